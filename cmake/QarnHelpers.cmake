@@ -1,0 +1,30 @@
+# Adds every listed folder (relative to the current source folder) that has a CMakeLists.txt.
+function(qarn_add_subdirectories)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# Folders that need Qt are skipped in core-only builds.
+function(qarn_requires_qt out)
+  if(QARN_CORE_ONLY)
+    set(${out} FALSE PARENT_SCOPE)
+  else()
+    set(${out} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A GoogleTest program discovered by ctest. LABELS core marks tests that the sanitizer builds run.
+#   qarn_add_gtest(NAME name SOURCES a.cpp b.cpp LIBS lib... [LABELS l...] [ENVIRONMENT K=V...])
+function(qarn_add_gtest)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  set(props LABELS "${T_LABELS}")
+  if(T_ENVIRONMENT)
+    list(APPEND props ENVIRONMENT "${T_ENVIRONMENT}")
+  endif()
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+endfunction()
