@@ -1,0 +1,99 @@
+// Conversion speed as a multiple of real time: 44.1 kHz stereo to DSD64, DSD256 and DSD1024, one job (the
+// engine's own channel threads), and the DSD to PCM direction. The baseline is the audio's own duration.
+#include "engine.h"
+#include "modulator.h"
+
+#include <benchmark/benchmark.h>
+#include <sndfile.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kSeconds = 5.0;
+
+struct Files {
+    std::string dir;
+    Files() {
+        char tmpl[] = "/tmp/qarn-engine-bench-XXXXXX";
+        dir = ::mkdtemp(tmpl);
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 2;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+        SNDFILE* sf = sf_open((dir + "/in.wav").c_str(), SFM_WRITE, &info);
+        std::vector<float> buf(44100 * 2);
+        for (int s = 0; s < kSeconds; ++s) {
+            for (int i = 0; i < 44100; ++i) {
+                const double t = (s * 44100 + i) / 44100.0;
+                buf[2 * i] = static_cast<float>(0.5 * std::sin(2 * M_PI * 1000 * t));
+                buf[2 * i + 1] = static_cast<float>(0.3 * std::sin(2 * M_PI * 440 * t) + 0.1 * std::sin(2 * M_PI * 7000 * t));
+            }
+            sf_writef_float(sf, buf.data(), 44100);
+        }
+        sf_close(sf);
+    }
+    ~Files() { std::filesystem::remove_all(dir); }
+};
+
+Files& files() {
+    static Files f;
+    return f;
+}
+
+int run(const std::vector<std::string>& args) {
+    std::vector<const char*> argv{"QarnEngine"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return qe::runEngine(static_cast<int>(argv.size()), argv.data(), qe::Output{[](bool, std::string_view) {}},
+                         std::make_shared<qe::StopState>());
+}
+
+void BM_PcmToDsd(benchmark::State& state) {
+    const std::string os = std::to_string(state.range(0));
+    const std::string out = files().dir + "/out" + os + ".dsf";
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (run({"-i", files().dir + "/in.wav", "--oversampling", os, out}) != 0) state.SkipWithError("conversion failed");
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["x_realtime"] = kSeconds * static_cast<double>(state.iterations()) / total;
+}
+BENCHMARK(BM_PcmToDsd)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+void BM_DsdToPcm(benchmark::State& state) {
+    const std::string os = std::to_string(state.range(0));
+    const std::string in = files().dir + "/rev" + os + ".dsf";
+    run({"-i", files().dir + "/in.wav", "--oversampling", os, in});
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        if (run({"--reverse", "-i", in, files().dir + "/rev" + os + ".wav"}) != 0) state.SkipWithError("conversion failed");
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    state.counters["x_realtime"] = kSeconds * static_cast<double>(state.iterations()) / total;
+}
+BENCHMARK(BM_DsdToPcm)->Arg(64)->Arg(1024)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The modulator alone, one channel: modulator steps per second against the DSD1024 rate.
+void BM_Modulator(benchmark::State& state) {
+    const double rate = 44100.0 * 1024;
+    const qe::NoiseTransfer ntf = qe::designNoiseTransfer(static_cast<int>(state.range(0)), rate, 20000.0, 1.3);
+    qe::SigmaDelta sd(ntf);
+    std::vector<double> in(4096);
+    for (size_t i = 0; i < in.size(); ++i) in[i] = 0.25 * std::sin(2 * M_PI * 1000.0 * static_cast<double>(i) / 352800.0);
+    std::vector<uint8_t> out(in.size() * 128 / 8 + 2);
+    for (auto _ : state) benchmark::DoNotOptimize(sd.runInterpolated(in.data(), in.size(), 128, out.data(), false));
+    state.counters["x_dsd1024_channel"] = benchmark::Counter(static_cast<double>(in.size()) * 128 / rate,
+                                                             benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_Modulator)->Arg(5)->Arg(7);
+
+} // namespace
+
+BENCHMARK_MAIN();
