@@ -35,8 +35,8 @@ void startQueueReader(PopFn fn, void* queue, std::shared_ptr<StopState> state) {
             const int n = fn(queue, buf, static_cast<int>(sizeof buf));
             if (n == 0) return;  // session over
             if (n < 0) continue; // a line too long for the buffer was dropped
-            if (isStopLine(std::string_view(buf, static_cast<size_t>(std::min<int>(n, sizeof buf - 1)))))
-                state->stop.store(true);
+            const size_t len = std::min(static_cast<size_t>(n), sizeof buf - 1);
+            if (isStopLine(std::string_view(buf, ::strnlen(buf, len)))) state->stop.store(true);
         }
     }).detach();
 }
@@ -44,7 +44,8 @@ void startQueueReader(PopFn fn, void* queue, std::shared_ptr<StopState> state) {
 // Control lines on standard input, for the program.
 void startStdinReader(std::shared_ptr<StopState> state) {
     std::thread([state] {
-        std::string line;
+        char line[4096];
+        size_t used = 0;
         char buf[512];
         for (;;) {
             const ssize_t n = ::read(0, buf, sizeof buf);
@@ -52,10 +53,10 @@ void startStdinReader(std::shared_ptr<StopState> state) {
             if (n <= 0) return;
             for (ssize_t i = 0; i < n; ++i) {
                 if (buf[i] == '\n') {
-                    if (isStopLine(line)) state->stop.store(true);
-                    line.clear();
-                } else if (line.size() < 4096) {
-                    line += buf[i];
+                    if (isStopLine(std::string_view(line, used))) state->stop.store(true);
+                    used = 0;
+                } else if (used < sizeof line) {
+                    line[used++] = buf[i];
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "modulator.h"
 #include "pcm.h"
 #include "resampler.h"
+#include "parallel.h"
 #include "text.h"
 
 #include <sys/stat.h>
@@ -38,20 +39,6 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 std::string rateName(int os) { return "DSD" + std::to_string(os); }
-
-// Runs f(c) for every channel, each on its own thread when there is more than one.
-template <typename F>
-void forChannels(size_t n, F&& f) {
-    if (n == 1) {
-        f(size_t{0});
-        return;
-    }
-    std::vector<std::thread> t;
-    t.reserve(n - 1);
-    for (size_t c = 1; c < n; ++c) t.emplace_back([&f, c] { f(c); });
-    f(size_t{0});
-    for (auto& th : t) th.join();
-}
 
 } // namespace
 

@@ -1,10 +1,13 @@
 #include "pcm.h"
 
 #include "cue.h"
+#include "decimator.h"
+#include "dsdfile.h"
 #include "text.h"
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace qe {
@@ -18,8 +21,76 @@ bool needsExternalDecoder(const std::string& path) {
     return false;
 }
 
+struct PcmSource::Dsd {
+    DsdReader reader;
+    int d = 1;
+    std::vector<std::unique_ptr<DsdDecimator>> dec;
+    std::vector<std::vector<uint8_t>> bytes;
+    std::vector<std::vector<double>> out;
+    size_t outPos = 0;
+    bool flushed = false;
+};
+
+PcmSource::PcmSource() = default;
+
 PcmSource::~PcmSource() {
     if (sf_) sf_close(sf_);
+}
+
+int PcmSource::openDsd(const std::string& path, std::string& error) {
+    dsd_ = std::make_unique<Dsd>();
+    auto src = openFileSource(path, error);
+    if (!src) return -10;
+    if (int rc = dsd_->reader.open(std::move(src), error); rc != 0) {
+        error = "'" + path + "': " + error;
+        return rc;
+    }
+    const DsdInfo& info = dsd_->reader.info();
+    const uint32_t family = info.rate % 44100 == 0 ? 44100 : 48000;
+    if (info.rate % (64u * family) != 0) {
+        error = "'" + path + "': DSD rate " + std::to_string(info.rate) + " Hz is not a multiple of DSD64";
+        return -10;
+    }
+    dsd_->d = static_cast<int>(info.rate / (64u * family));
+    auto tables = DsdDecimator::makeTables(dsd_->d, info.rate, 0.3 * 8.0 * family);
+    for (int c = 0; c < info.channels; ++c) dsd_->dec.push_back(std::make_unique<DsdDecimator>(tables, dsd_->d));
+    dsd_->out.resize(static_cast<size_t>(info.channels));
+    channels_ = info.channels;
+    rate_ = 8.0 * family;
+    frames_ = static_cast<int64_t>(dsd_->reader.totalBytes() / static_cast<uint64_t>(dsd_->d));
+    left_ = frames_;
+    tags_ = info.tags;
+    return 0;
+}
+
+int64_t PcmSource::readDsd(double* buf, int64_t frames) {
+    Dsd& s = *dsd_;
+    if (left_ <= 0) return 0;
+    if (frames > left_) frames = left_;
+    int64_t done = 0;
+    while (done < frames) {
+        const size_t avail = s.out[0].size() - s.outPos;
+        if (avail == 0) {
+            for (auto& o : s.out) o.clear();
+            s.outPos = 0;
+            if (s.flushed) break;
+            const long n = s.reader.read(s.bytes, static_cast<size_t>(4096) * static_cast<size_t>(s.d));
+            if (n < 0) return -1;
+            for (size_t c = 0; c < s.dec.size(); ++c) {
+                if (n > 0) s.dec[c]->push(s.bytes[c].data(), static_cast<size_t>(n), s.out[c]);
+                else s.dec[c]->flush(s.out[c]);
+            }
+            if (n == 0) s.flushed = true;
+            continue;
+        }
+        const size_t k = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(avail), frames - done));
+        for (size_t i = 0; i < k; ++i)
+            for (size_t c = 0; c < s.out.size(); ++c) buf[(static_cast<size_t>(done) + i) * s.out.size() + c] = s.out[c][s.outPos + i];
+        s.outPos += k;
+        done += static_cast<int64_t>(k);
+    }
+    left_ -= done;
+    return done;
 }
 
 int PcmSource::open(const std::string& input, std::string& error) {
@@ -75,6 +146,8 @@ int PcmSource::open(const std::string& input, std::string& error) {
         error = "'" + path + "' is a container that needs the external decoder";
         return -55;
     }
+    const std::string ext = extensionOf(path);
+    if (!raw && (ext == ".dsf" || ext == ".dff")) return openDsd(path, error);
     sf_ = sf_open(path.c_str(), SFM_READ, &info);
     if (!sf_) {
         error = "cannot read '" + path + "': " + sf_strerror(nullptr);
@@ -87,9 +160,6 @@ int PcmSource::open(const std::string& input, std::string& error) {
     }
     channels_ = info.channels;
     rate_ = info.samplerate;
-    if (raw) {
-        // Raw CD image: the whole file is the disc.
-    }
     if (start > info.frames) start = info.frames;
     if (start > 0 && sf_seek(sf_, start, SEEK_SET) < 0) {
         error = "cannot seek in '" + path + "'";
@@ -115,6 +185,7 @@ int PcmSource::open(const std::string& input, std::string& error) {
 }
 
 int64_t PcmSource::read(double* buf, int64_t frames) {
+    if (dsd_) return readDsd(buf, frames);
     if (!sf_ || left_ <= 0) return 0;
     if (frames > left_) frames = left_;
     const sf_count_t n = sf_readf_double(sf_, buf, frames);

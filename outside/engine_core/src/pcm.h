@@ -14,8 +14,10 @@ namespace qe {
 
 class PcmSource {
 public:
+    PcmSource();
     ~PcmSource();
-    // Opens a file or a "cdda://cue:PATH?track=N" URL. Returns 0, -10 (unreadable), -55 (needs the external
+    // Opens a file (PCM through libsndfile; DSF and DFF through the engine's reader and decimator) or a
+    // "cdda://cue:PATH?track=N" URL. Returns 0, -10 (unreadable), -55 (needs the external
     // decoder) or -30 (a source this engine cannot read), with a message.
     int open(const std::string& input, std::string& error);
     int channels() const { return channels_; }
@@ -26,7 +28,12 @@ public:
     int64_t read(double* interleaved, int64_t frames);
 
 private:
+    int openDsd(const std::string& path, std::string& error);
+    int64_t readDsd(double* interleaved, int64_t frames);
+
     SNDFILE* sf_ = nullptr;
+    struct Dsd;
+    std::unique_ptr<Dsd> dsd_;  // a DSF/DFF input, decoded to eight times its family rate
     int channels_ = 0;
     double rate_ = 0;
     int64_t frames_ = 0;

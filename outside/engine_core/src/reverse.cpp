@@ -5,6 +5,7 @@
 #include "dsdfile.h"
 #include "pcm.h"
 #include "resampler.h"
+#include "parallel.h"
 #include "text.h"
 
 #include <sys/stat.h>
@@ -24,18 +25,6 @@ struct RevChannel {
     std::vector<double> mid, out;
     int64_t midCount = 0;
 };
-
-template <typename F>
-void forChannels(size_t n, F&& f) {
-    if (n == 1) {
-        f(size_t{0});
-        return;
-    }
-    std::vector<std::thread> t;
-    for (size_t c = 1; c < n; ++c) t.emplace_back([&f, c] { f(c); });
-    f(size_t{0});
-    for (auto& th : t) th.join();
-}
 
 } // namespace
 

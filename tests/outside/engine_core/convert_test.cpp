@@ -111,6 +111,19 @@ TEST(EngineConvert, DxdWritesPcmAtEightTimesTheFamilyRate) {
     EXPECT_NEAR(levelOf(a, 0), -6.02, 0.1);
 }
 
+TEST(EngineConvert, DsdInputIsDecodedAndModulatedAgain) {
+    TempDir t;
+    qet::writeTone(t / "in.wav", 0.5, {0.5, 0.25});
+    ASSERT_EQ(runEngine({"-i", t / "in.wav", "--title", "Kept", t / "a.dsf"}).rc, 0);
+    const auto r = runEngine({"-i", t / "a.dsf", "--oversampling", "256", "--metadata-from-input", t / "b.dff"});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    const auto a = loadOk(t / "b.dff");
+    EXPECT_EQ(a.dsdRate, 44100u * 256u);
+    EXPECT_EQ(a.title, "Kept");
+    EXPECT_NEAR(levelOf(a, 0), -6.02, 0.2);
+    EXPECT_NEAR(levelOf(a, 1), -12.04, 0.2);
+}
+
 TEST(EngineConvert, ProgressLinesAndLog) {
     TempDir t;
     qet::writeTone(t / "in.wav", 2.0, {0.5, 0.5});
