@@ -6,13 +6,26 @@
  *
  * Exit codes of qarn_engine_main:
  *      0  done
- *     -2  usage: unknown option, missing or bad value
- *    -10  input unreadable or not understood
- *    -20  output unwritable
- *    -30  feature not in this engine (for example --dst)
- *    -55  container that needs the external decoder
- *    -61  stopped on request ("stop" / "q" control line, SIGTERM for the program)
- * As a child program's exit status, -61 reads 195 (the low eight bits).
+ *     -1  internal error (out of memory and the like)
+ *     -2  usage: unknown option, missing or bad value, the host block without
+ *         QARN_INPROC=1 (or on the program's command line at all)
+ *    -10  input unreadable or not understood (also a truncated or hostile file)
+ *    -20  output unwritable (or it would overwrite the input)
+ *    -30  feature not in this engine (--dst, DST-compressed DFF input, CD
+ *         drives, recording and monitoring)
+ *    -55  container that needs the external decoder (M4A, APE, WV, ISO, ...)
+ *    -61  stopped on request ("stop" / "q" control line, SIGTERM or SIGINT for
+ *         the program); the partial output is a complete, valid file
+ * As a child program's exit status these read as their low eight bits: -61 is
+ * 195, -2 is 254.
+ *
+ * Output: "[engine] ..." log lines (errors and notes on standard error), and
+ * progress lines "[PROGRESS] 42.5%" on standard output (C number format,
+ * non-decreasing, "[PROGRESS] 100.0%" at the end of a finished job). Every job
+ * appends its log lines to the file of --log-file, else of QARN_ENGINE_LOG
+ * (opened without following symbolic links, created with mode 0600).
+ * Options that the engine reads but does not apply each get one
+ * "[engine] note: ..." line on standard error.
  */
 #ifndef QARN_ENGINE_CORE_H
 #define QARN_ENGINE_CORE_H
@@ -33,15 +46,32 @@ extern "C" {
 
 /* The engine's whole command-line program. Inside a host process the
  * arguments end with "-inproc-host" [ "-inproc-ctl" QUEUE "-inproc-ctl-fn" FN ]
- * and QARN_INPROC is "1"; FN is int (*)(void* queue, char* buf, int len). */
+ * and QARN_INPROC is "1"; FN is int (*)(void* queue, char* buf, int len),
+ * both as unsigned decimal addresses; an FN of 0 is never called. In a host
+ * process the engine reads control lines ("stop", "q") only through FN, on a
+ * thread of its own that may still be blocked in FN after this function has
+ * returned, until FN returns 0 (session over): the queue must stay valid
+ * until then. Without the host block it is the program: control lines come
+ * on standard input, SIGTERM and SIGINT stop the job. */
 QARN_ENGINE_API int qarn_engine_main(int argc, char** argv);
 
 /* Query by name ("version", "list-devices"). With buffer NULL and size 0:
  * the answer's length. With a buffer of length + 1 bytes: bytes written
- * (NUL-terminated). Negative on failure. */
+ * (NUL-terminated). A smaller buffer gets a NUL-terminated prefix and the
+ * result is still the full length. Negative on failure (an unknown name),
+ * with an "[engine] ..." text in the buffer when there is one.
+ * "list-devices" answers with the section line "Available audio OUTPUT
+ * devices (ALSA):" and "[i] NAME" lines, then "Available audio INPUT devices
+ * (ALSA):" with "[i] NAME  (EXCL=yes|no)" lines; without any capture device
+ * the input section is left out and the last line says so. The answer stays
+ * the same for a few seconds, so both calls of the pattern see one text. */
 QARN_ENGINE_API int qarn_engine_query(const char* name, char* buffer, int size);
 
-/* Audio items of a disc or disc image URL, same two-call pattern. */
+/* Audio items of a disc or disc image URL, same two-call pattern. Cue sheets
+ * ("cdda://cue:PATH") are listed, one line per audio track:
+ * "TRACK\tTrack 01 - Title (3:25)\tcdda://cue:PATH?track=1\n" (the URL last).
+ * Other URLs, and unreadable sheets, fail (negative) with an "[engine] ..."
+ * text in the buffer. */
 QARN_ENGINE_API int qarn_engine_disc_list(const char* url, char* buffer, int size);
 
 #ifdef __cplusplus
