@@ -31,6 +31,8 @@ struct LineCase {
     const char* logged;  // expected pane line; nullptr: nothing
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.line << "\" stderr=" << c.isStderr; }
+
 class ConversionLineTest : public EngineOutputTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(ConversionLineTest, GoesToTheBarOrThePane)

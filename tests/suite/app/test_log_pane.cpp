@@ -64,7 +64,8 @@ TEST_F(LogPaneTest, ClearingStartsAgainAtTheTop)
 TEST_F(LogPaneTest, SinkReachesTheLiveWindowOnly)
 {
     mainWindowLogSink("note from the builder");
-    EXPECT_EQ(paneLines(*window), QStringList({"note from the builder"}));
+    mainWindowLogSink(std::string("cut here\0not shown", 19));
+    EXPECT_EQ(paneLines(*window), QStringList({"note from the builder", "cut here"}));
     EXPECT_FALSE(lineHasOwnColour(*window, 0));
     window.reset();
     mainWindowLogSink("nobody listens");  // no window: nothing happens

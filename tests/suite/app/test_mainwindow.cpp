@@ -198,6 +198,8 @@ struct TabHookCase {
     int expected;
 };
 
+void PrintTo(const TabHookCase& c, std::ostream* os) { *os << c.variable << '=' << c.value; }
+
 class TabHookTest : public MainWindowTest, public ::testing::WithParamInterface<TabHookCase> {};
 
 TEST_P(TabHookTest, SelectsTheExpectedPage)
@@ -339,6 +341,8 @@ struct StopCase {
     bool sessionsEnd;
     QStringList expected;
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class DestructorStopTest : public MainWindowTest, public ::testing::WithParamInterface<StopCase> {};
 
