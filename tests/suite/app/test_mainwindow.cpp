@@ -180,16 +180,18 @@ TEST_F(MainWindowTest, FirstLogLinesNameTheSettingsFileAndTheEngine)
 TEST_F(MainWindowTest, ChildProcessModeLogsTheEngineFound)
 {
     qputenv("QARN_GUI_INPROC", "0");
+    const QString engine = apptest::privateFolder() + QStringLiteral("/QarnEngine");
+    QFile file(engine);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("QARN_ENGINE_BIN", engine.toLocal8Bit());
     MainWindow window;
+    qunsetenv("QARN_ENGINE_BIN");
+    EXPECT_EQ(window.enginePath, engine);
     const QStringList lines = paneLines(window);
     ASSERT_GE(lines.size(), 2);
-    if (window.enginePath.isEmpty()) {
-        EXPECT_EQ(lines[1], QStringLiteral("警告: 未找到 QarnEngine — 转换功能不可用。请将其放在程序同目录、或加入 PATH。"));
-        EXPECT_FALSE(apptest::lineHasOwnColour(window, 1));
-        EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("未找到 QarnEngine"));
-    } else {
-        EXPECT_EQ(lines[1], QStringLiteral("找到 QarnEngine (音频转换引擎): ") + window.enginePath);
-    }
+    EXPECT_EQ(lines[1], QStringLiteral("找到 QarnEngine (音频转换引擎): ") + engine);
+    EXPECT_FALSE(apptest::lineHasOwnColour(window, 1));
 }
 
 struct TabHookCase {
