@@ -178,3 +178,84 @@ TEST(PlayerFactory, ChildModeFindsThePlayerProgram)
     qunsetenv("QARN_GUI_INPROC");
     qunsetenv("QARN_PLAYER_BIN");
 }
+
+#ifdef QARN_ENGINE_PROGRAM
+#include "engine/engine_args.h"
+#include "engine/conversion_options.h"
+
+namespace {
+
+std::unique_ptr<EngineSession> engineSession(Kind kind)
+{
+    if (kind == Kind::InProcess)
+        return std::make_unique<EngineInProcSession>(&qarn_engine_main);
+    return std::make_unique<EngineProcSession>(nullptr);
+}
+
+QString engineProgram(Kind kind)
+{
+    return kind == Kind::InProcess ? QStringLiteral("QarnEngine") : QStringLiteral(QARN_ENGINE_PROGRAM);
+}
+
+QList<QString> conversionArgs(const QString& input, const QString& output)
+{
+    ConversionOptions options;
+    options.inputs = {input.toStdString()};
+    options.output = output.toStdString();
+    QList<QString> args;
+    for (const std::string& a : buildEngineArgs(options))
+        args << QString::fromStdString(a);
+    return args;
+}
+
+class EngineThroughSessions : public ::testing::TestWithParam<Kind> {
+protected:
+    void SetUp() override
+    {
+        app();
+        ASSERT_TRUE(dir.isValid());
+        qputenv("QARN_ENGINE_LOG", dir.filePath("engine.log").toLocal8Bit());
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_P(EngineThroughSessions, ConvertsAFile)
+{
+    const QString wav = dir.filePath("tone.wav");
+    writeWav(wav, 44100, 1.0);
+    const QString dsf = dir.filePath("tone.dsf");
+    auto s = engineSession(GetParam());
+    JobRun r;
+    r.attach(*s);
+    ASSERT_EQ(s->start(engineProgram(GetParam()), conversionArgs(wav, dsf)), 0) << s->errorText().toStdString();
+    ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 60000)) << r.out.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_FALSE(r.crashed);
+    QFile out(dsf);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly)) << r.out.toStdString();
+    EXPECT_EQ(out.read(4), QByteArray("DSD "));
+    EXPECT_GT(out.size(), 44100 * 64 / 8 * 2 / 2);  // about a second of 2-channel DSD64
+}
+
+TEST_P(EngineThroughSessions, StopEndsAConversion)
+{
+    const QString wav = dir.filePath("long.wav");
+    writeWav(wav, 44100, 300.0);
+    auto s = engineSession(GetParam());
+    JobRun r;
+    r.attach(*s);
+    ASSERT_EQ(s->start(engineProgram(GetParam()), conversionArgs(wav, dir.filePath("long.dsf"))), 0);
+    ASSERT_TRUE(pump(*s, [&] { return r.out.contains("[PROGRESS]") || r.finished > 0; }, 60000))
+        << r.out.toStdString();
+    ASSERT_EQ(r.finished, 0) << "the conversion ended before it could be stopped";
+    EXPECT_EQ(s->stop(5000), GetParam() == Kind::InProcess ? 0 : 195);
+    ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 5000));
+    EXPECT_EQ(r.exitCode, GetParam() == Kind::InProcess ? -61 : 195) << r.out.toStdString();
+    EXPECT_FALSE(r.crashed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, EngineThroughSessions, ::testing::Values(Kind::InProcess, Kind::Child),
+                         [](const auto& info) { return info.param == Kind::InProcess ? "InProcess" : "Child"; });
+#endif
