@@ -1,12 +1,13 @@
 #include "decimator.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qe {
 
 std::shared_ptr<const DsdDecimator::Tables> DsdDecimator::makeTables(int d, double fs, double fc) {
     auto t = std::make_shared<Tables>();
-    t->taps = 8 * d;
+    t->taps = 16 * d;
     const int L = t->taps * 8;
     std::vector<double> h(static_cast<size_t>(L));
     const double m = (L - 1) / 2.0, w = 2.0 * fc / fs;
@@ -14,7 +15,9 @@ std::shared_ptr<const DsdDecimator::Tables> DsdDecimator::makeTables(int d, doub
     for (int n = 0; n < L; ++n) {
         const double x = n - m;
         const double sinc = x == 0 ? w : std::sin(M_PI * w * x) / (M_PI * x);
-        const double win = 0.42 - 0.5 * std::cos(2 * M_PI * n / (L - 1)) + 0.08 * std::cos(4 * M_PI * n / (L - 1));
+        // Kaiser window, beta 10: about -100 dB in the stop band, where the modulator's noise lives.
+        const double r = 2.0 * n / (L - 1) - 1.0;
+        const double win = std::cyl_bessel_i(0.0, 10.0 * std::sqrt(std::max(0.0, 1.0 - r * r))) / std::cyl_bessel_i(0.0, 10.0);
         h[static_cast<size_t>(n)] = sinc * win;
         sum += h[static_cast<size_t>(n)];
     }

@@ -10,7 +10,7 @@ namespace qe {
 
 class DsdDecimator {
 public:
-    // bytesPerOutput = D; the filter spans 8 * D bytes. Tables may be shared between channels.
+    // bytesPerOutput = D; the filter spans 16 * D bytes. Tables may be shared between channels.
     struct Tables {
         int taps = 0;   // bytes spanned
         std::vector<double> t;  // taps * 256

@@ -87,11 +87,12 @@ struct TestQueue {
     }
 };
 
-// A queue outlives the run: the player's reader may still be waiting in pop when the run returns.
+// A queue outlives the run: the player's reader may still be waiting in pop when the run returns,
+// and leaves it only once the queue is closed. Never freed, as a host keeps its queue.
 TestQueue* newQueue() {
-    static std::vector<std::unique_ptr<TestQueue>> keep;
-    keep.push_back(std::make_unique<TestQueue>());
-    return keep.back().get();
+    static auto* keep = new std::vector<TestQueue*>;
+    keep->push_back(new TestQueue);
+    return keep->back();
 }
 
 // Points descriptor 0 at a pipe holding `text` (then its end) for the object's life.
