@@ -1,0 +1,194 @@
+#include "app/dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QPushButton>
+
+namespace {
+QtDialogs realDialogs;
+Dialogs* current = &realDialogs;
+}
+
+Dialogs& dialogs() { return *current; }
+
+void setDialogs(Dialogs* provider) { current = provider ? provider : &realDialogs; }
+
+QMessageBox::StandardButton Dialogs::information(QWidget* parent, const QString& title, const QString& text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    return message(QMessageBox::Information, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Dialogs::warning(QWidget* parent, const QString& title, const QString& text,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    return message(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Dialogs::critical(QWidget* parent, const QString& title, const QString& text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton)
+{
+    return message(QMessageBox::Critical, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton Dialogs::question(QWidget* parent, const QString& title, const QString& text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton)
+{
+    return message(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton QtDialogs::message(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                               const QString& text, QMessageBox::StandardButtons buttons,
+                                               QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+int QtDialogs::choice(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+                      const QStringList& buttonTexts, int defaultIndex)
+{
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    QList<QPushButton*> added;
+    for (const QString& label : buttonTexts)
+        added.append(box.addButton(label, QMessageBox::ActionRole));
+    if (defaultIndex >= 0 && defaultIndex < added.size())
+        box.setDefaultButton(added[defaultIndex]);
+    box.exec();
+    return int(added.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+}
+
+QString QtDialogs::openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QStringList QtDialogs::openFileNames(QWidget* parent, const QString& caption, const QString& dir,
+                                     const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+}
+
+QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString QtDialogs::existingDirectory(QWidget* parent, const QString& caption, const QString& dir)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+QString QtDialogs::text(QWidget* parent, const QString& title, const QString& label, const QString& initial,
+                        bool* ok)
+{
+    return QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, ok);
+}
+
+int QtDialogs::exec(QDialog* dialog) { return dialog ? dialog->exec() : QDialog::Rejected; }
+
+ScriptedDialogs::ScriptedDialogs() { setDialogs(this); }
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    if (&dialogs() == this)
+        setDialogs(nullptr);
+}
+
+QMessageBox::StandardButton ScriptedDialogs::message(QMessageBox::Icon icon, QWidget*, const QString& title,
+                                                     const QString& text, QMessageBox::StandardButtons,
+                                                     QMessageBox::StandardButton defaultButton)
+{
+    asked.append({QStringLiteral("message"), icon, title, text, QString()});
+    if (buttons.empty())
+        return defaultButton;
+    auto answer = buttons.front();
+    buttons.pop_front();
+    return answer;
+}
+
+int ScriptedDialogs::choice(QMessageBox::Icon icon, QWidget*, const QString& title, const QString& text,
+                            const QStringList& buttonTexts, int)
+{
+    asked.append({QStringLiteral("choice"), icon, title, text, buttonTexts.join(QLatin1Char('|'))});
+    if (choices.empty())
+        return -1;
+    int answer = choices.front();
+    choices.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter)
+{
+    asked.append({QStringLiteral("open"), QMessageBox::NoIcon, caption, dir, filter});
+    if (paths.empty())
+        return QString();
+    QString answer = paths.front();
+    paths.pop_front();
+    return answer;
+}
+
+QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& caption, const QString& dir,
+                                           const QString& filter)
+{
+    asked.append({QStringLiteral("openMany"), QMessageBox::NoIcon, caption, dir, filter});
+    if (pathLists.empty())
+        return QStringList();
+    QStringList answer = pathLists.front();
+    pathLists.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter)
+{
+    asked.append({QStringLiteral("save"), QMessageBox::NoIcon, caption, dir, filter});
+    if (paths.empty())
+        return QString();
+    QString answer = paths.front();
+    paths.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::existingDirectory(QWidget*, const QString& caption, const QString& dir)
+{
+    asked.append({QStringLiteral("dir"), QMessageBox::NoIcon, caption, dir, QString()});
+    if (paths.empty())
+        return QString();
+    QString answer = paths.front();
+    paths.pop_front();
+    return answer;
+}
+
+QString ScriptedDialogs::text(QWidget*, const QString& title, const QString& label, const QString& initial,
+                              bool* ok)
+{
+    asked.append({QStringLiteral("text"), QMessageBox::NoIcon, title, label, initial});
+    if (texts.empty()) {
+        if (ok)
+            *ok = false;
+        return initial;
+    }
+    auto answer = texts.front();
+    texts.pop_front();
+    if (ok)
+        *ok = answer.second;
+    return answer.second ? answer.first : initial;
+}
+
+int ScriptedDialogs::exec(QDialog* dialog)
+{
+    asked.append({QStringLiteral("exec"), QMessageBox::NoIcon, dialog ? dialog->windowTitle() : QString(),
+                  QString(), QString()});
+    if (handlers.empty())
+        return QDialog::Rejected;
+    auto handler = std::move(handlers.front());
+    handlers.pop_front();
+    return handler ? handler(dialog) : QDialog::Rejected;
+}

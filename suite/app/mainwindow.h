@@ -1,0 +1,231 @@
+// Corvelle's one window. It owns every widget, the queue, the sessions of the conversion job,
+// the player, the recorder, the device test and the monitor, and the timers that drive them.
+//
+// Several folders define methods of this class: engine/ (engine output, session folders),
+// queue/ (queue and runner), capture/ (playback, recording, devices), preview/ (preview and
+// equaliser). The option pages are built one per file (page_*.cpp).
+#pragma once
+
+#include "app/engine_api.h"
+#include "app/session_event_box.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+class FileListWidget;
+class QCheckBox;
+class QCloseEvent;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+
+class MainWindow : public QMainWindow {
+    // No meta-object of its own: texts are looked up in the context "MainWindow" all the same.
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+
+public:
+    MainWindow();
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Log pane (app/log_pane.cpp).
+    void appendLog(const QString& text, bool isError = false);
+    void appendEngineLogTail();
+
+    // Engine output and the run's folders (engine/mainwindow_engine.cpp).
+    void onEngineOutput(QByteArray& carry, bool isStderr);
+    void handleConversionLine(const QString& line, bool isStderr);
+    int progressBarValue(int filesDone, double fraction) const;
+    void onRecorderOutput(const QByteArray& bytes, bool isStderr);
+    void prepareSessionDirs();
+
+    // Session drains, run by every poll tick.
+    void drainConversionEvents();
+    void drainPlayerEvents();
+    void drainRecorderEvents();
+    void onConversionFinished(int exitCode, bool crashed);
+
+    // Defined with the queue, the settings, the devices and the hooks.
+    void loadSettings();
+    void saveSettings();
+    void enableOptionPanels();
+    void addInputFiles(const QStringList& paths);
+    void probeRecordingSupport();
+    void runAutorun(const QString& value);
+    void dumpSettings();
+
+    // Layout report of the recording page (QARN_AI_DUMPLAYOUT).
+    void dumpLayout();
+
+    // ---- Sessions and their event boxes. The boxes are declared before the sessions so that
+    // a session, whose threads write into its box, always goes first.
+    ConversionEventBox conversionEvents;
+    ByteEventBox playerEvents;
+    ByteEventBox recorderEvents;
+    // Compared by the conversion callbacks on the engine's threads.
+    std::atomic<int> jobGeneration{0};
+    std::unique_ptr<EngineSession> conversionSession;
+    std::unique_ptr<EngineSession> playerSession;
+    std::unique_ptr<EngineSession> recorderSession;
+    std::unique_ptr<EngineSession> deviceTestSession;
+    std::unique_ptr<EngineSession> monitorSession;
+    QTimer* pollTimer = nullptr;
+
+    ConversionOptions currentOptions{};
+    QString enginePath;
+    QString decoderLibraryPath;
+    std::unique_ptr<QTemporaryDir> sessionTempDir;
+    QString engineLogFile;
+    QFile mirrorLogFile;
+    int savedTaps = 8192;
+    bool probeStarted = false;
+    bool probeDone = false;
+
+    // Queue and run state.
+    bool converting = false;
+    bool batchMode = false;
+    int totalCount = 0;
+    int nextIndex = 0;
+    QByteArray stdoutCarry;
+    QByteArray stderrCarry;
+
+    // Player and recorder state.
+    QByteArray playerLineCarry;
+    QByteArray recorderLineCarry;
+    bool recording = false;
+    bool recordStopRequested = false;
+    bool monitorContinues = false;
+    bool recordingFinalized = false;
+    QString recordingPath;
+
+    // ---- Queue panel.
+    QWidget* queuePanel = nullptr;
+    QPushButton* addFilesBtn = nullptr;
+    QPushButton* addDirBtn = nullptr;
+    QPushButton* addDiscBtn = nullptr;
+    QPushButton* removeBtn = nullptr;
+    QPushButton* clearBtn = nullptr;
+    QPushButton* previewBtn = nullptr;
+    QPushButton* trackPresetBtn = nullptr;
+    QLabel* countLabel = nullptr;
+    FileListWidget* fileList = nullptr;
+    QLineEdit* outEdit = nullptr;
+    QPushButton* outBrowseBtn = nullptr;
+    QLineEdit* decLibPath = nullptr;
+    QPushButton* decLibChooseBtn = nullptr;
+    QPushButton* decLibClearBtn = nullptr;
+    QLineEdit* outDirEdit = nullptr;
+    QPushButton* outDirBrowseBtn = nullptr;
+    QComboBox* fmtCombo = nullptr;
+    QLineEdit* namePatternEdit = nullptr;
+    QLabel* artistLabel = nullptr;
+    QLineEdit* artistEdit = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLineEdit* titleEdit = nullptr;
+    QLabel* albumLabel = nullptr;
+    QLineEdit* albumEdit = nullptr;
+    QLabel* genreLabel = nullptr;
+    QLineEdit* genreEdit = nullptr;
+    QLabel* yearLabel = nullptr;
+    QLineEdit* yearEdit = nullptr;
+    QSpinBox* trackNumSpin = nullptr;
+    QLabel* commentLabel = nullptr;
+    QLineEdit* commentEdit = nullptr;
+    QCheckBox* metaFromInputCheck = nullptr;
+
+    // ---- Option tabs.
+    QTabWidget* optionTabs = nullptr;
+    QScrollArea* recordingPageArea = nullptr;  // the scroll area of page 7
+
+    // ---- Run bar and log pane.
+    QPushButton* startBtn = nullptr;
+    QPushButton* stopBtn = nullptr;
+    QPushButton* clearLogBtn = nullptr;
+    QCheckBox* verboseCheck = nullptr;
+    QCheckBox* keepLogCheck = nullptr;
+    QPushButton* aboutBtn = nullptr;
+    QPushButton* noticesBtn = nullptr;
+    QPushButton* referencesBtn = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QPlainTextEdit* logPane = nullptr;
+
+    // ---- Page widgets that the window itself touches; the pages create them.
+    QComboBox* osCombo = nullptr;
+    QSpinBox* dstCompSpin = nullptr;
+    QComboBox* algoCombo = nullptr;
+    QComboBox* winCombo = nullptr;
+    QGroupBox* remezGroup = nullptr;
+    QGroupBox* windowGroup = nullptr;
+    QSpinBox* recRvWetSpin = nullptr;
+    QSpinBox* recRvFilterSpin = nullptr;
+    QSpinBox* recRvFadeSpin = nullptr;
+    QSpinBox* recRvPreSpin = nullptr;
+    QSpinBox* recRvPremixSpin = nullptr;
+    QSpinBox* recRvSizeSpin = nullptr;
+    QSpinBox* recRvMixSpin = nullptr;
+    QDoubleSpinBox* monVolSpin = nullptr;
+    QComboBox* recMonDevCombo = nullptr;
+    QPushButton* recStartBtn = nullptr;
+    QPushButton* recStopBtn = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend struct MainWindowTestAccess;
+
+    void pollSessions();
+    void applyInitialSelections();
+    void logEngineLocation();
+
+    // Layout (app/mainwindow_layout.cpp) and one builder per option page (app/page_*.cpp).
+    void buildUi();
+    QWidget* buildQueuePanel();
+    QLayout* buildRunBar();
+    void buildLogPane();
+    void applyGuiTabHook();
+    void applyAiTabHook();
+    void onOptionPageChanged(int index);
+    void chooseDecoderLibrary();
+    void clearDecoderLibrary();
+    QWidget* buildBasicPage();
+    QWidget* buildFilterPage();
+    QWidget* buildEqualizerPage();
+    QWidget* buildSpatialPage();
+    QWidget* buildChannelsPage();
+    QWidget* buildPlaybackPage();
+    QWidget* buildAdvancedPage();
+    QWidget* buildRecordingPage();
+
+    // Defined with the signal wiring.
+    void wireSignals();
+    void applyForceChannelsRule();
+};
+
+// The live window, null before the first and after the last; read by mainWindowLogSink.
+extern MainWindow* currentMainWindow;
+
+// The message sink the window installs: the builder's notes go to the log pane.
+void mainWindowLogSink(const std::string& line);
+
+// A scroll area without frame holding `page`, for QTabWidget::addTab.
+QScrollArea* wrapInScrollArea(QWidget* page);

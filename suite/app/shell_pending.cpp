@@ -1,0 +1,84 @@
+// Stand-ins for methods and entry points whose folders are not built yet: the window runs
+// with them, doing the least that keeps it consistent. Each owner deletes its own here.
+#include "app/mainwindow.h"
+#include "app/shell_pending.h"
+
+#include <QComboBox>
+
+// ---- Queue and runner: the lines reach the log pane; the end releases the session.
+void MainWindow::drainConversionEvents()
+{
+    auto taken = conversionEvents.takeAll();
+    for (const auto& event : taken.events) {
+        QByteArray& carry = event.isStderr ? stderrCarry : stdoutCarry;
+        carry.append(event.text.toUtf8());
+        onEngineOutput(carry, event.isStderr);
+    }
+    if (taken.finished)
+        onConversionFinished(taken.exitCode, taken.crashed);
+}
+
+void MainWindow::onConversionFinished(int, bool) { conversionSession.reset(); }
+
+void MainWindow::addInputFiles(const QStringList&) {}
+void MainWindow::runAutorun(const QString&) {}
+
+// ---- Playback and recording.
+void MainWindow::drainPlayerEvents()
+{
+    auto taken = playerEvents.takeAll();
+    for (const auto& event : taken.events) {
+        playerLineCarry.append(event.text);
+        qsizetype at;
+        while ((at = playerLineCarry.indexOf('\n')) >= 0) {
+            QString line = QString::fromUtf8(playerLineCarry.left(at));
+            playerLineCarry.remove(0, at + 1);
+            line.remove(QLatin1Char('\r'));
+            if (!line.isEmpty())
+                appendLog(line, event.isStderr);
+        }
+    }
+    if (taken.finished)
+        playerSession.reset();
+}
+
+void MainWindow::drainRecorderEvents()
+{
+    auto taken = recorderEvents.takeAll();
+    for (const auto& event : taken.events)
+        onRecorderOutput(event.text, event.isStderr);
+    if (taken.finished)
+        recorderSession.reset();
+}
+
+void MainWindow::probeRecordingSupport() {}
+
+// ---- Settings, wiring, hooks.
+void MainWindow::loadSettings() {}
+void MainWindow::saveSettings() {}
+void MainWindow::wireSignals() {}
+void MainWindow::enableOptionPanels() {}
+void MainWindow::applyForceChannelsRule() {}
+void MainWindow::dumpSettings() {}
+
+// ---- Language, updater, documents.
+QString loadUiLanguage() { return QStringLiteral("zh"); }
+QString installTranslator(QCoreApplication*, const QString& code) { return code; }
+
+QComboBox* makeUiLanguageRow(QWidget* window)
+{
+    auto* combo = new QComboBox(window);
+    combo->addItem(QStringLiteral("中文"), QStringLiteral("zh"));
+    return combo;
+}
+
+void checkForUpdates(QWidget*, bool) {}
+
+void checkForUpdatesOnStartup(QWidget* parent)
+{
+    if (!qEnvironmentVariableIsEmpty("QARN_NO_UPDATE_CHECK"))
+        return;
+    checkForUpdates(parent, true);
+}
+
+void showReferencesDialog(QWidget*) {}

@@ -1,0 +1,101 @@
+#include "app/startup.h"
+
+#include "app/app_exit.h"
+#include "app/console.h"
+#include "app/mainwindow.h"
+#include "app/shell_pending.h"
+
+#include "qarn_engine_core.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+
+#include <cstdio>
+
+bool applySettingsDirOverride()
+{
+    const QString dir = QString::fromLocal8Bit(qgetenv("QARN_SETTINGS_DIR")).trimmed();
+    if (dir.isEmpty())
+        return false;
+    QDir().mkpath(dir);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
+    return true;
+}
+
+bool wantsEnginePassThrough(int argc, char** argv)
+{
+    return argc >= 2 && argv[1] && argv[1][0] == '-';
+}
+
+bool chooseOffscreenForEngineRole(int argc, char** argv)
+{
+#if defined(_WIN32) || defined(__APPLE__)
+    (void)argc;
+    (void)argv;
+    return false;
+#else
+    if (!wantsEnginePassThrough(argc, argv) || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
+            return false;  // the caller chose one
+    }
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+#endif
+}
+
+void addStatusBarItems(MainWindow& window)
+{
+    QStatusBar* bar = window.statusBar();
+    bar->addPermanentWidget(new QLabel(QCoreApplication::translate("UiLangRow", "语言")), 0);
+    bar->addPermanentWidget(makeUiLanguageRow(&window), 0);
+    auto* update = new QPushButton(QCoreApplication::translate("MainWindow", "检查更新…"));
+    update->setToolTip(update->text());
+    QObject::connect(update, &QPushButton::clicked, &window, [&window] { checkForUpdates(&window, false); });
+    bar->addPermanentWidget(update, 0);
+}
+
+int corvelleMain(int argc, char** argv)
+{
+    attachParentConsole();
+    const bool forcedOffscreen = chooseOffscreenForEngineRole(argc, argv);
+    QApplication app(argc, argv);
+    applySettingsDirOverride();
+
+    // Decided on the arguments the application object left: its own options never reach the engine.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 2 && arguments.at(1).startsWith(QLatin1Char('-')))
+        return qarn_engine_main(argc, argv);
+    if (forcedOffscreen) {
+        // The offscreen platform was only meant for the engine role; a window needs a display.
+        std::fprintf(stderr, "Corvelle: no display to open the window on (DISPLAY is not set)\n");
+        return 1;
+    }
+
+    QCoreApplication::setApplicationName(QStringLiteral("Corvelle"));
+    QCoreApplication::setOrganizationName(QStringLiteral("QARN"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumetra.png")));
+    installTranslator(&app, loadUiLanguage());
+
+    // Destroyed before the application object on every return below.
+    MainWindow window;
+    addStatusBarItems(window);
+    window.prepareSessionDirs();
+    if (qEnvironmentVariableIsSet("QARN_AI_PROBE"))
+        window.probeRecordingSupport();
+    if (qEnvironmentVariableIsSet("QARN_AI_AUTORUN"))
+        window.runAutorun(QString::fromLocal8Bit(qgetenv("QARN_AI_AUTORUN")));
+    window.show();
+    checkForUpdatesOnStartup(&window);
+    return runAppEventLoop();
+}

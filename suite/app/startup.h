@@ -1,0 +1,23 @@
+// Corvelle's start-up: the engine's command line when the first argument begins with '-',
+// the windowed suite otherwise.
+#pragma once
+
+// The whole program; main() only calls it.
+int corvelleMain(int argc, char** argv);
+
+// QARN_SETTINGS_DIR (trimmed, not blank) becomes the folder of every settings file of the
+// process, created when missing. True when an override was applied.
+bool applySettingsDirOverride();
+
+// True when the argument list (as the application object left it) asks for the engine role.
+bool wantsEnginePassThrough(int argc, char** argv);
+
+class MainWindow;
+
+// The status bar's permanent items: the language label and choice, the update button.
+void addStatusBarItems(MainWindow& window);
+
+// With no display and no platform chosen, an engine command line still has to run (over ssh,
+// from a build script): picks Qt's offscreen platform before the application object exists.
+// True when it did.
+bool chooseOffscreenForEngineRole(int argc, char** argv);

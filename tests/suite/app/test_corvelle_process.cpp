@@ -1,0 +1,219 @@
+// Corvelle as a program: the engine's command line when the first argument begins with '-'
+// (also without a display), the window otherwise.
+#include "app_test_support.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <unistd.h>
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QByteArray out;
+    QByteArray err;
+};
+
+class CorvelleProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::app();
+        ASSERT_TRUE(folder.isValid());
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QARN_SETTINGS_DIR"), folder.filePath(QStringLiteral("settings")));
+        env.insert(QStringLiteral("TMPDIR"), folder.path());
+        env.insert(QStringLiteral("QARN_NO_UPDATE_CHECK"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const char* name : {"QARN_AI_GUI_LOG", "QARN_GUI_TAB", "QARN_AI_TAB", "QARN_ENGINE_LOG"})
+            env.remove(QString::fromLatin1(name));
+    }
+
+    void withoutDisplay()
+    {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+    }
+
+    Finished run(const QString& program, const QStringList& args, bool closeStdout = false)
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        if (closeStdout)
+            process.setChildProcessModifier([] { ::close(1); });
+        process.start(program, args);
+        Finished result;
+        if (!process.waitForStarted(10000) || !process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished(5000);
+            ADD_FAILURE() << "did not run to its end: " << program.toStdString();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.status = process.exitStatus();
+        result.out = process.readAllStandardOutput();
+        result.err = process.readAllStandardError();
+        return result;
+    }
+
+    static QString corvelle() { return QStringLiteral(CORVELLE_PATH); }
+
+    QTemporaryDir folder;
+    QProcessEnvironment env;
+};
+
+TEST_F(CorvelleProcess, EngineArgumentsGiveTheEnginesOutputAndExitCode)
+{
+#ifndef QARN_ENGINE_PROGRAM
+    GTEST_SKIP() << "no engine program in this build";
+#else
+    const QString engine = QStringLiteral(QARN_ENGINE_PROGRAM);
+    for (const QStringList& args : {QStringList{"--version"}, QStringList{"-"}, QStringList{"--no-such-option"},
+                                    QStringList{"-i", folder.filePath("missing.wav"), folder.filePath("o.dsf")}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Finished expected = run(engine, args);
+        const Finished got = run(corvelle(), args);
+        EXPECT_EQ(got.status, QProcess::NormalExit);
+        EXPECT_EQ(got.exitCode, expected.exitCode);
+        EXPECT_EQ(got.out, expected.out);
+    }
+#endif
+}
+
+// A short 16-bit stereo sine as a WAV file.
+void writeWav(const QString& path)
+{
+    const int rate = 44100, frames = 4410;
+    QByteArray data;
+    for (int i = 0; i < frames; ++i) {
+        const qint16 v = qint16(8000.0 * std::sin(2.0 * M_PI * 1000.0 * i / rate));
+        for (int c = 0; c < 2; ++c) {
+            data.append(char(v & 0xff));
+            data.append(char((v >> 8) & 0xff));
+        }
+    }
+    auto le32 = [](quint32 v) {
+        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        return QByteArray(b, 4);
+    };
+    auto le16 = [](quint16 v) {
+        const char b[2] = {char(v), char(v >> 8)};
+        return QByteArray(b, 2);
+    };
+    QByteArray wav = "RIFF" + le32(36 + quint32(data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(2) +
+                     le32(rate) + le32(rate * 4) + le16(4) + le16(16) + "data" + le32(quint32(data.size())) + data;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+
+// Over ssh, from a script: no display, no platform chosen, and the engine still converts.
+TEST_F(CorvelleProcess, EngineRoleRunsWithoutADisplay)
+{
+    withoutDisplay();
+    const QString input = folder.filePath(QStringLiteral("in.wav"));
+    writeWav(input);
+    const QString output = folder.filePath(QStringLiteral("out.dsf"));
+    const Finished got = run(corvelle(), {QStringLiteral("-i"), input, output});
+    EXPECT_EQ(got.status, QProcess::NormalExit);
+    EXPECT_FALSE(got.err.contains("platform plugin")) << got.err.toStdString();
+    EXPECT_FALSE(got.err.contains("could not connect")) << got.err.toStdString();
+#ifdef QARN_ENGINE_PROGRAM
+    EXPECT_EQ(got.exitCode, 0) << got.err.toStdString();
+    QFile dsf(output);
+    ASSERT_TRUE(dsf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dsf.read(4), QByteArray("DSD "));
+    // The same job through the engine's own program writes the same file.
+    const QString reference = folder.filePath(QStringLiteral("reference.dsf"));
+    const Finished engine = run(QStringLiteral(QARN_ENGINE_PROGRAM), {QStringLiteral("-i"), input, reference});
+    EXPECT_EQ(engine.exitCode, 0);
+    QFile ref(reference);
+    ASSERT_TRUE(ref.open(QIODevice::ReadOnly));
+    dsf.seek(0);
+    EXPECT_EQ(dsf.readAll(), ref.readAll());
+#endif
+}
+
+TEST_F(CorvelleProcess, ApplicationOptionsNeverReachTheEngine)
+{
+    const Finished plain = run(corvelle(), {QStringLiteral("--version")});
+    const Finished withQtOption =
+        run(corvelle(), {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")});
+    EXPECT_EQ(withQtOption.exitCode, plain.exitCode);
+    EXPECT_EQ(withQtOption.out, plain.out);
+}
+
+// Standard output closed by the caller: the descriptor gets a harmless target, so neither the
+// engine's log nor anything else lands in a file the program opens.
+TEST_F(CorvelleProcess, EngineRoleAppliesTheSettingsFolderAndSurvivesAClosedOutput)
+{
+    const QString settings = folder.filePath(QStringLiteral("engine role settings"));
+    env.insert(QStringLiteral("QARN_SETTINGS_DIR"), QStringLiteral("  ") + settings + QStringLiteral("  "));
+    const QString input = folder.filePath(QStringLiteral("in.wav"));
+    writeWav(input);
+    const QString output = folder.filePath(QStringLiteral("closed.dsf"));
+    const Finished got = run(corvelle(), {QStringLiteral("-i"), input, output}, /*closeStdout=*/true);
+    EXPECT_EQ(got.status, QProcess::NormalExit);
+    EXPECT_TRUE(QDir(settings).exists());
+#ifdef QARN_ENGINE_PROGRAM
+    EXPECT_EQ(got.exitCode, 0) << got.err.toStdString();
+    const QString reference = folder.filePath(QStringLiteral("reference.dsf"));
+    EXPECT_EQ(run(QStringLiteral(QARN_ENGINE_PROGRAM), {QStringLiteral("-i"), input, reference}).exitCode, 0);
+    QFile a(output), b(reference);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+#endif
+}
+
+TEST_F(CorvelleProcess, WindowWithoutDisplayFailsClearlyAfterAForcedPlatform)
+{
+    // "-style fusion" is taken by the application object: what is left opens the window.
+    withoutDisplay();
+    const Finished got = run(corvelle(), {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("x.wav")});
+    EXPECT_EQ(got.status, QProcess::NormalExit);
+    EXPECT_EQ(got.exitCode, 1);
+    EXPECT_TRUE(got.err.contains("no display")) << got.err.toStdString();
+}
+
+// Started with no argument or with a file name, the window opens and logs its first lines.
+TEST_F(CorvelleProcess, WindowStartsAndLogsItsSettingsFile)
+{
+    for (const QStringList& args : {QStringList{}, QStringList{"song.wav"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const QString mirror = folder.filePath(QStringLiteral("gui-%1.log").arg(args.size()));
+        env.insert(QStringLiteral("QARN_AI_GUI_LOG"), mirror);
+        env.insert(QStringLiteral("QARN_GUI_INPROC"), QStringLiteral("1"));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(corvelle(), args);
+        ASSERT_TRUE(process.waitForStarted(10000));
+        QByteArray lines;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000 && lines.count('\n') < 2) {
+            QThread::msleep(50);
+            QFile file(mirror);
+            if (file.open(QIODevice::ReadOnly))
+                lines = file.readAll();
+        }
+        EXPECT_EQ(process.state(), QProcess::Running);
+        process.kill();
+        process.waitForFinished(5000);
+        const QList<QByteArray> got = lines.split('\n');
+        ASSERT_GE(got.size(), 2) << lines.toStdString();
+        EXPECT_EQ(got[0], ("[log] 参数保存位置: " + folder.filePath("settings/QARN/Corvelle.ini")).toUtf8());
+        EXPECT_EQ(got[1], QStringLiteral("[log] 引擎核: 进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)").toUtf8());
+    }
+}
+
+} // namespace
