@@ -1,5 +1,6 @@
 // Conversions measured with the inspector: levels, noise and harmonics, tags, channels, EQ, progress and logs.
 #include "audio_inspect.h"
+#include "dsdfile.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,34 @@ TEST(EngineConvert, DsdInputIsDecodedAndModulatedAgain) {
     EXPECT_EQ(a.title, "Kept");
     EXPECT_NEAR(levelOf(a, 0), -6.02, 0.2);
     EXPECT_NEAR(levelOf(a, 1), -12.04, 0.2);
+}
+
+TEST(EngineConvert, ReverseTrimsIdleTailAndKeepsHeadroom) {
+    TempDir t;
+    qet::writeTone(t / "in.wav", 0.5, {0.5});
+    ASSERT_EQ(runEngine({"-i", t / "in.wav", t / "a.dsf"}).rc, 0);
+    // The same audio followed by 0.25 s of the idle pattern.
+    qe::DsdReader reader;
+    std::string err;
+    ASSERT_EQ(reader.open(qe::openFileSource(t / "a.dsf", err), err), 0) << err;
+    std::vector<std::vector<uint8_t>> bytes;
+    ASSERT_GT(reader.read(bytes, 1u << 20), 0);
+    const size_t audio = bytes[0].size(), idle = 44100 * 64 / 8 / 4;
+    bytes[0].resize(audio + idle, 0x69);
+    {
+        qe::DsdWriter w;
+        ASSERT_TRUE(w.open(t / "padded.dsf", false, 1, 44100 * 64, err)) << err;
+        ASSERT_TRUE(w.write({bytes[0].data()}, bytes[0].size()));
+        ASSERT_TRUE(w.finish(bytes[0].size() * 8, qe::Tags{}));
+    }
+    auto r = runEngine({"--reverse", "-i", t / "padded.dsf", t / "full.wav"});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    r = runEngine({"--reverse", "-i", t / "padded.dsf", "--trim-tail-padding", "--headroom", t / "trim.wav"});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    const auto full = loadOk(t / "full.wav"), trim = loadOk(t / "trim.wav");
+    EXPECT_EQ(full.ch[0].size(), 88200u * 3 / 4);
+    EXPECT_NEAR(static_cast<double>(trim.ch[0].size()), 88200.0 / 2, 2.0);
+    EXPECT_NEAR(levelOf(trim, 0) - levelOf(full, 0), -3.0, 0.05);
 }
 
 TEST(EngineConvert, ProgressLinesAndLog) {
