@@ -155,7 +155,10 @@ QARN_ENGINE_API int qarn_engine_main(int argc, char** argv) {
 
 QARN_ENGINE_API int qarn_engine_query(const char* name, char* buffer, int size) {
     try {
-        if (!name) return qe::copyOut("[engine] no query name", buffer, size) >= 0 ? -1 : -1;
+        if (!name) {
+            qe::copyOut("[engine] no query name", buffer, size);
+            return -1;
+        }
         const std::string n(name);
         if (n == "version") return qe::copyOut(qe::versionText(), buffer, size);
         if (n == "list-devices") return qe::copyOut(qe::deviceListText(), buffer, size);
