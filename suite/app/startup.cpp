@@ -74,8 +74,18 @@ int corvelleMain(int argc, char** argv)
 
     // Decided on the arguments the application object left: its own options never reach the engine.
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() >= 2 && arguments.at(1).startsWith(QLatin1Char('-')))
+    if (arguments.size() >= 2 && arguments.at(1).startsWith(QLatin1Char('-'))) {
+        // The host block carries function addresses for in-process calls; from a command line it would
+        // let the caller pick what the engine jumps to, so the program refuses it.
+        for (int i = 1; i < argc; ++i) {
+            if (qstrcmp(argv[i], "-inproc-host") == 0 || qstrcmp(argv[i], "-inproc-ctl") == 0
+                || qstrcmp(argv[i], "-inproc-ctl-fn") == 0) {
+                std::fputs("[engine] the program does not take -inproc-host / -inproc-ctl / -inproc-ctl-fn\n", stderr);
+                return -2;
+            }
+        }
         return qarn_engine_main(argc, argv);
+    }
     if (forcedOffscreen) {
         // The offscreen platform was only meant for the engine role; a window needs a display.
         std::fprintf(stderr, "Corvelle: no display to open the window on (DISPLAY is not set)\n");

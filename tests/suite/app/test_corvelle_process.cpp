@@ -217,3 +217,21 @@ TEST_F(CorvelleProcess, WindowStartsAndLogsItsSettingsFile)
 }
 
 } // namespace
+
+// Even with the in-process gate open in the environment, a command line cannot hand the engine
+// function addresses to call.
+TEST_F(CorvelleProcess, EngineRoleRefusesTheHostBlock)
+{
+    env.insert(QStringLiteral("QARN_INPROC"), QStringLiteral("1"));
+    const QString input = folder.filePath(QStringLiteral("in.wav"));
+    writeWav(input);
+    const QString output = folder.filePath(QStringLiteral("host.dsf"));
+    for (const char* word : {"-inproc-host", "-inproc-ctl", "-inproc-ctl-fn"}) {
+        const Finished got = run(corvelle(), {QStringLiteral("-i"), input, output, QString::fromLatin1(word),
+                                              QStringLiteral("1"), QStringLiteral("-inproc-ctl-fn"),
+                                              QStringLiteral("4096")});
+        EXPECT_EQ(got.exitCode, 254) << word;
+        EXPECT_TRUE(got.err.contains("does not take -inproc-host")) << word;
+        EXPECT_FALSE(QFile::exists(output)) << word;
+    }
+}
