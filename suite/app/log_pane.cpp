@@ -49,11 +49,12 @@ void MainWindow::appendLog(const QString& text, bool isError)
     logPane->ensureCursorVisible();
 }
 
-void mainWindowLogSink(const char* line)
+void mainWindowLogSink(const std::string& line)
 {
-    if (!currentMainWindow || !line)
+    if (!currentMainWindow)
         return;
-    currentMainWindow->appendLog(QString::fromUtf8(line, qsizetype(std::strlen(line))), false);
+    // Up to the first NUL byte.
+    currentMainWindow->appendLog(QString::fromUtf8(line.c_str(), qsizetype(std::strlen(line.c_str()))), false);
 }
 
 void MainWindow::appendEngineLogTail()

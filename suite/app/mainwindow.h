@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string>
 
 class EqCurveWidget;
 class FileListWidget;
@@ -378,7 +379,7 @@ private:
 extern MainWindow* currentMainWindow;
 
 // The message sink the window installs: the builder's notes go to the log pane.
-void mainWindowLogSink(const char* line);
+void mainWindowLogSink(const std::string& line);
 
 // A scroll area without frame holding `page`, for QTabWidget::addTab.
 QScrollArea* wrapInScrollArea(QWidget* page);

@@ -12,7 +12,7 @@ namespace {
 template <typename... Args>
 std::string toChars(Args... args)
 {
-    char buf[512];  // "%f" of the largest double needs 316 bytes
+    char buf[512];  // "%f" of the largest double takes about 320 bytes
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, args...);
     if (ec != std::errc())
         return std::string();

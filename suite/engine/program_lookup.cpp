@@ -1,0 +1,194 @@
+#include "engine/program_lookup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString existingFromEnv(const char* name)
+{
+    const QByteArray raw = qgetenv(name);
+    if (raw.isEmpty())
+        return {};
+    const QFileInfo info(QString::fromLocal8Bit(raw));
+    return info.isFile() ? info.absoluteFilePath() : QString();
+}
+
+QString findProgram(const char* envName, const QString& baseName)
+{
+    QString found = existingFromEnv(envName);
+    if (!found.isEmpty())
+        return found;
+    const QString file = baseName + executableSuffix();
+    if (QCoreApplication::instance()) {
+        const QFileInfo beside(QCoreApplication::applicationDirPath() + QLatin1Char('/') + file);
+        if (beside.isFile())
+            return beside.absoluteFilePath();
+    }
+    found = QStandardPaths::findExecutable(file);
+    return found.isEmpty() ? QString() : QFileInfo(found).absoluteFilePath();
+}
+
+// A folder under the shared temporary folder is only used when it is a real folder (not a link)
+// owned by this user; it is made private (0700). Creates it when missing.
+bool ensurePrivateDir(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return QDir().mkpath(path);
+#else
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
+        return false;
+    return true;
+#endif
+}
+
+#ifndef Q_OS_WIN
+bool isForeign(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;  // missing: ours to create
+    return !S_ISDIR(st.st_mode) || st.st_uid != ::getuid();
+}
+#endif
+
+QString sharedLogDir() { return QDir::tempPath() + QStringLiteral("/qarn-logs"); }
+
+QString perUserLogDir()
+{
+#ifdef Q_OS_WIN
+    return sharedLogDir();
+#else
+    return sharedLogDir() + QLatin1Char('-') + QString::number(::getuid());
+#endif
+}
+
+// The persistent folder, created; empty when neither name can be used.
+QString makePersistentDir()
+{
+    const QString first = persistentEngineLogDir();
+    if (ensurePrivateDir(first))
+        return first;
+    const QString second = perUserLogDir();
+    if (second != first && ensurePrivateDir(second))
+        return second;
+    return {};
+}
+
+}  // namespace
+
+QString executableSuffix()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral(".exe");
+#else
+    return QString();
+#endif
+}
+
+QString findEngineProgram()
+{
+    const QString found = findProgram("QARN_ENGINE_BIN", QStringLiteral("QarnEngine"));
+    if (!found.isEmpty())
+        return found;
+    if (QCoreApplication::instance()) {
+        const QString self = QCoreApplication::applicationFilePath();
+        if (!self.isEmpty() && QFileInfo(self).isFile())
+            return self;
+    }
+    return {};
+}
+
+QString findPlayerProgram() { return findProgram("QARN_PLAYER_BIN", QStringLiteral("QarnPlayerEngine")); }
+
+std::unique_ptr<QSettings> openGuiPreferences()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"),
+                                       QStringLiteral("desktop-gui"));
+}
+
+bool keepEngineLog() { return openGuiPreferences()->value(QStringLiteral("keep_engine_log"), false).toBool(); }
+
+void setKeepEngineLog(bool keep)
+{
+    auto prefs = openGuiPreferences();
+    prefs->setValue(QStringLiteral("keep_engine_log"), keep);
+    prefs->sync();
+}
+
+QString persistentEngineLogDir()
+{
+#ifndef Q_OS_WIN
+    if (isForeign(sharedLogDir()))
+        return perUserLogDir();
+#endif
+    return sharedLogDir();
+}
+
+QString engineLogPath(const QString& baseName, std::unique_ptr<QTemporaryDir>* holder)
+{
+    const QByteArray preset = qgetenv("QARN_ENGINE_LOG");
+    if (!preset.isEmpty())
+        return QString::fromLocal8Bit(preset);
+
+    QString folder;
+    if (!keepEngineLog() && holder) {
+        auto temp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qarn-log-XXXXXX"));
+        if (temp->isValid()) {
+            folder = temp->path();
+            *holder = std::move(temp);
+        } else {
+            holder->reset();
+        }
+    }
+    if (folder.isEmpty())
+        folder = makePersistentDir();
+    if (folder.isEmpty() && holder) {
+        // Neither shared name is usable (taken by someone else): a private one-shot folder instead.
+        auto temp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qarn-log-XXXXXX"));
+        if (temp->isValid()) {
+            folder = temp->path();
+            *holder = std::move(temp);
+        }
+    }
+    if (folder.isEmpty())
+        folder = perUserLogDir();
+    const QString path = QDir(folder).filePath(baseName + QStringLiteral(".log"));
+    const QByteArray encoded = path.toLocal8Bit();
+    if (qgetenv("QARN_ENGINE_LOG") != encoded)
+        qputenv("QARN_ENGINE_LOG", encoded);
+    return path;
+}
+
+QStringList decoderLibrarySuffixes()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral(".dll")};
+#else
+    return {QStringLiteral(".so")};
+#endif
+}
+
+QString decoderLibrarySuffixText() { return decoderLibrarySuffixes().join(QStringLiteral(" / ")); }
+
+QString decoderLibraryFileFilter()
+{
+    QStringList patterns;
+    for (const QString& s : decoderLibrarySuffixes())
+        patterns << QLatin1Char('*') + s;
+    return patterns.join(QLatin1Char(' '));
+}

@@ -1,0 +1,405 @@
+// The window's tree, its texts and hooks, the poll and the order of shutting sessions down.
+#include "app_test_support.h"
+
+#include "app/dialogs.h"
+#include "app/file_list_widget.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+using apptest::FakeSession;
+using apptest::paneLines;
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        apptest::app();
+        qunsetenv("QARN_GUI_TAB");
+        qunsetenv("QARN_AI_TAB");
+        qunsetenv("QARN_GUI_INPROC");
+    }
+};
+
+TEST_F(MainWindowTest, BuildsTheTabsWithTheirTitlesInScrollAreas)
+{
+    MainWindow window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Corvelle — 音频转换工具"));
+    EXPECT_EQ(window.size(), QSize(1180, 760));
+    EXPECT_EQ(currentMainWindow, &window);
+
+    const QStringList titles = {"基本参数", "滤波", "均衡器", "空间与音调", "声道", "播放", "高级", "录音"};
+    ASSERT_EQ(window.optionTabs->count(), titles.size());
+    for (int i = 0; i < titles.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(window.optionTabs->tabText(i), titles[i]);
+        auto* area = qobject_cast<QScrollArea*>(window.optionTabs->widget(i));
+        ASSERT_NE(area, nullptr);
+        EXPECT_TRUE(area->widgetResizable());
+        EXPECT_EQ(area->frameShape(), QFrame::NoFrame);
+        EXPECT_NE(area->widget(), nullptr);
+    }
+    EXPECT_EQ(window.optionTabs->widget(7), window.recordingPageArea);
+    EXPECT_EQ(window.optionTabs->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, MembersExistWithTheirStartStates)
+{
+    MainWindow window;
+    const std::vector<std::pair<const char*, QWidget*>> members = {
+        {"queuePanel", window.queuePanel}, {"addFilesBtn", window.addFilesBtn}, {"addDirBtn", window.addDirBtn},
+        {"addDiscBtn", window.addDiscBtn}, {"removeBtn", window.removeBtn}, {"clearBtn", window.clearBtn},
+        {"previewBtn", window.previewBtn}, {"trackPresetBtn", window.trackPresetBtn},
+        {"countLabel", window.countLabel}, {"fileList", window.fileList}, {"outEdit", window.outEdit},
+        {"outBrowseBtn", window.outBrowseBtn}, {"decLibPath", window.decLibPath},
+        {"decLibChooseBtn", window.decLibChooseBtn}, {"decLibClearBtn", window.decLibClearBtn},
+        {"outDirEdit", window.outDirEdit}, {"outDirBrowseBtn", window.outDirBrowseBtn},
+        {"fmtCombo", window.fmtCombo}, {"namePatternEdit", window.namePatternEdit},
+        {"artistLabel", window.artistLabel}, {"artistEdit", window.artistEdit}, {"titleLabel", window.titleLabel},
+        {"titleEdit", window.titleEdit}, {"albumLabel", window.albumLabel}, {"albumEdit", window.albumEdit},
+        {"genreLabel", window.genreLabel}, {"genreEdit", window.genreEdit}, {"yearLabel", window.yearLabel},
+        {"yearEdit", window.yearEdit}, {"trackNumSpin", window.trackNumSpin},
+        {"commentLabel", window.commentLabel}, {"commentEdit", window.commentEdit},
+        {"metaFromInputCheck", window.metaFromInputCheck}, {"optionTabs", window.optionTabs},
+        {"startBtn", window.startBtn}, {"stopBtn", window.stopBtn}, {"clearLogBtn", window.clearLogBtn},
+        {"verboseCheck", window.verboseCheck}, {"keepLogCheck", window.keepLogCheck},
+        {"aboutBtn", window.aboutBtn}, {"noticesBtn", window.noticesBtn},
+        {"referencesBtn", window.referencesBtn}, {"progressBar", window.progressBar},
+        {"logPane", window.logPane}};
+    for (const auto& [name, widget] : members) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(widget, nullptr);
+        // Everything lives in the window's tree.
+        EXPECT_EQ(widget->window(), &window);
+    }
+
+    EXPECT_FALSE(window.removeBtn->isEnabled());
+    EXPECT_FALSE(window.stopBtn->isEnabled());
+    EXPECT_TRUE(window.startBtn->isEnabled());
+    EXPECT_EQ(window.countLabel->text(), QStringLiteral("0 个文件"));
+    EXPECT_EQ(window.progressBar->minimum(), 0);
+    EXPECT_EQ(window.progressBar->maximum(), 1000);
+    EXPECT_EQ(window.progressBar->value(), 0);
+    EXPECT_EQ(window.progressBar->format(), QStringLiteral("%p%"));
+    EXPECT_TRUE(window.logPane->isReadOnly());
+    EXPECT_EQ(window.logPane->maximumBlockCount(), 20000);
+    EXPECT_TRUE(window.decLibPath->isReadOnly());
+    ASSERT_EQ(window.fmtCombo->count(), 5);
+    EXPECT_EQ(window.fmtCombo->itemText(0), QStringLiteral("dsf"));
+    EXPECT_EQ(window.fmtCombo->itemText(4), QStringLiteral("flac"));
+    EXPECT_EQ(window.trackNumSpin->minimum(), 0);
+    EXPECT_EQ(window.trackNumSpin->maximum(), 998);
+    EXPECT_EQ(window.trackNumSpin->specialValueText(), QStringLiteral("—"));
+    EXPECT_EQ(window.namePatternEdit->placeholderText(), QStringLiteral("{input}"));
+    EXPECT_EQ(window.referencesBtn->text(), QStringLiteral("参考标准…"));
+    EXPECT_EQ(window.pollTimer->interval(), 150);
+    EXPECT_TRUE(window.pollTimer->isActive());
+    EXPECT_EQ(window.savedTaps, 8192);
+    EXPECT_FALSE(window.probeStarted);
+    EXPECT_FALSE(window.probeDone);
+    EXPECT_TRUE(window.enginePath.isEmpty() || !useInProcEngine());
+}
+
+TEST_F(MainWindowTest, RemoveButtonFollowsTheSelectionUnlessConverting)
+{
+    MainWindow window;
+    window.fileList->addItem(QStringLiteral("a.wav"));
+    window.fileList->addItem(QStringLiteral("b.wav"));
+    window.fileList->item(0)->setSelected(true);
+    EXPECT_TRUE(window.removeBtn->isEnabled());
+    window.fileList->clearSelection();
+    EXPECT_FALSE(window.removeBtn->isEnabled());
+
+    window.converting = true;
+    window.fileList->item(1)->setSelected(true);
+    EXPECT_FALSE(window.removeBtn->isEnabled());
+}
+
+TEST_F(MainWindowTest, DropsGoToTheQueue)
+{
+    MainWindow window;
+    ASSERT_TRUE(bool(window.fileList->onFilesDropped));
+}
+
+// Texts are looked up in the context the window names, not a base class's.
+class ContextMarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return QStringLiteral("[%1]%2").arg(QString::fromLatin1(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST_F(MainWindowTest, TextsUseTheMainWindowContext)
+{
+    ContextMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    {
+        MainWindow window;
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("[MainWindow]Corvelle — 音频转换工具"));
+        EXPECT_EQ(window.optionTabs->tabText(7), QStringLiteral("[MainWindow]录音"));
+        EXPECT_EQ(window.startBtn->text(), QStringLiteral("[MainWindow]开始转换"));
+        EXPECT_EQ(window.referencesBtn->text(), QStringLiteral("[ReferencesGui]参考标准…"));
+        EXPECT_TRUE(paneLines(window).first().startsWith(QStringLiteral("[MainWindow]参数保存位置: ")));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+TEST_F(MainWindowTest, FirstLogLinesNameTheSettingsFileAndTheEngine)
+{
+    qputenv("QARN_GUI_INPROC", "1");
+    MainWindow window;
+    const QString ini = QDir::toNativeSeparators(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"), QStringLiteral("Corvelle"))
+            .fileName());
+    const QStringList lines = paneLines(window);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("参数保存位置: ") + ini);
+    EXPECT_EQ(lines[1], QStringLiteral("引擎核: 进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)"));
+    EXPECT_TRUE(window.enginePath.isEmpty());
+}
+
+TEST_F(MainWindowTest, ChildProcessModeLogsTheEngineFound)
+{
+    qputenv("QARN_GUI_INPROC", "0");
+    MainWindow window;
+    const QStringList lines = paneLines(window);
+    ASSERT_GE(lines.size(), 2);
+    if (window.enginePath.isEmpty()) {
+        EXPECT_EQ(lines[1], QStringLiteral("警告: 未找到 QarnEngine — 转换功能不可用。请将其放在程序同目录、或加入 PATH。"));
+        EXPECT_FALSE(apptest::lineHasOwnColour(window, 1));
+        EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("未找到 QarnEngine"));
+    } else {
+        EXPECT_EQ(lines[1], QStringLiteral("找到 QarnEngine (音频转换引擎): ") + window.enginePath);
+    }
+}
+
+struct TabHookCase {
+    const char* variable;
+    const char* value;
+    int expected;
+};
+
+void PrintTo(const TabHookCase& c, std::ostream* os) { *os << c.variable << '=' << c.value; }
+
+class TabHookTest : public MainWindowTest, public ::testing::WithParamInterface<TabHookCase> {};
+
+TEST_P(TabHookTest, SelectsTheExpectedPage)
+{
+    const TabHookCase& c = GetParam();
+    qputenv(c.variable, c.value);
+    MainWindow window;
+    EXPECT_EQ(window.optionTabs->currentIndex(), c.expected);
+    // The hooks run before the page-change rule exists: no probe from them.
+    EXPECT_FALSE(window.probeStarted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, TabHookTest,
+                         ::testing::Values(TabHookCase{"QARN_GUI_TAB", "5", 5}, TabHookCase{"QARN_GUI_TAB", "6", 6},
+                                           // The recording page does not exist yet when this hook runs.
+                                           TabHookCase{"QARN_GUI_TAB", "7", 0},
+                                           TabHookCase{"QARN_GUI_TAB", "-1", 0},
+                                           TabHookCase{"QARN_GUI_TAB", "abc", 0},
+                                           TabHookCase{"QARN_AI_TAB", "录音", 7},
+                                           TabHookCase{"QARN_AI_TAB", "滤波", 1},
+                                           // Titles only, never an index; exact match.
+                                           TabHookCase{"QARN_AI_TAB", "7", 0},
+                                           TabHookCase{"QARN_AI_TAB", "录", 0}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(MainWindowTest, DecoderLibraryChoiceCancelAndClear)
+{
+    ScriptedDialogs scripted;
+    MainWindow window;
+    scripted.answerPath(QStringLiteral("/opt/dec/libdecoder.so"));
+    window.decLibChooseBtn->click();
+    EXPECT_EQ(window.decoderLibraryPath, QStringLiteral("/opt/dec/libdecoder.so"));
+    EXPECT_EQ(window.decLibPath->text(), QStringLiteral("/opt/dec/libdecoder.so"));
+    ASSERT_EQ(scripted.asked.size(), 1);
+    EXPECT_EQ(scripted.asked[0].kind, QStringLiteral("open"));
+    EXPECT_EQ(scripted.asked[0].title, QStringLiteral("选择外部解码库"));
+    EXPECT_EQ(scripted.asked[0].text, QString());
+    EXPECT_EQ(scripted.asked[0].extra,
+              QStringLiteral("动态库 (%1);;所有文件 (*)").arg(decoderLibraryFileFilter()));
+
+    // A second choice cancelled keeps the first; it starts where the first one is.
+    window.decLibChooseBtn->click();
+    ASSERT_EQ(scripted.asked.size(), 2);
+    EXPECT_EQ(scripted.asked[1].text, QStringLiteral("/opt/dec/libdecoder.so"));
+    EXPECT_EQ(window.decoderLibraryPath, QStringLiteral("/opt/dec/libdecoder.so"));
+
+    window.decLibClearBtn->click();
+    EXPECT_TRUE(window.decoderLibraryPath.isEmpty());
+    EXPECT_TRUE(window.decLibPath->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, KeepLogCheckStartsFromAndWritesThePreference)
+{
+    setKeepEngineLog(true);
+    {
+        MainWindow window;
+        EXPECT_TRUE(window.keepLogCheck->isChecked());
+        window.keepLogCheck->setChecked(false);
+        EXPECT_FALSE(keepEngineLog());
+    }
+    MainWindow again;
+    EXPECT_FALSE(again.keepLogCheck->isChecked());
+}
+
+// Lines posted from several threads reach the pane in posting order, box by box in the
+// order of the poll: conversion, player, recorder.
+TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
+{
+    QStringList journal;
+    MainWindow window;
+    window.logPane->clear();
+    window.conversionSession = std::make_unique<FakeSession>(QStringLiteral("conversion"), &journal);
+    window.playerSession = std::make_unique<FakeSession>(QStringLiteral("player"), &journal);
+    window.recorderSession = std::make_unique<FakeSession>(QStringLiteral("recorder"), &journal);
+    window.deviceTestSession = std::make_unique<FakeSession>(QStringLiteral("deviceTest"), &journal);
+    window.monitorSession = std::make_unique<FakeSession>(QStringLiteral("monitor"), &journal);
+
+    // A child session's callbacks fire during its poll: what they post is drained right after.
+    static_cast<FakeSession*>(window.playerSession.get())->onPoll = [&] {
+        window.playerEvents.postText(QByteArrayLiteral("player during poll\n"), false);
+    };
+
+    const int perThread = 200;
+    std::vector<std::thread> producers;
+    producers.emplace_back([&] {
+        for (int i = 0; i < perThread; ++i)
+            window.conversionEvents.postText(QStringLiteral("conv %1\n").arg(i), i % 2 == 1);
+    });
+    producers.emplace_back([&] {
+        for (int i = 0; i < perThread; ++i)
+            window.playerEvents.postText(QStringLiteral("play %1\n").arg(i).toUtf8(), false);
+    });
+    producers.emplace_back([&] {
+        // Pieces of one line in separate posts are joined by the recorder's carry.
+        for (int i = 0; i < perThread; ++i) {
+            window.recorderEvents.postText(QByteArrayLiteral("rec "), false);
+            window.recorderEvents.postText(QByteArray::number(i) + "\r\n", false);
+        }
+    });
+    for (auto& t : producers)
+        t.join();
+
+    MainWindowTestAccess::poll(window);
+
+    EXPECT_EQ(journal, QStringList({"conversion.poll", "player.poll", "recorder.poll", "deviceTest.poll",
+                                    "monitor.poll"}));
+    QStringList expected;
+    for (int i = 0; i < perThread; ++i)
+        expected << QStringLiteral("conv %1").arg(i);
+    for (int i = 0; i < perThread; ++i)
+        expected << QStringLiteral("play %1").arg(i);
+    expected << QStringLiteral("player during poll");
+    for (int i = 0; i < perThread; ++i)
+        expected << QStringLiteral("rec %1").arg(i);
+    EXPECT_EQ(paneLines(window), expected);
+    // Standard-error lines of the engine are shown as errors.
+    EXPECT_EQ(apptest::lineColour(window, 1), QColor(200, 60, 60));
+    EXPECT_FALSE(apptest::lineHasOwnColour(window, 0));
+
+    // Everything was taken: the next tick adds nothing.
+    static_cast<FakeSession*>(window.playerSession.get())->onPoll = nullptr;
+    window.logPane->clear();
+    MainWindowTestAccess::poll(window);
+    EXPECT_TRUE(paneLines(window).isEmpty());
+}
+
+TEST_F(MainWindowTest, PollRunsTheDrainsWithoutSessions)
+{
+    MainWindow window;
+    window.logPane->clear();
+    window.recorderEvents.postText(QByteArrayLiteral("late recorder line\n"), true);
+    MainWindowTestAccess::poll(window);
+    EXPECT_EQ(paneLines(window), QStringList({"late recorder line"}));
+}
+
+struct StopCase {
+    const char* name;
+    bool recorderInProcess;
+    bool sessionsEnd;
+    QStringList expected;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class DestructorStopTest : public MainWindowTest, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(DestructorStopTest, StopsSessionsInOrderWithTheirWaits)
+{
+    const StopCase& c = GetParam();
+    QStringList journal;
+    {
+        auto window = std::make_unique<MainWindow>();
+        MainWindow* w = window.get();
+        auto make = [&](const char* name) {
+            auto session = std::make_unique<FakeSession>(QString::fromLatin1(name), &journal);
+            session->endsWhenAsked = c.sessionsEnd;
+            // A session's last words go into a box: the boxes must still be there.
+            // (checked by the address sanitizer when it runs these tests).
+            session->onDestroyed = [w] {
+                w->conversionEvents.postText(QStringLiteral("last"), false);
+                w->playerEvents.postText(QByteArrayLiteral("last"), false);
+                w->recorderEvents.postText(QByteArrayLiteral("last"), false);
+            };
+            return session;
+        };
+        w->conversionSession = make("conversion");
+        w->playerSession = make("player");
+        auto recorder = make("recorder");
+        recorder->inProcess = c.recorderInProcess;
+        w->recorderSession = std::move(recorder);
+        w->deviceTestSession = make("deviceTest");
+        w->monitorSession = make("monitor");
+        window.reset();
+    }
+    EXPECT_EQ(journal, c.expected);
+    EXPECT_EQ(currentMainWindow, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shutdown, DestructorStopTest,
+    ::testing::Values(
+        StopCase{"ChildRecorderEnds", false, true,
+                 {"conversion.kill", "conversion.waitForFinished(2000)", "player.writeLine(stop\\n)",
+                  "player.waitForFinished(5000)", "player.destroyed", "recorder.writeLine(q)",
+                  "recorder.waitForFinished(8000)", "recorder.destroyed", "monitor.destroyed",
+                  "deviceTest.destroyed", "conversion.destroyed"}},
+        StopCase{"InProcessRecorderIgnoresTheWait", true, false,
+                 {"conversion.kill", "conversion.waitForFinished(2000)", "player.writeLine(stop\\n)",
+                  "player.waitForFinished(5000)", "player.kill", "player.destroyed",
+                  "recorder.writeLine(stop-record)", "recorder.waitForFinished(8000)", "recorder.kill",
+                  "recorder.destroyed", "monitor.destroyed", "deviceTest.destroyed", "conversion.destroyed"}}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, DestructorWithoutSessionsClearsTheLiveWindow)
+{
+    {
+        MainWindow window;
+        EXPECT_EQ(currentMainWindow, &window);
+    }
+    EXPECT_EQ(currentMainWindow, nullptr);
+}
+
+} // namespace

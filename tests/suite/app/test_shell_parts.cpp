@@ -1,0 +1,142 @@
+// The event box under several producers, ending the program before its loop, the settings
+// folder override.
+#include "app_test_support.h"
+
+#include "app/app_exit.h"
+#include "app/session_event_box.h"
+#include "app/startup.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(SessionEventBox, ManyProducersOneConsumerKeepEachProducersOrder)
+{
+    ByteEventBox box;
+    const int producers = 4;
+    const int perProducer = 5000;
+    std::atomic<int> running{producers};
+    std::vector<std::thread> threads;
+    for (int p = 0; p < producers; ++p) {
+        threads.emplace_back([&, p] {
+            for (int i = 0; i < perProducer; ++i)
+                box.postText(QByteArray::number(p) + ':' + QByteArray::number(i), p % 2 == 1);
+            if (--running == 0)
+                box.postEnd(195, false);
+        });
+    }
+
+    std::vector<int> next(producers, 0);
+    bool ended = false;
+    int exitCode = 0;
+    while (!ended) {
+        auto taken = box.takeAll();
+        for (const auto& event : taken.events) {
+            ASSERT_FALSE(ended) << "a line after the end";
+            const QList<QByteArray> parts = event.text.split(':');
+            const int p = parts[0].toInt();
+            EXPECT_EQ(parts[1].toInt(), next[p]) << "producer " << p;
+            EXPECT_EQ(event.isStderr, p % 2 == 1);
+            next[p] = parts[1].toInt() + 1;
+        }
+        if (taken.finished) {
+            ended = true;
+            exitCode = taken.exitCode;
+        }
+    }
+    for (auto& t : threads)
+        t.join();
+    // The end was posted after every line, so the same take (or an earlier one) held them all.
+    for (int p = 0; p < producers; ++p)
+        EXPECT_EQ(next[p], perProducer);
+    EXPECT_EQ(exitCode, 195);
+    EXPECT_FALSE(box.takeAll().finished);
+}
+
+TEST(SessionEventBox, EndAloneAndASecondEndOverwrites)
+{
+    ConversionEventBox box;
+    box.postEnd(1, false);
+    box.postEnd(-61, true);
+    auto taken = box.takeAll();
+    EXPECT_TRUE(taken.events.isEmpty());
+    EXPECT_TRUE(taken.finished);
+    EXPECT_EQ(taken.exitCode, -61);
+    EXPECT_TRUE(taken.crashed);
+    auto again = box.takeAll();
+    EXPECT_FALSE(again.finished);
+}
+
+TEST(AppExit, AskedBeforeTheLoopIsNotLost)
+{
+    apptest::app();
+    clearAppExitRequest();
+    requestAppExit(7);
+    EXPECT_EQ(runAppEventLoop(), 7);
+    clearAppExitRequest();
+}
+
+TEST(AppExit, AskedFromAnotherThreadWhileTheLoopRuns)
+{
+    apptest::app();
+    clearAppExitRequest();
+    std::thread asker;
+    QTimer::singleShot(0, [&] { asker = std::thread([] { requestAppExit(3); }); });
+    // A safety net so that a lost request fails the test instead of hanging it.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(runAppEventLoop(), 3);
+    asker.join();
+    clearAppExitRequest();
+}
+
+TEST(AppExit, AskedInsideTheLoop)
+{
+    apptest::app();
+    clearAppExitRequest();
+    QTimer::singleShot(0, [] { requestAppExit(4); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(runAppEventLoop(), 4);
+    clearAppExitRequest();
+}
+
+TEST(SettingsOverride, TrimmedFolderIsCreatedAndUsed)
+{
+    apptest::app();
+    const QString folder = apptest::privateFolder() + QStringLiteral("/over ride/deeper");
+    qputenv("QARN_SETTINGS_DIR", ("  " + folder + " \t").toLocal8Bit());
+    EXPECT_TRUE(applySettingsDirOverride());
+    EXPECT_TRUE(QDir(folder).exists());
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"),
+                       QStringLiteral("desktop-gui"));
+    EXPECT_TRUE(settings.fileName().startsWith(folder + QLatin1Char('/'))) << settings.fileName().toStdString();
+
+    qputenv("QARN_SETTINGS_DIR", "   ");
+    EXPECT_FALSE(applySettingsDirOverride());
+    qunsetenv("QARN_SETTINGS_DIR");
+    EXPECT_FALSE(applySettingsDirOverride());
+    QSettings unchanged(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"),
+                        QStringLiteral("desktop-gui"));
+    EXPECT_EQ(unchanged.fileName(), settings.fileName());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, apptest::privateFolder());
+}
+
+TEST(EngineRole, DecidedByTheFirstArgument)
+{
+    char prog[] = "Corvelle", dash[] = "-", help[] = "-h", file[] = "song.wav";
+    char* lone[] = {prog, dash, nullptr};
+    char* opt[] = {prog, help, nullptr};
+    char* named[] = {prog, file, help, nullptr};
+    char* none[] = {prog, nullptr};
+    EXPECT_TRUE(wantsEnginePassThrough(2, lone));
+    EXPECT_TRUE(wantsEnginePassThrough(2, opt));
+    EXPECT_FALSE(wantsEnginePassThrough(3, named));
+    EXPECT_FALSE(wantsEnginePassThrough(1, none));
+}
+
+} // namespace

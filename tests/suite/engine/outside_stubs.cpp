@@ -1,0 +1,10 @@
+// Link stand-ins for builds without the outside libraries: the tests here never call them.
+#include "qarn_engine_core.h"
+#include "qarn_player_core.h"
+
+extern "C" {
+int qarn_engine_main(int, char**) { return -1; }
+int qarn_engine_query(const char*, char*, int) { return -1; }
+int qarn_engine_disc_list(const char*, char*, int) { return -1; }
+int qarn_player_main(int, char**) { return -1; }
+}

@@ -1,0 +1,3 @@
+#include "fake_engine.h"
+
+int main(int argc, char** argv) { return fake_engine_main(argc, argv); }
