@@ -120,7 +120,7 @@ QWidget* MainWindow::buildSpatialPage()
 
     trimTailCheck = new QCheckBox(tr("丢掉 DSD 尾部填充 (--trim-tail-padding)"));
     trimTailCheck->setToolTip(tr("SACD 抽取工具按整块写入并把它们计进 sampleCount, 所以文件结尾常有几百字节全是 0x00/0xFF\n"
-                                 "不处理的话, 这段填充会在输出末尾留下约 0.6 ms 的直流台阶 (实测一例: 结尾 0.6 ms 跳到满幅的一半)\n"
+                                 "不处理的话, 这段填充会在输出末尾留下约 0.6 ms 的直流台阶 (有实测样例为证)\n"
                                  "开启后, 播放前先预扫最后一个 DSD 块, 这一段 (连同滤波器的前导瞬态) 不输出。\n"
                                  "默认关: 它会让输出短几十到几百帧。只对 PDM2PCM 逆向解码有意义。"));
     v->addWidget(trimTailCheck);
