@@ -54,8 +54,6 @@ bool chooseOffscreenForEngineRole(int argc, char** argv)
 #endif
 }
 
-namespace {
-
 void addStatusBarItems(MainWindow& window)
 {
     QStatusBar* bar = window.statusBar();
@@ -66,8 +64,6 @@ void addStatusBarItems(MainWindow& window)
     QObject::connect(update, &QPushButton::clicked, &window, [&window] { checkForUpdates(&window, false); });
     bar->addPermanentWidget(update, 0);
 }
-
-} // namespace
 
 int corvelleMain(int argc, char** argv)
 {

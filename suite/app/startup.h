@@ -12,6 +12,11 @@ bool applySettingsDirOverride();
 // True when the argument list (as the application object left it) asks for the engine role.
 bool wantsEnginePassThrough(int argc, char** argv);
 
+class MainWindow;
+
+// The status bar's permanent items: the language label and choice, the update button.
+void addStatusBarItems(MainWindow& window);
+
 // With no display and no platform chosen, an engine command line still has to run (over ssh,
 // from a build script): picks Qt's offscreen platform before the application object exists.
 // True when it did.

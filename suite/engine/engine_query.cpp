@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -30,10 +31,27 @@ AppGate& appGate()
     return gate;
 }
 
+// Who asked, kept on the GUI thread only; a query thread carries just the number of its request.
+struct Pending {
+    QPointer<QObject> context;
+    EngineQueryCallback callback;
+};
+
+std::map<quint64, Pending>& pendingQueries()
+{
+    static std::map<quint64, Pending> pending;
+    return pending;
+}
+
+quint64 nextQueryId = 1;
+
 void forgetApplication()
 {
-    std::lock_guard<std::mutex> lock(appGate().mutex);
-    appGate().app = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(appGate().mutex);
+        appGate().app = nullptr;
+    }
+    pendingQueries().clear();
 }
 
 void rememberApplication()
@@ -46,16 +64,32 @@ void rememberApplication()
     }
 }
 
-void deliver(QPointer<QObject> guard, EngineQueryCallback callback, QString answer)
+// GUI thread.
+void answer(quint64 id, const QString& text)
+{
+    auto& pending = pendingQueries();
+    auto it = pending.find(id);
+    if (it == pending.end())
+        return;
+    Pending request = std::move(it->second);
+    pending.erase(it);
+    if (request.context && request.callback && !QCoreApplication::closingDown())
+        request.callback(text);
+}
+
+// Query thread (or the GUI thread when no thread could be made).
+void deliver(quint64 id, QString text)
 {
     std::lock_guard<std::mutex> lock(appGate().mutex);
     if (!appGate().app)
         return;
     QMetaObject::invokeMethod(
         appGate().app,
-        [guard, callback = std::move(callback), answer = std::move(answer)] {
-            if (guard && callback && !QCoreApplication::closingDown())
-                callback(answer);
+        [id, text = std::move(text)] {
+            // The answer was made under this lock on the query thread; taking it here orders it
+            // before its use in a way that race checkers can see through Qt's event queue.
+            { std::lock_guard<std::mutex> seen(appGate().mutex); }
+            answer(id, text);
         },
         Qt::QueuedConnection);
 }
@@ -83,14 +117,13 @@ void startEngineQuery(QObject* context, const char* name, EngineQueryCallback ca
     if (!context || !QCoreApplication::instance())
         return;
     rememberApplication();
+    const quint64 id = nextQueryId++;
+    pendingQueries()[id] = Pending{QPointer<QObject>(context), std::move(callback)};
     QByteArray nameCopy(name ? name : "");
-    QPointer<QObject> guard(context);
     try {
-        std::thread([nameCopy, guard, callback]() mutable {
-            deliver(std::move(guard), std::move(callback), queryEngineText(nameCopy.constData()));
-        }).detach();
+        std::thread([id, nameCopy] { deliver(id, queryEngineText(nameCopy.constData())); }).detach();
     } catch (const std::system_error&) {
         // No thread to be had: the caller still gets its (empty) answer, later, on its thread.
-        deliver(std::move(guard), std::move(callback), QString());
+        deliver(id, QString());
     }
 }

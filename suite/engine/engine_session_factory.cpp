@@ -1,3 +1,4 @@
+#include "engine/engine_args.h"
 #include "engine/engine_session.h"
 #include "engine/inproc_session.h"
 #include "engine/program_lookup.h"
@@ -8,17 +9,13 @@
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 
-#include <cstdio>
 
 bool useInProcEngine() { return qEnvironmentVariable("QARN_GUI_INPROC") != QLatin1String("0"); }
 
 namespace {
 
-void note(const QString& text)
-{
-    // TODO(merge): route through the builder's message sink.
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
+// Through the process-wide message sink, which the main window points at its log pane.
+void note(const QString& text) { engineMessage("%s", text.toUtf8().constData()); }
 
 std::unique_ptr<EngineSession> create(QObject* parent, qarn::InProcRunner::EntryFn entry,
                                       QString (*findProgram)())

@@ -10,9 +10,11 @@ bool isSeparator(char c) { return c == '/' || c == '\\'; }
 
 size_t lastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
 
-// A tag value must stay one path component.
+// A tag value must stay one path component, and one that names no folder above or at its own place.
 std::string componentSafe(const std::string& value)
 {
+    if (value == "." || value == "..")
+        return std::string(value.size(), '_');
     std::string out = value;
     for (char& c : out) {
         unsigned char u = static_cast<unsigned char>(c);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include <QTextDocument>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -33,6 +35,11 @@ inline const QString& privateFolder()
         std::string pattern = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) +
                               "/suite-app-test-XXXXXX";
         char* made = mkdtemp(pattern.data());
+        if (made) {
+            // Kept apart from the static below, which is gone by the time exit handlers run.
+            static char* removeAtExit = strdup(made);
+            std::atexit([] { QDir(QString::fromLocal8Bit(removeAtExit)).removeRecursively(); });
+        }
         return QString::fromLocal8Bit(made ? made : "/tmp");
     }();
     return folder;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <unistd.h>
 
 namespace {
@@ -75,7 +77,7 @@ TEST_F(CorvelleProcess, EngineArgumentsGiveTheEnginesOutputAndExitCode)
     GTEST_SKIP() << "no engine program in this build";
 #else
     const QString engine = QStringLiteral(QARN_ENGINE_PROGRAM);
-    for (const QStringList& args : {QStringList{"--version"}, QStringList{"-h"}, QStringList{"--no-such-option"},
+    for (const QStringList& args : {QStringList{"--version"}, QStringList{"-"}, QStringList{"--no-such-option"},
                                     QStringList{"-i", folder.filePath("missing.wav"), folder.filePath("o.dsf")}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Finished expected = run(engine, args);
@@ -87,16 +89,57 @@ TEST_F(CorvelleProcess, EngineArgumentsGiveTheEnginesOutputAndExitCode)
 #endif
 }
 
+// A short 16-bit stereo sine as a WAV file.
+void writeWav(const QString& path)
+{
+    const int rate = 44100, frames = 4410;
+    QByteArray data;
+    for (int i = 0; i < frames; ++i) {
+        const qint16 v = qint16(8000.0 * std::sin(2.0 * M_PI * 1000.0 * i / rate));
+        for (int c = 0; c < 2; ++c) {
+            data.append(char(v & 0xff));
+            data.append(char((v >> 8) & 0xff));
+        }
+    }
+    auto le32 = [](quint32 v) {
+        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        return QByteArray(b, 4);
+    };
+    auto le16 = [](quint16 v) {
+        const char b[2] = {char(v), char(v >> 8)};
+        return QByteArray(b, 2);
+    };
+    QByteArray wav = "RIFF" + le32(36 + quint32(data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(2) +
+                     le32(rate) + le32(rate * 4) + le16(4) + le16(16) + "data" + le32(quint32(data.size())) + data;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+
+// Over ssh, from a script: no display, no platform chosen, and the engine still converts.
 TEST_F(CorvelleProcess, EngineRoleRunsWithoutADisplay)
 {
     withoutDisplay();
-    const Finished got = run(corvelle(), {QStringLiteral("--version")});
+    const QString input = folder.filePath(QStringLiteral("in.wav"));
+    writeWav(input);
+    const QString output = folder.filePath(QStringLiteral("out.dsf"));
+    const Finished got = run(corvelle(), {QStringLiteral("-i"), input, output});
     EXPECT_EQ(got.status, QProcess::NormalExit);
     EXPECT_FALSE(got.err.contains("platform plugin")) << got.err.toStdString();
     EXPECT_FALSE(got.err.contains("could not connect")) << got.err.toStdString();
 #ifdef QARN_ENGINE_PROGRAM
-    EXPECT_EQ(got.exitCode, 0);
-    EXPECT_FALSE(got.out.isEmpty());
+    EXPECT_EQ(got.exitCode, 0) << got.err.toStdString();
+    QFile dsf(output);
+    ASSERT_TRUE(dsf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dsf.read(4), QByteArray("DSD "));
+    // The same job through the engine's own program writes the same file.
+    const QString reference = folder.filePath(QStringLiteral("reference.dsf"));
+    const Finished engine = run(QStringLiteral(QARN_ENGINE_PROGRAM), {QStringLiteral("-i"), input, reference});
+    EXPECT_EQ(engine.exitCode, 0);
+    QFile ref(reference);
+    ASSERT_TRUE(ref.open(QIODevice::ReadOnly));
+    dsf.seek(0);
+    EXPECT_EQ(dsf.readAll(), ref.readAll());
 #endif
 }
 
@@ -109,15 +152,27 @@ TEST_F(CorvelleProcess, ApplicationOptionsNeverReachTheEngine)
     EXPECT_EQ(withQtOption.out, plain.out);
 }
 
+// Standard output closed by the caller: the descriptor gets a harmless target, so neither the
+// engine's log nor anything else lands in a file the program opens.
 TEST_F(CorvelleProcess, EngineRoleAppliesTheSettingsFolderAndSurvivesAClosedOutput)
 {
     const QString settings = folder.filePath(QStringLiteral("engine role settings"));
     env.insert(QStringLiteral("QARN_SETTINGS_DIR"), QStringLiteral("  ") + settings + QStringLiteral("  "));
-    const Finished got = run(corvelle(), {QStringLiteral("--version")}, /*closeStdout=*/true);
+    const QString input = folder.filePath(QStringLiteral("in.wav"));
+    writeWav(input);
+    const QString output = folder.filePath(QStringLiteral("closed.dsf"));
+    const Finished got = run(corvelle(), {QStringLiteral("-i"), input, output}, /*closeStdout=*/true);
     EXPECT_EQ(got.status, QProcess::NormalExit);
     EXPECT_TRUE(QDir(settings).exists());
-    const Finished reference = run(corvelle(), {QStringLiteral("--version")});
-    EXPECT_EQ(got.exitCode, reference.exitCode);
+#ifdef QARN_ENGINE_PROGRAM
+    EXPECT_EQ(got.exitCode, 0) << got.err.toStdString();
+    const QString reference = folder.filePath(QStringLiteral("reference.dsf"));
+    EXPECT_EQ(run(QStringLiteral(QARN_ENGINE_PROGRAM), {QStringLiteral("-i"), input, reference}).exitCode, 0);
+    QFile a(output), b(reference);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+#endif
 }
 
 TEST_F(CorvelleProcess, WindowWithoutDisplayFailsClearlyAfterAForcedPlatform)

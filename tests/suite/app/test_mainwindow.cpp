@@ -16,6 +16,12 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QSplitter>
+#include <QVBoxLayout>
+#include <QFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +64,74 @@ TEST_F(MainWindowTest, BuildsTheTabsWithTheirTitlesInScrollAreas)
     }
     EXPECT_EQ(window.optionTabs->widget(7), window.recordingPageArea);
     EXPECT_EQ(window.optionTabs->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
+{
+    MainWindow window;
+    auto* central = qobject_cast<QVBoxLayout*>(window.centralWidget()->layout());
+    ASSERT_NE(central, nullptr);
+    ASSERT_EQ(central->count(), 3);
+    auto* splitter = qobject_cast<QSplitter*>(central->itemAt(0)->widget());
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(central->stretch(0), 1);
+    EXPECT_EQ(central->stretch(1), 0);
+    EXPECT_EQ(central->stretch(2), 1);
+    EXPECT_EQ(central->itemAt(2)->widget(), window.logPane);
+    EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
+    ASSERT_EQ(splitter->count(), 2);
+    EXPECT_EQ(splitter->widget(0), window.queuePanel);
+    EXPECT_TRUE(splitter->widget(1)->isAncestorOf(window.optionTabs));
+    EXPECT_EQ(window.queuePanel->sizePolicy().horizontalStretch(), 3);
+    EXPECT_EQ(splitter->widget(1)->sizePolicy().horizontalStretch(), 2);
+    EXPECT_FALSE(splitter->childrenCollapsible());
+
+    // The run bar, left to right.
+    QLayout* bar = central->itemAt(1)->layout();
+    ASSERT_NE(bar, nullptr);
+    QList<QWidget*> order;
+    for (int i = 0; i < bar->count(); ++i) {
+        if (QWidget* w = bar->itemAt(i)->widget())
+            order << w;
+    }
+    ASSERT_EQ(order.size(), 10);
+    const QList<QWidget*> expected = {window.startBtn,   window.stopBtn,    window.clearLogBtn,  window.verboseCheck,
+                                      window.keepLogCheck, window.aboutBtn, window.noticesBtn, window.referencesBtn,
+                                      window.progressBar};
+    EXPECT_EQ(order.mid(0, 9), expected);
+    auto* engineLabel = qobject_cast<QLabel*>(order[9]);
+    ASSERT_NE(engineLabel, nullptr);
+    EXPECT_EQ(engineLabel->text(), QStringLiteral("子进程: QarnEngine"));
+}
+
+TEST_F(MainWindowTest, LayoutReportNamesTheRecordingWidgetsThatExist)
+{
+    MainWindow window;
+    window.recRvWetSpin = new QSpinBox(&window);
+    window.recRvWetSpin->setGeometry(10, 20, 30, 40);
+    window.recMonDevCombo = new QComboBox(&window);
+    window.recMonDevCombo->setGeometry(1, 2, 3, 4);
+
+    char path[] = "/tmp/layout-report-XXXXXX";
+    const int file = mkstemp(path);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(file, 2);
+    window.dumpLayout();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(file);
+    QFile report(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = report.readAll().split('\n');
+    unlink(path);
+    ASSERT_EQ(lines.size(), 3);
+    const QPoint wet = window.recRvWetSpin->mapToGlobal(QPoint(0, 0));
+    const QPoint dev = window.recMonDevCombo->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(lines[0], QStringLiteral("[layout] rv_wet     x=%1 y=%2 w=30 h=40").arg(wet.x()).arg(wet.y()).toUtf8());
+    EXPECT_EQ(lines[1], QStringLiteral("[layout] mon_dev    x=%1 y=%2 w=3 h=4").arg(dev.x()).arg(dev.y()).toUtf8());
+    EXPECT_TRUE(lines[2].isEmpty());
 }
 
 TEST_F(MainWindowTest, MembersExistWithTheirStartStates)
@@ -180,16 +254,18 @@ TEST_F(MainWindowTest, FirstLogLinesNameTheSettingsFileAndTheEngine)
 TEST_F(MainWindowTest, ChildProcessModeLogsTheEngineFound)
 {
     qputenv("QARN_GUI_INPROC", "0");
+    const QString engine = apptest::privateFolder() + QStringLiteral("/QarnEngine");
+    QFile file(engine);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("QARN_ENGINE_BIN", engine.toLocal8Bit());
     MainWindow window;
+    qunsetenv("QARN_ENGINE_BIN");
+    EXPECT_EQ(window.enginePath, engine);
     const QStringList lines = paneLines(window);
     ASSERT_GE(lines.size(), 2);
-    if (window.enginePath.isEmpty()) {
-        EXPECT_EQ(lines[1], QStringLiteral("警告: 未找到 QarnEngine — 转换功能不可用。请将其放在程序同目录、或加入 PATH。"));
-        EXPECT_FALSE(apptest::lineHasOwnColour(window, 1));
-        EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("未找到 QarnEngine"));
-    } else {
-        EXPECT_EQ(lines[1], QStringLiteral("找到 QarnEngine (音频转换引擎): ") + window.enginePath);
-    }
+    EXPECT_EQ(lines[1], QStringLiteral("找到 QarnEngine (音频转换引擎): ") + engine);
+    EXPECT_FALSE(apptest::lineHasOwnColour(window, 1));
 }
 
 struct TabHookCase {

@@ -6,6 +6,10 @@
 #include "app/session_event_box.h"
 #include "app/startup.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -124,6 +128,27 @@ TEST(SettingsOverride, TrimmedFolderIsCreatedAndUsed)
                         QStringLiteral("desktop-gui"));
     EXPECT_EQ(unchanged.fileName(), settings.fileName());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, apptest::privateFolder());
+}
+
+TEST(StatusBar, LanguageRowThenUpdateButton)
+{
+    apptest::app();
+    MainWindow window;
+    addStatusBarItems(window);
+    QList<QWidget*> items;
+    for (QWidget* child : window.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLabel*>(child) || qobject_cast<QComboBox*>(child) || qobject_cast<QPushButton*>(child))
+            items << child;
+    }
+    ASSERT_EQ(items.size(), 3);
+    auto* label = qobject_cast<QLabel*>(items[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("语言"));
+    EXPECT_NE(qobject_cast<QComboBox*>(items[1]), nullptr);
+    auto* update = qobject_cast<QPushButton*>(items[2]);
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(update->text(), QStringLiteral("检查更新…"));
+    EXPECT_EQ(update->toolTip(), update->text());
 }
 
 TEST(EngineRole, DecidedByTheFirstArgument)

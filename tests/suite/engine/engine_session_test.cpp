@@ -1,6 +1,7 @@
 // Child-process and in-process sessions, the factories, engine queries. Child sessions run the
 // scripted fake engine program; in-process sessions run the same script through
 // fake_engine_main. ctest runs every test in its own process.
+#include "engine/engine_args.h"
 #include "engine/engine_query.h"
 #include "engine/engine_session.h"
 #include "engine/inproc_runner.h"
@@ -397,8 +398,14 @@ TEST_F(Sessions, DestroyedInProcessSessionGetsNoMoreLines)
 
 // ---- factories ----
 
+namespace {
+std::vector<std::string> notes;
+void collectNote(const std::string& line) { notes.push_back(line); }
+}  // namespace
+
 TEST_F(Sessions, SecondInProcessJobRunsAsChild)
 {
+    setMessageSink(&collectNote);
     qunsetenv("QARN_GUI_INPROC");
     qputenv("QARN_ENGINE_BIN", fakeEngine().toLocal8Bit());
     EngineInProcSession first(&fake_engine_main);
@@ -407,6 +414,8 @@ TEST_F(Sessions, SecondInProcessJobRunsAsChild)
     auto second = createEngineSession(nullptr);
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->isInProcess());
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], ("已有进程内任务在运行, 本任务改用子进程: " + fakeEngine()).toStdString());
     Recorder r;
     r.attach(*second);
     // The program given is the in-process name; the child runs the engine program found instead.
@@ -419,7 +428,9 @@ TEST_F(Sessions, SecondInProcessJobRunsAsChild)
     EXPECT_EQ(first.stop(2000), 0);
     auto third = createEngineSession(nullptr);
     EXPECT_TRUE(third->isInProcess());
+    EXPECT_EQ(notes.size(), 1u);
     qunsetenv("QARN_ENGINE_BIN");
+    setMessageSink(nullptr);
 }
 
 TEST_F(Sessions, SecondInProcessJobWithoutProgramFailsToStart)

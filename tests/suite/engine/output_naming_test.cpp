@@ -59,6 +59,8 @@ const NamingCase kNamingCases[] = {
     {"ArtistAndTitle", "o", "{artist} - {title}", "dff", "d/a.wav", 1, "Ar", "Ti", "o/Ar - Ti.dff"},
     {"TemplateSubFolder", "o", "{artist}/{title}", "", "d/a.wav", 1, "Ar", "Ti", "o/Ar/Ti.dsf"},
     {"SeparatorsInTagsReplaced", "o", "{artist}/{title}", "", "d/a.wav", 1, "AC/DC", "x\\y", "o/AC_DC/x_y.dsf"},
+    {"DotTagsNameNoFolder", "o", "{artist}/{title}", "", "d/a.wav", 1, "..", ".", "o/__/_.dsf"},
+    {"DotsInsideTagsKept", "o", "{artist}", "", "d/a.wav", 1, "...a..", "", "o/...a...dsf"},
     {"ControlCharsInTagsReplaced", "o", "{title}", "", "d/a.wav", 1, "", "a\tb\nc\x7f", "o/a_b_c_.dsf"},
     {"Utf8TagsKept", "o", "{artist}", "", "d/a.wav", 1, "周杰伦", "", "o/周杰伦.dsf"},
     {"HiddenInput", "o", "", "", "d/.hidden", 1, "", "", "o/.hidden.dsf"},

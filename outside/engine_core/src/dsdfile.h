@@ -1,0 +1,89 @@
+// DSF and DSDIFF (DFF) files: bounds-checked readers over any byte source, and streaming writers whose headers
+// are patched when the file is finished (so that a stopped job still leaves a valid file).
+#pragma once
+
+#include "tags.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qe {
+
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    virtual uint64_t size() const = 0;
+    // Reads exactly n bytes at offset; false when they are not all there.
+    virtual bool read(uint64_t offset, void* buf, size_t n) = 0;
+};
+
+std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::string& error);
+std::unique_ptr<ByteSource> memorySource(const uint8_t* data, size_t size);  // borrows the data
+
+struct DsdInfo {
+    bool dff = false;
+    int channels = 0;
+    uint32_t rate = 0;            // DSD sample rate
+    uint64_t samples = 0;         // per channel
+    Tags tags;
+    bool compressed = false;      // DST in DFF
+};
+
+// Reads DSD audio as per-channel byte streams, the first bit in time at the MSB of each byte.
+class DsdReader {
+public:
+    // Returns 0, -10 (unreadable, with error set) or -30 (DST compressed).
+    int open(std::unique_ptr<ByteSource> src, std::string& error);
+    const DsdInfo& info() const { return info_; }
+    // Up to maxBytes per channel into out[ch]; returns the bytes per channel read (0 at the end), -1 on a read error.
+    long read(std::vector<std::vector<uint8_t>>& out, size_t maxBytes);
+    // Bytes per channel at the end that only hold an idle pattern (0x69/0x96/0x55/0xAA/0x00), at most maxScan.
+    uint64_t trailingIdleBytes(uint64_t maxScan);
+    uint64_t totalBytes() const { return (info_.samples + 7) / 8; }
+
+private:
+    int openDsf(std::string& error);
+    int openDff(std::string& error);
+    bool fetch(uint64_t byteIndex, std::vector<std::vector<uint8_t>>& out, size_t n);
+
+    std::unique_ptr<ByteSource> src_;
+    DsdInfo info_;
+    uint64_t dataOffset_ = 0;
+    uint64_t pos_ = 0;       // bytes per channel delivered
+    std::vector<uint8_t> block_;
+    static constexpr uint32_t kDsfBlock = 4096;
+};
+
+// Writes channel byte streams (first bit in time at the MSB) into a DSF or DFF file.
+class DsdWriter {
+public:
+    ~DsdWriter();
+    bool open(const std::string& path, bool dff, int channels, uint32_t rate, std::string& error);
+    // bytes[ch] holds n bytes for every channel.
+    bool write(const std::vector<const uint8_t*>& bytes, size_t n);
+    // Finishes the file: pads, writes the tags, patches the header. `samples` is the exact count per channel
+    // (the last byte may be partly used). Safe to call once; the destructor calls it when not done.
+    bool finish(uint64_t samples, const Tags& tags);
+    uint64_t bytesPerChannel() const { return written_; }
+
+private:
+    bool flushDsfBlock(bool last);
+    FILE* f_ = nullptr;
+    bool dff_ = false;
+    int channels_ = 0;
+    uint32_t rate_ = 0;
+    uint64_t written_ = 0;
+    std::vector<std::vector<uint8_t>> pending_;  // DSF: one partial block per channel
+    std::vector<uint8_t> scratch_;
+    bool ok_ = true;
+    bool done_ = false;
+    static constexpr uint32_t kDsfBlock = 4096;
+};
+
+// Bits of a byte in reverse order (DSF stores the first bit at the LSB).
+extern const uint8_t kBitReverse[256];
+
+} // namespace qe

@@ -1,0 +1,20 @@
+// The engine's command-line program as a function, with its output and stop state passed in (the C entry and
+// the tests build on it).
+#pragma once
+
+#include "job.h"
+
+#include <memory>
+
+namespace qe {
+
+int runEngine(int argc, const char* const* argv, Output out, std::shared_ptr<StopState> stop);
+
+// The entry behind qarn_engine_main: sets up control lines (host queue, or standard input and SIGTERM when it is
+// the program) and runs the job.
+int engineMain(int argc, char** argv);
+
+// True when the command line carries the in-process host block; the programs refuse such command lines.
+bool carriesHostBlock(int argc, const char* const* argv);
+
+} // namespace qe

@@ -1,0 +1,71 @@
+// One-bit sigma-delta modulator: an error-feedback loop whose noise transfer function has its zeros spread over
+// the audio band and Butterworth-like poles chosen so that the out-of-band gain stays at 1.5 (the usual stability
+// bound for a single-bit quantiser).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qe {
+
+struct NoiseTransfer {
+    int order = 0;
+    std::vector<double> num;  // 1, n1..nN (z^-1 powers)
+    std::vector<double> den;  // 1, d1..dN
+    double outOfBandGain = 0;
+};
+
+// Designs the noise transfer function for a modulator running at dsdRate with the audio band up to bandHz.
+NoiseTransfer designNoiseTransfer(int order, double dsdRate, double bandHz, double maxGain = 1.5);
+
+// |H(e^jw)| of a transfer function (for tests and the design itself).
+double ntfMagnitude(const NoiseTransfer& ntf, double w);
+
+class SigmaDelta {
+public:
+    static constexpr int kMaxOrder = 9;
+    explicit SigmaDelta(const NoiseTransfer& ntf);
+
+    // Modulates one sample; returns the bit (1 = +1, 0 = -1).
+    inline int step(double x) {
+        double u = x + s_[0];
+        double v = u >= 0.0 ? 1.0 : -1.0;
+        if (u > kLimit || u < -kLimit) {
+            reset();
+            ++resets_;
+            u = x;
+        }
+        const double e = v - u;
+        const double w = s_[0];
+        for (int k = 0; k < order_ - 1; ++k) s_[k] = s_[k + 1] + b_[k] * e - a_[k] * w;
+        s_[order_ - 1] = b_[order_ - 1] * e - a_[order_ - 1] * w;
+        return v > 0.0;
+    }
+
+    // Linear interpolation from the last sample to each of `in`, `factor` modulator steps per input sample, bits
+    // packed into `out` (first bit in time at the LSB when lsbFirst, else at the MSB). Returns the bytes written.
+    // Bits that do not fill a byte wait for the next call; flushBits writes them (zero-padded) at the end.
+    size_t runInterpolated(const double* in, size_t count, int factor, uint8_t* out, bool lsbFirst);
+    size_t flushBits(uint8_t* out, bool lsbFirst);
+
+    void reset();
+    uint64_t resets() const { return resets_; }
+    int order() const { return order_; }
+
+private:
+    template <int N>
+    size_t runN(const double* in, size_t count, int factor, uint8_t* out, bool lsbFirst);
+    static constexpr double kLimit = 12.0;
+    int order_ = 0;
+    double a_[kMaxOrder] = {};
+    double b_[kMaxOrder] = {};
+    double s_[kMaxOrder] = {};
+    double last_ = 0.0;
+    unsigned acc_ = 0;
+    int nbits_ = 0;
+    uint64_t resets_ = 0;
+};
+
+} // namespace qe

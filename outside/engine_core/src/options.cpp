@@ -1,0 +1,297 @@
+#include "options.h"
+
+#include "text.h"
+
+namespace qe {
+namespace {
+
+using K = ArgKind;
+using U = Use;
+
+const std::vector<OptionSpec> kTable = {
+    // Inputs, outputs and tags.
+    {"-i", K::Text, U::Applied},
+    {"--ext-decoder", K::Text, U::Ignored},
+    {"--artist", K::Text, U::Applied},
+    {"--title", K::Text, U::Applied},
+    {"--album", K::Text, U::Applied},
+    {"--genre", K::Text, U::Applied},
+    {"--year", K::Text, U::Applied},
+    {"--comment", K::Text, U::Applied},
+    {"--track", K::Int, U::Applied},
+    {"--metadata-from-input", K::Switch, U::Applied},
+    {"--gui", K::Switch, U::Silent},
+    {"--log-file", K::Text, U::Applied},
+    {"--verbose", K::Switch, U::Applied},
+    {"--format", K::Text, U::Applied},
+    // Rate, filter design and modulator.
+    {"--oversampling", K::Int, U::Applied},
+    {"--dsd-family", K::Text, U::Applied},
+    {"--taps", K::Int, U::Ignored},
+    {"--passband-cutoff", K::Int, U::Ignored},
+    {"--stopband-cutoff", K::Int, U::Ignored},
+    {"--high-bandwidth", K::Switch, U::Ignored},
+    {"--stopgain-alpha", K::Real, U::Ignored},
+    {"--algorithm", K::Switch, U::Ignored},
+    {"--maxiterations", K::Int, U::Ignored},
+    {"--griddensity", K::Int, U::Ignored},
+    {"--window-type", K::Text, U::Ignored},
+    {"--beta", K::Real, U::Ignored},
+    {"--minphase", K::Switch, U::Ignored},
+    {"--filter-type", K::Text, U::Ignored},
+    {"--poly", K::Switch, U::Ignored},
+    {"--poly-degree", K::Int, U::Ignored},
+    {"--order", K::Int, U::Silent},   // the modulator line of the log says what ran
+    {"--mash", K::Switch, U::Silent},
+    {"--sos-ef", K::Switch, U::Silent},
+    {"--cifb", K::Int, U::Silent},
+    {"--crfb", K::Int, U::Silent},
+    {"--opencl", K::Switch, U::Ignored},
+    {"--cuda", K::Switch, U::Ignored},
+    {"--dst", K::Switch, U::Refused},
+    {"--dst-compression", K::Int, U::Ignored},
+    {"--dxd", K::Switch, U::Applied},
+    // Channels, gain and tone.
+    {"--unsrs", K::Switch, U::Ignored},
+    {"--swap-channels", K::Switch, U::Applied},
+    {"--forcechannels", K::Switch, U::Applied},
+    {"--resetchannels", K::Int, U::Applied},
+    {"--quad", K::Switch, U::Applied},
+    {"--abs", K::Real, U::Applied},
+    {"--absdb", K::Real, U::Applied},
+    {"--eq", K::Text, U::Applied},
+    {"--eq-precut", K::Real, U::Applied},
+    {"--bass", K::Real, U::Applied},
+    {"--treble", K::Real, U::Applied},
+    {"--unpredistortion", K::Switch, U::Ignored},
+    {"--denoise", K::Text, U::Ignored},
+    {"--keep-harmonics", K::Text, U::Ignored},
+    {"--dsre", K::OptReal, U::Ignored},
+    {"--hrtf", K::Text, U::Ignored},
+    {"--hrtf-mix", K::Real, U::Ignored},
+    {"--hrtf-side-mix", K::Real, U::Ignored},
+    {"--hrtf-depth", K::Real, U::Ignored},
+    {"--surround", K::Surround, U::Ignored},
+    {"--reverb", K::Text, U::Ignored},
+    // Reports.
+    {"--report", K::Switch, U::Ignored},
+    {"-pdfrp", K::Switch, U::Ignored},
+    {"--report-json", K::Text, U::Ignored},
+    {"--noise-profiling", K::Switch, U::Ignored},
+    {"--peak", K::Switch, U::Ignored},
+    {"--rms", K::Switch, U::Ignored},
+    {"--no-dynamic-range", K::Switch, U::Ignored},
+    // Reverse (DSD to PCM).
+    {"--reverse", K::Switch, U::Applied},
+    {"--trim-tail-padding", K::Switch, U::Applied},
+    {"--headroom", K::Switch, U::Applied},
+    // The advanced table.
+    {"--dehum", K::Switch, U::Ignored},
+    {"--dehum-q", K::Real, U::Ignored},
+    {"--decrackle", K::Switch, U::Ignored},
+    {"--decrackle-threshold", K::Real, U::Ignored},
+    {"--expand", K::Switch, U::Ignored},
+    {"--expand-threshold", K::Real, U::Ignored},
+    {"--expand-ratio", K::Real, U::Ignored},
+    {"--expand-knee", K::Real, U::Ignored},
+    {"--expand-attack", K::Real, U::Ignored},
+    {"--expand-release", K::Real, U::Ignored},
+    {"--wiener", K::Switch, U::Ignored},
+    {"--wiener-floor", K::Real, U::Ignored},
+    {"--wiener-frame", K::Real, U::Ignored},
+    {"--master", K::Switch, U::Ignored},
+    {"--pitch-correct", K::Switch, U::Ignored},
+    {"--pitch-correct-params", K::Text, U::Ignored},
+    {"--mp-ns", K::Switch, U::Ignored},
+    {"--mp-poles", K::Int, U::Ignored},
+    {"--single-pole", K::Switch, U::Ignored},
+    {"--no-ns", K::Switch, U::Ignored},
+    {"--quantization-type", K::Text, U::Ignored},
+    {"--quantization-ratio", K::Real, U::Ignored},
+    {"--stereo", K::Switch, U::Ignored},
+    {"--stereo-auto", K::Switch, U::Ignored},
+    {"--stereo-width", K::Real, U::Applied},
+    {"--stereo-crossfeed", K::Real, U::Ignored},
+    {"--eq-bass", K::Real, U::Applied},
+    {"--eq-presence", K::Real, U::Applied},
+    {"--eq-air", K::Real, U::Applied},
+    {"--equalizer", K::Three, U::Applied},
+    {"--measure", K::Switch, U::Ignored},
+    {"--pdf-report", K::Switch, U::Ignored},
+    {"--noise-profile", K::Switch, U::Ignored},
+    {"--bit", K::Int, U::Applied},
+    {"--float", K::Switch, U::Applied},
+    {"--sampling", K::Int, U::Applied},
+    {"--lowpass", K::Int, U::Applied},
+    {"--dxd-samplerate", K::Int, U::Applied},
+    {"--dxd-max-precision", K::Switch, U::Ignored},
+    {"--dxd-taps", K::Int, U::Ignored},
+    {"--dsre-mix", K::Int, U::Ignored},
+    {"--stop-lossy", K::Switch, U::Ignored},
+    {"--music-type", K::Int, U::Ignored},
+    {"--mastering-preset", K::Text, U::Ignored},
+    {"--cover", K::Text, U::Ignored},
+    {"--hrtf-load", K::Text, U::Ignored},
+    // Recording, monitoring and the device test: read so that the refusal is clear, not an "unknown option".
+    {"--record", K::Switch, U::Refused},
+    {"--record-dsd", K::Switch, U::Refused},
+    {"--monitor-only", K::Switch, U::Refused},
+    {"--monitor-test", K::Text, U::Refused},
+    {"--dsd-mode", K::Text, U::Silent},
+    {"--record-samplerate", K::Text, U::Silent},
+    {"--record-dsd-rate", K::Text, U::Silent},
+    {"--record-device", K::Text, U::Silent},
+    {"--record-channels", K::Text, U::Silent},
+    {"--record-gain", K::Text, U::Silent},
+    {"--record-duration", K::Text, U::Silent},
+    {"--record-monitor", K::Switch, U::Silent},
+    {"--record-keep-monitor", K::Switch, U::Silent},
+    {"--record-exclusive", K::Switch, U::Silent},
+    {"--record-headroom", K::Text, U::Silent},
+    {"--record-buffer", K::Text, U::Silent},
+    {"--record-monitor-device", K::Text, U::Silent},
+    {"--mon-backend", K::Text, U::Silent},
+    {"--mon-driver", K::Text, U::Silent},
+    {"--monitor-volume", K::Text, U::Silent},
+    {"--monitor-latency-ms", K::Text, U::Silent},
+    {"--rec-fx", K::Switch, U::Silent},
+    {"--rec-fx-reverb", K::Text, U::Silent},
+    {"--backing", K::Text, U::Silent},
+    {"--backing-gain", K::Text, U::Silent},
+    {"--backing-into-record", K::Switch, U::Silent},
+};
+
+bool checkValue(ArgKind kind, const std::string& v) {
+    long long i;
+    double d;
+    switch (kind) {
+    case ArgKind::Int: return parseInt(v, i);
+    case ArgKind::Real:
+    case ArgKind::OptReal: return parseReal(v, d);
+    default: return true;
+    }
+}
+
+} // namespace
+
+const std::vector<OptionSpec>& optionTable() { return kTable; }
+
+const OptionSpec* findOption(std::string_view name) {
+    for (const OptionSpec& o : kTable)
+        if (name == o.name) return &o;
+    return nullptr;
+}
+
+bool ParsedArgs::has(std::string_view name) const { return last(name) != nullptr; }
+
+const std::vector<std::string>* ParsedArgs::last(std::string_view name) const {
+    for (auto it = options.rbegin(); it != options.rend(); ++it)
+        if (it->name == name) return &it->values;
+    return nullptr;
+}
+
+std::vector<const ParsedArgs::Occurrence*> ParsedArgs::all(std::string_view name) const {
+    std::vector<const Occurrence*> r;
+    for (const Occurrence& o : options)
+        if (o.name == name) r.push_back(&o);
+    return r;
+}
+
+int parseArgs(int argc, const char* const* argv, ParsedArgs& out, std::string& error) {
+    out = ParsedArgs{};
+    if (argc < 1 || argv == nullptr) return 0;
+    auto arg = [&](int i) { return std::string(argv[i] ? argv[i] : ""); };
+    int i = 1;
+    while (i < argc) {
+        const std::string a = arg(i);
+        if (a == "-inproc-host") {
+            // The host block closes the command line: "-inproc-host" [ "-inproc-ctl" Q "-inproc-ctl-fn" F ].
+            out.inprocHost = true;
+            int j = i + 1;
+            while (j < argc) {
+                const std::string b = arg(j);
+                if ((b == "-inproc-ctl" || b == "-inproc-ctl-fn") && j + 1 < argc) {
+                    (b == "-inproc-ctl" ? out.ctlQueue : out.ctlFn) = arg(j + 1);
+                    j += 2;
+                } else {
+                    error = "unexpected argument after -inproc-host: '" + b + "'";
+                    return -2;
+                }
+            }
+            break;
+        }
+        if (a == "-inproc-ctl" || a == "-inproc-ctl-fn") {
+            error = a + " is only valid after -inproc-host";
+            return -2;
+        }
+        if (a.size() > 1 && a[0] == '-') {
+            const OptionSpec* spec = findOption(a);
+            if (!spec) {
+                error = "unknown option: " + a;
+                return -2;
+            }
+            ParsedArgs::Occurrence occ{a, {}};
+            ++i;
+            auto need = [&](int n) -> bool {
+                if (i + n > argc) {
+                    error = "option " + a + " needs " + std::to_string(n) + (n == 1 ? " value" : " values");
+                    return false;
+                }
+                for (int k = 0; k < n; ++k) occ.values.push_back(arg(i + k));
+                i += n;
+                return true;
+            };
+            switch (spec->kind) {
+            case ArgKind::Switch: break;
+            case ArgKind::Int:
+            case ArgKind::Real:
+            case ArgKind::Text:
+                if (!need(1)) return -2;
+                break;
+            case ArgKind::Three:
+                if (!need(3)) return -2;
+                for (const std::string& v : occ.values) {
+                    double d;
+                    if (!parseReal(v, d)) {
+                        error = "bad value for " + a + ": '" + v + "' (three numbers: frequency gain bandwidth)";
+                        return -2;
+                    }
+                }
+                break;
+            case ArgKind::OptReal: {
+                double d;
+                if (i < argc && parseReal(arg(i), d)) occ.values.push_back(arg(i++));
+                break;
+            }
+            case ArgKind::Surround: {
+                if (!need(2)) return -2;
+                for (const std::string& v : occ.values) {
+                    long long n;
+                    if (!parseInt(v, n)) {
+                        error = "bad value for " + a + ": '" + v + "' (delay and mix are whole numbers)";
+                        return -2;
+                    }
+                }
+                if (i < argc && arg(i) == "side") occ.values.push_back(arg(i++));
+                long long n;
+                if (i < argc && parseInt(arg(i), n)) occ.values.push_back(arg(i++));
+                break;
+            }
+            }
+            if (spec->kind == ArgKind::Int || spec->kind == ArgKind::Real) {
+                if (!checkValue(spec->kind, occ.values[0])) {
+                    error = "bad value for " + a + ": '" + occ.values[0] + "' (" +
+                            (spec->kind == ArgKind::Int ? "a whole number" : "a number") + " expected)";
+                    return -2;
+                }
+            }
+            out.options.push_back(std::move(occ));
+            continue;
+        }
+        out.positional.push_back(a);
+        ++i;
+    }
+    return 0;
+}
+
+} // namespace qe

@@ -1,0 +1,169 @@
+#include "pcm.h"
+
+#include "cue.h"
+#include "text.h"
+
+#include <sndfile.h>
+
+#include <cstring>
+
+namespace qe {
+
+bool needsExternalDecoder(const std::string& path) {
+    static const char* exts[] = {".m4a", ".mp4", ".alac", ".aac", ".ape", ".wv", ".tta", ".wsd", ".iso", ".dst",
+                                 ".wma", ".mp3", ".opus"};
+    const std::string e = extensionOf(path);
+    for (const char* x : exts)
+        if (e == x) return true;
+    return false;
+}
+
+PcmSource::~PcmSource() {
+    if (sf_) sf_close(sf_);
+}
+
+int PcmSource::open(const std::string& input, std::string& error) {
+    std::string path = input;
+    int64_t start = 0, length = -1;
+    SF_INFO info{};
+    bool raw = false;
+    if (input.rfind("cdda://cue:", 0) == 0) {
+        std::string cuePath;
+        int track = 0;
+        if (!parseCueUrl(input, cuePath, track)) {
+            error = "cannot read the disc URL '" + input + "' (expected cdda://cue:PATH?track=N)";
+            return -10;
+        }
+        CueSheet sheet;
+        if (!loadCue(cuePath, sheet, error)) return -10;
+        size_t k = 0;
+        while (k < sheet.tracks.size() && sheet.tracks[k].number != track) ++k;
+        if (k == sheet.tracks.size()) {
+            error = "the cue sheet '" + cuePath + "' has no audio track " + std::to_string(track);
+            return -10;
+        }
+        const CueTrack& t = sheet.tracks[k];
+        path = resolveCueFile(cuePath, t.file);
+        const std::string type = lowerAscii(t.fileType);
+        if (type == "binary" || type == "motorola") {
+            raw = true;
+            info.samplerate = 44100;
+            info.channels = 2;
+            info.format = SF_FORMAT_RAW | SF_FORMAT_PCM_16 | (type == "binary" ? SF_ENDIAN_LITTLE : SF_ENDIAN_BIG);
+        }
+        start = t.start * 44100 / 75;  // CD frames are 588 samples at 44.1 kHz
+        if (k + 1 < sheet.tracks.size() && sheet.tracks[k + 1].file == t.file) {
+            const CueTrack& n = sheet.tracks[k + 1];
+            const int64_t end = (n.index0 >= 0 ? n.index0 : n.start) * 44100 / 75;
+            length = end > start ? end - start : 0;
+        }
+        tags_.title = t.title;
+        tags_.artist = t.performer.empty() ? sheet.performer : t.performer;
+        tags_.album = sheet.title;
+        tags_.genre = sheet.genre;
+        tags_.year = sheet.date;
+        tags_.track = std::to_string(track);
+    } else if (input.find("://") != std::string::npos) {
+        if (input.rfind("cdda://", 0) == 0) {
+            error = "reading an audio CD drive or a raw CD image is not in this engine: '" + input + "'";
+            return -30;
+        }
+        error = "the source '" + input + "' needs the external decoder";
+        return -55;
+    }
+    if (needsExternalDecoder(path)) {
+        error = "'" + path + "' is a container that needs the external decoder";
+        return -55;
+    }
+    sf_ = sf_open(path.c_str(), SFM_READ, &info);
+    if (!sf_) {
+        error = "cannot read '" + path + "': " + sf_strerror(nullptr);
+        return -10;
+    }
+    if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.samplerate > 768000) {
+        error = "'" + path + "' has " + std::to_string(info.channels) + " channels at " +
+                std::to_string(info.samplerate) + " Hz, which this engine does not convert";
+        return -10;
+    }
+    channels_ = info.channels;
+    rate_ = info.samplerate;
+    if (raw) {
+        // Raw CD image: the whole file is the disc.
+    }
+    if (start > info.frames) start = info.frames;
+    if (start > 0 && sf_seek(sf_, start, SEEK_SET) < 0) {
+        error = "cannot seek in '" + path + "'";
+        return -10;
+    }
+    frames_ = info.frames - start;
+    if (length >= 0 && length < frames_) frames_ = length;
+    left_ = frames_;
+    if (!input.starts_with("cdda://")) {
+        auto get = [&](int id, std::string& field) {
+            const char* s = sf_get_string(sf_, id);
+            if (s) field = s;
+        };
+        get(SF_STR_TITLE, tags_.title);
+        get(SF_STR_ARTIST, tags_.artist);
+        get(SF_STR_ALBUM, tags_.album);
+        get(SF_STR_GENRE, tags_.genre);
+        get(SF_STR_DATE, tags_.year);
+        get(SF_STR_COMMENT, tags_.comment);
+        get(SF_STR_TRACKNUMBER, tags_.track);
+    }
+    return 0;
+}
+
+int64_t PcmSource::read(double* buf, int64_t frames) {
+    if (!sf_ || left_ <= 0) return 0;
+    if (frames > left_) frames = left_;
+    const sf_count_t n = sf_readf_double(sf_, buf, frames);
+    if (n < 0) return -1;
+    if (n == 0) {
+        left_ = 0;  // shorter than its header said
+        return 0;
+    }
+    left_ -= n;
+    return n;
+}
+
+PcmWriter::~PcmWriter() { close(); }
+
+bool PcmWriter::open(const std::string& path, const std::string& format, int channels, int rate, int bits,
+                     bool isFloat, std::string& error) {
+    SF_INFO info{};
+    info.channels = channels;
+    info.samplerate = rate;
+    int major = format == "flac" ? SF_FORMAT_FLAC : format == "w64" ? SF_FORMAT_W64 : SF_FORMAT_WAV;
+    int sub = isFloat ? SF_FORMAT_FLOAT : bits == 16 ? SF_FORMAT_PCM_16 : bits == 32 ? SF_FORMAT_PCM_32 : SF_FORMAT_PCM_24;
+    if (format == "flac" && (isFloat || bits == 32)) {
+        error = "FLAC holds 16 or 24 bits, not " + std::string(isFloat ? "float" : "32-bit") + " samples";
+        return false;
+    }
+    info.format = major | sub;
+    if (!sf_format_check(&info)) {
+        error = "the output format " + format + " cannot hold " + std::to_string(channels) + " channels at " +
+                std::to_string(rate) + " Hz";
+        return false;
+    }
+    sf_ = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!sf_) {
+        error = "cannot create '" + path + "': " + sf_strerror(nullptr);
+        return false;
+    }
+    sf_command(sf_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    return true;
+}
+
+bool PcmWriter::write(const double* buf, int64_t frames) {
+    return sf_ && sf_writef_double(sf_, buf, frames) == frames;
+}
+
+bool PcmWriter::close() {
+    if (!sf_) return true;
+    const int rc = sf_close(sf_);
+    sf_ = nullptr;
+    return rc == 0;
+}
+
+} // namespace qe

@@ -1,0 +1,53 @@
+// PCM input through libsndfile (also the tracks of a cue sheet) and PCM output files.
+#pragma once
+
+#include "tags.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct sf_private_tag SNDFILE;
+
+namespace qe {
+
+class PcmSource {
+public:
+    ~PcmSource();
+    // Opens a file or a "cdda://cue:PATH?track=N" URL. Returns 0, -10 (unreadable), -55 (needs the external
+    // decoder) or -30 (a source this engine cannot read), with a message.
+    int open(const std::string& input, std::string& error);
+    int channels() const { return channels_; }
+    double rate() const { return rate_; }
+    int64_t frames() const { return frames_; }
+    const Tags& tags() const { return tags_; }
+    // Interleaved doubles; returns the frames read, 0 at the end, -1 on error.
+    int64_t read(double* interleaved, int64_t frames);
+
+private:
+    SNDFILE* sf_ = nullptr;
+    int channels_ = 0;
+    double rate_ = 0;
+    int64_t frames_ = 0;
+    int64_t left_ = 0;
+    Tags tags_;
+};
+
+class PcmWriter {
+public:
+    ~PcmWriter();
+    // format: "wav", "w64" or "flac"; bits 16/24/32, or 0 with isFloat for 32-bit float.
+    bool open(const std::string& path, const std::string& format, int channels, int rate, int bits, bool isFloat,
+              std::string& error);
+    bool write(const double* interleaved, int64_t frames);
+    bool close();
+
+private:
+    SNDFILE* sf_ = nullptr;
+};
+
+// True for containers libsndfile does not read that the external decoder would (".m4a", ".ape", ...).
+bool needsExternalDecoder(const std::string& path);
+
+} // namespace qe

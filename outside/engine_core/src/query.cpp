@@ -1,0 +1,165 @@
+#include "query.h"
+
+#include "cue.h"
+#include "text.h"
+
+#include <alsa/asoundlib.h>
+#include <sndfile.h>
+#include <soxr.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <mutex>
+#include <cstring>
+#include <vector>
+
+namespace qe {
+
+int copyOut(const std::string& text, char* buffer, int size) {
+    if (text.size() > static_cast<size_t>(INT_MAX - 1)) return -1;
+    const int n = static_cast<int>(text.size());
+    if (!buffer || size <= 0) return n;
+    const size_t k = std::min(text.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, text.data(), k);
+    buffer[k] = '\0';
+    return n;
+}
+
+std::string versionText() {
+    char sf[128] = {};
+    sf_command(nullptr, SFC_GET_LIB_VERSION, sf, sizeof sf);
+    return std::string("QarnEngine stand-in 0.1.0 (qarn_engine_core); ") + sf + ", libsoxr " + soxr_version() +
+           ", ALSA " + snd_asoundlib_version() + "; modulator: own 1-bit error-feedback sigma-delta, order 5-7";
+}
+
+namespace {
+
+struct Pcm {
+    std::string name, desc;
+};
+
+// Hardware PCM devices of every sound card for one direction.
+std::vector<Pcm> hardwareDevices(snd_pcm_stream_t stream) {
+    std::vector<Pcm> out;
+    int card = -1;
+    while (snd_card_next(&card) == 0 && card >= 0) {
+        char hw[32];
+        std::snprintf(hw, sizeof hw, "hw:%d", card);
+        snd_ctl_t* ctl = nullptr;
+        if (snd_ctl_open(&ctl, hw, SND_CTL_NONBLOCK) < 0) continue;
+        snd_ctl_card_info_t* ci;
+        snd_ctl_card_info_alloca(&ci);
+        std::string cardId = std::to_string(card), cardName;
+        if (snd_ctl_card_info(ctl, ci) == 0) {
+            cardId = snd_ctl_card_info_get_id(ci);
+            cardName = snd_ctl_card_info_get_name(ci);
+        }
+        int dev = -1;
+        while (snd_ctl_pcm_next_device(ctl, &dev) == 0 && dev >= 0) {
+            snd_pcm_info_t* pi;
+            snd_pcm_info_alloca(&pi);
+            snd_pcm_info_set_device(pi, static_cast<unsigned>(dev));
+            snd_pcm_info_set_subdevice(pi, 0);
+            snd_pcm_info_set_stream(pi, stream);
+            if (snd_ctl_pcm_info(ctl, pi) < 0) continue;
+            out.push_back({"hw:CARD=" + cardId + ",DEV=" + std::to_string(dev),
+                           cardName + ": " + snd_pcm_info_get_name(pi)});
+        }
+        snd_ctl_close(ctl);
+    }
+    return out;
+}
+
+std::string line(int i, const std::string& text) { return "[" + std::to_string(i) + "] " + text + "\n"; }
+
+std::string computeDeviceList() {
+    std::string r;
+    const auto outs = hardwareDevices(SND_PCM_STREAM_PLAYBACK);
+    const auto ins = hardwareDevices(SND_PCM_STREAM_CAPTURE);
+    r += "Available audio OUTPUT devices (ALSA):\n";
+    int i = 0;
+    r += line(i++, "default (ALSA)");
+    for (const Pcm& p : outs) r += line(i++, p.name) + "      - " + p.desc + "\n";
+    if (ins.empty()) {
+        r += "No audio capture device: ALSA lists no sound card that can record\n";
+        return r;
+    }
+    r += "Available audio INPUT devices (ALSA):\n";
+    i = 0;
+    r += line(i++, "default  (EXCL=no)");
+    for (const Pcm& p : ins) r += line(i++, p.name + "  (EXCL=yes)") + "      - " + p.desc + "\n";
+    return r;
+}
+
+} // namespace
+
+std::string deviceListText() {
+    // The suite asks twice (length, then text): the answer must not change in between, so it is kept for a
+    // moment. Guarded; several queries may run at once.
+    static std::mutex m;
+    static std::string cached;
+    static std::chrono::steady_clock::time_point when;
+    std::lock_guard<std::mutex> lock(m);
+    const auto now = std::chrono::steady_clock::now();
+    if (cached.empty() || now - when > std::chrono::seconds(3)) {
+        cached = computeDeviceList();
+        when = now;
+    }
+    return cached;
+}
+
+int discListText(const std::string& url, std::string& reply) {
+    static const std::string prefix = "cdda://cue:";
+    if (url.rfind(prefix, 0) != 0) {
+        reply = "[engine] this engine lists cue sheets only (cdda://cue:PATH), not '" + url + "'";
+        return -30;
+    }
+    std::string path = url.substr(prefix.size());
+    const size_t q = path.rfind("?track=");
+    if (q != std::string::npos) path.resize(q);
+    CueSheet sheet;
+    std::string err;
+    if (!loadCue(path, sheet, err)) {
+        reply = "[engine] " + err;
+        return -10;
+    }
+    reply.clear();
+    for (size_t k = 0; k < sheet.tracks.size(); ++k) {
+        const CueTrack& t = sheet.tracks[k];
+        std::string display = "Track " + std::string(t.number < 10 ? "0" : "") + std::to_string(t.number);
+        if (!t.title.empty()) display += " - " + t.title;
+        int64_t len = -1;
+        if (k + 1 < sheet.tracks.size() && sheet.tracks[k + 1].file == t.file) {
+            const CueTrack& n = sheet.tracks[k + 1];
+            len = (n.index0 >= 0 ? n.index0 : n.start) - t.start;
+        } else {
+            SF_INFO info{};
+            const std::string file = resolveCueFile(path, t.file);
+            const std::string type = lowerAscii(t.fileType);
+            SNDFILE* sf = nullptr;
+            if (type == "binary" || type == "motorola") {
+                info.samplerate = 44100;
+                info.channels = 2;
+                info.format = SF_FORMAT_RAW | SF_FORMAT_PCM_16;
+            }
+            sf = sf_open(file.c_str(), SFM_READ, &info);
+            if (sf) {
+                len = info.frames * 75 / std::max(info.samplerate, 1) - t.start;
+                sf_close(sf);
+            }
+        }
+        if (len >= 0) {
+            const int64_t secs = len / 75;
+            char buf[32];
+            std::snprintf(buf, sizeof buf, " (%lld:%02lld)", static_cast<long long>(secs / 60), static_cast<long long>(secs % 60));
+            display += buf;
+        }
+        for (char& c : display)
+            if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+        reply += "TRACK\t" + display + "\t" + cueTrackUrl(path, t.number) + "\n";
+    }
+    return 0;
+}
+
+} // namespace qe

@@ -1,0 +1,216 @@
+// DSD to PCM: DSF/DFF reader, table-driven FIR decimation to eight times the family rate, libsoxr to the output
+// rate, tone and headroom, then a WAV/W64/FLAC file.
+#include "convert.h"
+#include "decimator.h"
+#include "dsdfile.h"
+#include "pcm.h"
+#include "resampler.h"
+#include "text.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace qe {
+namespace {
+
+struct RevChannel {
+    std::unique_ptr<DsdDecimator> dec;
+    Resampler rs;
+    std::vector<Biquad> eq;
+    std::vector<double> mid, out;
+    int64_t midCount = 0;
+};
+
+template <typename F>
+void forChannels(size_t n, F&& f) {
+    if (n == 1) {
+        f(size_t{0});
+        return;
+    }
+    std::vector<std::thread> t;
+    for (size_t c = 1; c < n; ++c) t.emplace_back([&f, c] { f(c); });
+    f(size_t{0});
+    for (auto& th : t) th.join();
+}
+
+} // namespace
+
+int runReverse(const Settings& s, Job& job) {
+    std::string err;
+    if (s.input.find("://") != std::string::npos) {
+        job.warn("--reverse reads DSF or DFF files, not '" + s.input + "'");
+        return -10;
+    }
+    if (needsExternalDecoder(s.input)) {
+        job.warn("'" + s.input + "' is a container that needs the external decoder");
+        return -55;
+    }
+    auto src = openFileSource(s.input, err);
+    if (!src) {
+        job.warn(err);
+        return -10;
+    }
+    DsdReader reader;
+    if (int rc = reader.open(std::move(src), err); rc != 0) {
+        job.warn("'" + s.input + "': " + err);
+        return rc;
+    }
+    const DsdInfo& info = reader.info();
+    const int family = info.rate % 44100 == 0 ? 44100 : 48000;
+    if (info.rate % (64u * family) != 0) {
+        job.warn("'" + s.input + "': DSD rate " + fmtInt(info.rate) + " Hz is not a multiple of DSD64");
+        return -10;
+    }
+    const int d = static_cast<int>(info.rate / (64u * family));
+    const double midRate = 8.0 * family;
+    const int outRate = s.sampling ? s.sampling : 2 * family;
+
+    const std::string ext = extensionOf(s.output);
+    std::string format = s.format;
+    if (format.empty()) {
+        if (ext == ".wav") format = "wav";
+        else if (ext == ".w64") format = "w64";
+        else if (ext == ".flac") format = "flac";
+        else {
+            job.warn("the output of --reverse must end in .wav, .w64 or .flac (or give --format): " + s.output);
+            return -2;
+        }
+    }
+    struct stat a{}, b{};
+    if (::stat(s.input.c_str(), &a) == 0 && ::stat(s.output.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
+        job.warn("the output would overwrite the input: " + s.output);
+        return -20;
+    }
+
+    job.info("input: " + s.input + " (" + (info.dff ? "DFF" : "DSF") + ", DSD" + fmtInt(info.rate / family) + " = " +
+             fmtInt(info.rate) + " Hz, " + fmtInt(info.channels) + " ch, " +
+             fmtReal(static_cast<double>(info.samples) / info.rate, 2) + " s)");
+    uint64_t totalBytes = reader.totalBytes();
+    uint64_t keepBytes = totalBytes;
+    if (s.trimTail) {
+        const uint64_t idle = reader.trailingIdleBytes(totalBytes);
+        keepBytes = totalBytes - idle;
+        job.info("trim tail padding: " + fmtReal(static_cast<double>(idle) * 8.0 / info.rate, 3) + " s of idle pattern removed");
+    }
+    const int64_t expectedMid = static_cast<int64_t>(keepBytes / static_cast<uint64_t>(d));
+    const int64_t expectedOut = static_cast<int64_t>(std::llround(static_cast<double>(expectedMid) * outRate / midRate));
+
+    std::vector<double> post;
+    double gain = 1.0;
+    if (s.headroom) {
+        gain = std::pow(10.0, -3.0 / 20.0);
+        job.info("headroom: output lowered by 3 dB");
+    }
+    auto tables = DsdDecimator::makeTables(d, info.rate, 0.3 * midRate);
+    std::vector<RevChannel> ch(static_cast<size_t>(info.channels));
+    for (auto& c : ch) {
+        c.dec = std::make_unique<DsdDecimator>(tables, d);
+        if (!c.rs.init(midRate, outRate, err)) {
+            job.warn(err);
+            return -10;
+        }
+        for (const EqSpec& e : s.eq)
+            if (e.freq < outRate / 2.0) c.eq.push_back(e.make(outRate));
+        if (s.lowpass && s.lowpass < outRate / 2) {
+            c.eq.push_back(Biquad::lowPass(outRate, s.lowpass, 0.5412));
+            c.eq.push_back(Biquad::lowPass(outRate, s.lowpass, 1.3066));
+        }
+    }
+
+    PcmWriter writer;
+    if (!writer.open(s.output, format, info.channels, outRate, s.bits, s.isFloat, err)) {
+        job.warn(err);
+        return -20;
+    }
+    job.info("output: " + s.output + " (" + format + ", " + fmtInt(outRate) + " Hz, " +
+             (s.isFloat ? std::string("float") : fmtInt(s.bits) + "-bit") + ", " + fmtInt(info.channels) + " ch)");
+    job.info("decimation: " + fmtInt(tables->taps * 8) + "-tap FIR to " + fmtInt(static_cast<long long>(midRate)) +
+             " Hz, then libsoxr very high quality to " + fmtInt(outRate) + " Hz");
+
+    const auto t0 = std::chrono::steady_clock::now();
+    const size_t chunk = static_cast<size_t>(4096) * static_cast<size_t>(d);
+    std::vector<std::vector<uint8_t>> bytes;
+    std::vector<double> inter;
+    uint64_t done = 0;
+    int64_t written = 0;
+    bool stopped = false, readError = false, writeError = false;
+
+    auto emit = [&](bool last) {
+        forChannels(ch.size(), [&](size_t c) {
+            RevChannel& k = ch[c];
+            if (k.midCount + static_cast<int64_t>(k.mid.size()) > expectedMid)
+                k.mid.resize(static_cast<size_t>(std::max<int64_t>(0, expectedMid - k.midCount)));
+            k.midCount += static_cast<int64_t>(k.mid.size());
+            k.out.clear();
+            k.rs.process(k.mid.data(), k.mid.size(), k.out);
+            if (last) k.rs.process(nullptr, 0, k.out);
+            for (double& v : k.out) {
+                v *= gain;
+                for (Biquad& q : k.eq) v = q.run(v);
+            }
+        });
+        size_t n = ch[0].out.size();
+        if (written + static_cast<int64_t>(n) > expectedOut) n = static_cast<size_t>(std::max<int64_t>(0, expectedOut - written));
+        if (last && written + static_cast<int64_t>(n) < expectedOut) {
+            for (auto& k : ch) k.out.resize(static_cast<size_t>(expectedOut - written), 0.0);
+            n = static_cast<size_t>(expectedOut - written);
+        }
+        inter.resize(n * ch.size());
+        for (size_t i = 0; i < n; ++i)
+            for (size_t c = 0; c < ch.size(); ++c) inter[i * ch.size() + c] = ch[c].out[i];
+        if (n && !writer.write(inter.data(), static_cast<int64_t>(n))) writeError = true;
+        written += static_cast<int64_t>(n);
+    };
+
+    while (!writeError && done < keepBytes) {
+        if (job.stopRequested()) {
+            stopped = true;
+            break;
+        }
+        const long got = reader.read(bytes, static_cast<size_t>(std::min<uint64_t>(chunk, keepBytes - done)));
+        if (got < 0) {
+            readError = true;
+            break;
+        }
+        if (got == 0) break;
+        forChannels(ch.size(), [&](size_t c) {
+            ch[c].mid.clear();
+            ch[c].dec->push(bytes[c].data(), static_cast<size_t>(got), ch[c].mid);
+        });
+        emit(false);
+        done += static_cast<uint64_t>(got);
+        job.progress(100.0 * static_cast<double>(done) / static_cast<double>(std::max<uint64_t>(keepBytes, 1)) * 0.999);
+    }
+    if (!stopped && !readError && !writeError) {
+        forChannels(ch.size(), [&](size_t c) {
+            ch[c].mid.clear();
+            ch[c].dec->flush(ch[c].mid);
+        });
+        emit(true);
+    }
+    if (!writer.close()) writeError = true;
+    if (writeError) {
+        job.warn("writing the output failed: " + s.output);
+        return -20;
+    }
+    if (readError) {
+        job.warn("reading the input failed part-way: " + s.input);
+        return -10;
+    }
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double audio = static_cast<double>(done) * 8.0 / info.rate;
+    if (stopped) {
+        job.info("stopped on request after " + fmtReal(audio, 2) + " s of audio; the partial output is a complete file: " + s.output);
+        return -61;
+    }
+    job.progressDone();
+    job.info("done: " + s.output + " (" + fmtInt(written) + " frames, " + fmtReal(audio, 2) + " s of audio in " +
+             fmtReal(secs, 2) + " s, " + fmtReal(secs > 0 ? audio / secs : 0, 1) + "x real time)");
+    return 0;
+}
+
+} // namespace qe
