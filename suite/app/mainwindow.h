@@ -6,12 +6,14 @@
 // equaliser). The option pages are built one per file (page_*.cpp).
 #pragma once
 
+#include "app/advanced_widgets.h"
 #include "app/engine_api.h"
 #include "app/session_event_box.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,9 @@
 #include <memory>
 #include <string>
 
+class EqCurveWidget;
 class FileListWidget;
+class QButtonGroup;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
@@ -32,10 +36,13 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QSpinBox;
+class QTableWidget;
 class QTabWidget;
 class QTimer;
+struct EqBandRow;
 
 class MainWindow : public QMainWindow {
     // No meta-object of its own: texts are looked up in the context "MainWindow" all the same.
@@ -175,17 +182,164 @@ public:
     QComboBox* winCombo = nullptr;
     QGroupBox* remezGroup = nullptr;
     QGroupBox* windowGroup = nullptr;
-    QSpinBox* recRvWetSpin = nullptr;
-    QSpinBox* recRvFilterSpin = nullptr;
-    QSpinBox* recRvFadeSpin = nullptr;
-    QSpinBox* recRvPreSpin = nullptr;
-    QSpinBox* recRvPremixSpin = nullptr;
-    QSpinBox* recRvSizeSpin = nullptr;
-    QSpinBox* recRvMixSpin = nullptr;
+    QDoubleSpinBox* recRvWetSpin = nullptr;
+    QDoubleSpinBox* recRvFilterSpin = nullptr;
+    QDoubleSpinBox* recRvFadeSpin = nullptr;
+    QDoubleSpinBox* recRvPreSpin = nullptr;
+    QDoubleSpinBox* recRvPremixSpin = nullptr;
+    QDoubleSpinBox* recRvSizeSpin = nullptr;
+    QDoubleSpinBox* recRvMixSpin = nullptr;
     QDoubleSpinBox* monVolSpin = nullptr;
     QComboBox* recMonDevCombo = nullptr;
     QPushButton* recStartBtn = nullptr;
     QPushButton* recStopBtn = nullptr;
+
+    // ==== Page 0, basic parameters (app/page_basic.cpp).
+    QComboBox* famCombo = nullptr;
+    QLabel* dsdRateLabel = nullptr;
+    QSpinBox* tapsSpin = nullptr;
+    QButtonGroup* modGroup = nullptr;
+    QRadioButton* modSingleRadio = nullptr;
+    QRadioButton* modMashRadio = nullptr;
+    QRadioButton* modSosEfRadio = nullptr;
+    QRadioButton* modCifbRadio = nullptr;
+    QRadioButton* modCrfbRadio = nullptr;
+    QCheckBox* polyCheck = nullptr;
+    QPushButton* presetClassicBtn = nullptr;
+    QPushButton* presetPopBtn = nullptr;
+    QPushButton* presetJazzBtn = nullptr;
+    QPushButton* presetManagerBtn = nullptr;
+    QCheckBox* dstCheck = nullptr;
+    QCheckBox* dxdCheck = nullptr;
+    QCheckBox* reverseCheck = nullptr;
+    QCheckBox* highBwCheck = nullptr;
+    QCheckBox* openclCheck = nullptr;
+    QCheckBox* cudaCheck = nullptr;
+    QCheckBox* pdfCheck = nullptr;
+    QCheckBox* reportCheck = nullptr;
+    QCheckBox* noiseProfCheck = nullptr;
+    QComboBox* denoiseCombo = nullptr;
+    QCheckBox* keepHarmCheck = nullptr;
+    QCheckBox* peakCheck = nullptr;
+    QCheckBox* rmsCheck = nullptr;
+    QCheckBox* noDynRangeCheck = nullptr;
+    void updateDsdRateLabel();
+    // Index of the osCombo entry for a DSD multiplier (64, 128, ...), -1 when there is none.
+    int osIndexForMultiplier(int multiplier) const;
+
+    // ==== Page 1, filter (app/page_filter.cpp).
+    QComboBox* ftCombo = nullptr;
+    QCheckBox* predistCheck = nullptr;
+    QDoubleSpinBox* betaSpin = nullptr;
+    QSpinBox* maxIterSpin = nullptr;
+    QSpinBox* gridSpin = nullptr;
+    QDoubleSpinBox* sgaSpin = nullptr;
+    QSpinBox* pcSpin = nullptr;
+    QSpinBox* scSpin = nullptr;
+    QDoubleSpinBox* absSpin = nullptr;
+    QComboBox* absUnitCombo = nullptr;
+
+    // ==== Page 2, equaliser (app/page_equalizer.cpp; the table's operations in preview/).
+    QCheckBox* eqCheck = nullptr;
+    QWidget* eqPanel = nullptr;
+    QPushButton* eqAddBtn = nullptr;
+    QPushButton* eqRemoveBtn = nullptr;
+    QPushButton* eqClearBtn = nullptr;
+    QTableWidget* eqTable = nullptr;
+    EqCurveWidget* eqCurve = nullptr;
+    QLabel* eqNoteLabel = nullptr;
+    QList<QComboBox*> eqUnitCombos;  // one per table row, in row order
+    void addEqBand(double freq, double gainDb, double width, char unit);
+    void clearEqBands();
+    void removeSelectedEqBands();
+    bool eqBandAt(int row, EqBandRow& out) const;
+    char eqBandUnit(int row) const;
+    int eqBandCount() const;
+    QString eqBandString() const;
+    void refreshEqCurve();
+    void onEqUnitChanged();
+
+    // ==== Page 3, space and tone (app/page_spatial.cpp).
+    QCheckBox* hrtfCheck = nullptr;
+    QGroupBox* hrtfGroup = nullptr;
+    QComboBox* hrtfModeCombo = nullptr;
+    QDoubleSpinBox* hrtfMixSpin = nullptr;
+    QDoubleSpinBox* hrtfSideMixSpin = nullptr;
+    QDoubleSpinBox* hrtfDepthSpin = nullptr;
+    QCheckBox* surroundCheck = nullptr;
+    QGroupBox* surroundGroup = nullptr;
+    QSpinBox* surroundDelaySpin = nullptr;
+    QSpinBox* surroundMixSpin = nullptr;
+    QCheckBox* surroundSideCheck = nullptr;
+    QSpinBox* surroundBalSpin = nullptr;
+    QGroupBox* toneGroup = nullptr;
+    QDoubleSpinBox* bassSpin = nullptr;
+    QDoubleSpinBox* trebleSpin = nullptr;
+    QDoubleSpinBox* eqPrecutSpin = nullptr;
+    QCheckBox* trimTailCheck = nullptr;
+    QCheckBox* headroomCheck = nullptr;
+    QCheckBox* reverbCheck = nullptr;
+    QGroupBox* reverbGroup = nullptr;
+    QDoubleSpinBox* convRvWetSpin = nullptr;
+    QDoubleSpinBox* convRvFilterSpin = nullptr;
+    QDoubleSpinBox* convRvFadeSpin = nullptr;
+    QDoubleSpinBox* convRvPreSpin = nullptr;
+    QDoubleSpinBox* convRvPremixSpin = nullptr;
+    QDoubleSpinBox* convRvSizeSpin = nullptr;
+    QDoubleSpinBox* convRvMixSpin = nullptr;
+    QCheckBox* dsreCheck = nullptr;
+    QGroupBox* dsreGroup = nullptr;
+    QDoubleSpinBox* dsreMixSpin = nullptr;
+
+    // ==== Page 4, channels (app/page_channels.cpp).
+    QCheckBox* forceChCheck = nullptr;
+    QSpinBox* resetChSpin = nullptr;
+    QCheckBox* quadCheck = nullptr;
+    QCheckBox* unsrsCheck = nullptr;
+    QCheckBox* swapCheck = nullptr;
+
+    // ==== Page 5, playback (app/page_playback.cpp).
+    QLineEdit* dacDevEdit = nullptr;
+    QCheckBox* dacStreamCheck = nullptr;
+    QPushButton* playBtn = nullptr;
+    QPushButton* stopPlayBtn = nullptr;
+
+    // ==== Page 6, advanced (app/page_advanced.cpp): one row per advanced option, table order.
+    AdvancedWidgetMap advancedWidgets;
+
+    // ==== Page 7, recording (app/page_recording.cpp).
+    QLabel* recBackendLabel = nullptr;
+    QPushButton* recProbeBtn = nullptr;
+    QComboBox* recDevCombo = nullptr;
+    QLabel* recBackendNoteLabel = nullptr;
+    QSpinBox* recChSpin = nullptr;
+    QDoubleSpinBox* recGainSpin = nullptr;
+    QSpinBox* recRateSpin = nullptr;
+    QSpinBox* recDurSpin = nullptr;
+    QDoubleSpinBox* recHeadSpin = nullptr;
+    QSpinBox* recBufSpin = nullptr;
+    QCheckBox* recExclCheck = nullptr;
+    QCheckBox* recDsdCheck = nullptr;
+    QComboBox* recDsdModeCombo = nullptr;
+    QComboBox* recDsdRateCombo = nullptr;
+    QCheckBox* recFxCheck = nullptr;
+    QComboBox* recDenoiseCombo = nullptr;
+    QCheckBox* recEqCheck = nullptr;
+    QDoubleSpinBox* recWidthSpin = nullptr;
+    QCheckBox* recReverbCheck = nullptr;
+    QLineEdit* recBackingEdit = nullptr;
+    QPushButton* recBackingBrowseBtn = nullptr;
+    QDoubleSpinBox* recBackingGain = nullptr;
+    QCheckBox* recBackingIntoRec = nullptr;
+    QCheckBox* recMonitorCheck = nullptr;
+    QSpinBox* monLatSpin = nullptr;
+    QPushButton* monTestBtn = nullptr;
+    QPushButton* monToggleBtn = nullptr;
+    QPushButton* devRefreshBtn = nullptr;
+    QLabel* monBackendNoteLabel = nullptr;
+    QComboBox* monBackendCombo = nullptr;
+    QLineEdit* monAsioDriver = nullptr;
+    QCheckBox* recPdfCheck = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

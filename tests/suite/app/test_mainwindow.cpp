@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -107,7 +108,11 @@ TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
 TEST_F(MainWindowTest, LayoutReportNamesTheRecordingWidgetsThatExist)
 {
     MainWindow window;
-    window.recRvWetSpin = new QSpinBox(&window);
+    // Only two of the nine stand in; the report skips the rest.
+    window.recRvFilterSpin = window.recRvFadeSpin = window.recRvPreSpin = window.recRvPremixSpin = nullptr;
+    window.recRvSizeSpin = window.recRvMixSpin = nullptr;
+    window.monVolSpin = nullptr;
+    window.recRvWetSpin = new QDoubleSpinBox(&window);
     window.recRvWetSpin->setGeometry(10, 20, 30, 40);
     window.recMonDevCombo = new QComboBox(&window);
     window.recMonDevCombo->setGeometry(1, 2, 3, 4);
