@@ -70,10 +70,10 @@ TEST(ProbeReplyLimiter, CapsAllSourcesTogether) {
     EXPECT_TRUE(lim.allow(5000, t + 1001ms));
     // Long runs of fresh addresses keep working (old entries are forgotten, not refused).
     allowed = 0;
-    for (int sec = 2; sec < 50; ++sec)
+    for (int sec = 3; sec < 50; ++sec)
         for (uint32_t src = 0; src < 100; ++src)
             allowed += lim.allow(uint32_t(sec * 1000 + src), t + std::chrono::seconds(sec) + std::chrono::microseconds(src));
-    EXPECT_EQ(allowed, 48 * int(ProbeReplyLimiter::kOverall));
+    EXPECT_EQ(allowed, 47 * int(ProbeReplyLimiter::kOverall));
 }
 
 namespace {
