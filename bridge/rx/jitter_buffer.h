@@ -1,0 +1,37 @@
+// The queue of received Audio payloads between the receive thread and the playback thread.
+// Not locked itself: the receiver's lock guards it.
+#pragma once
+
+#include "protocol.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace qarn_bridge_rx {
+
+class JitterBuffer {
+public:
+    // Bytes kept at most: the byte rate times max(4 x bufferMs, 300) ms, without overflow.
+    static uint64_t boundBytes(const StreamFormat& f, uint32_t bufferMs);
+
+    // Appends a copy of the payload after dropping the oldest payloads that would exceed the bound
+    // (a payload larger than the bound is still kept once everything older is gone). Returns the drops.
+    uint64_t push(const uint8_t* data, size_t size, uint64_t bound);
+
+    // Moves the oldest payload into chunk; while chunk is shorter than minBytes, appends the following ones.
+    bool pop(std::vector<uint8_t>& chunk, uint64_t minBytes);
+
+    void clear();
+    bool empty() const { return queue_.empty(); }
+    uint64_t bytes() const { return bytes_; }
+    size_t payloads() const { return queue_.size(); }
+    double levelMs(double byteRate) const { return byteRate > 0.0 ? double(bytes_) / byteRate * 1000.0 : 0.0; }
+
+private:
+    std::deque<std::vector<uint8_t>> queue_;
+    uint64_t bytes_ = 0;
+};
+
+}  // namespace qarn_bridge_rx

@@ -1,0 +1,50 @@
+// The little of IPv4 UDP that the receiver needs, over POSIX sockets or Winsock.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qarn_bridge_rx::net {
+
+struct Address {
+    alignas(8) unsigned char storage[128] = {};
+    uint32_t length = 0;
+
+    std::string text() const;  // dotted IPv4, ':' and the decimal port
+    bool sameHost(const Address& other) const;
+    static Address loopback(uint16_t port);
+};
+
+struct Error {
+    int code = 0;
+    bool addressInUse = false;
+    std::string text;
+};
+
+class UdpSocket {
+public:
+    UdpSocket() = default;
+    ~UdpSocket() { close(); }
+    UdpSocket(const UdpSocket&) = delete;
+    UdpSocket& operator=(const UdpSocket&) = delete;
+
+    bool open(Error* err);
+    bool setReceiveBuffer(int bytes);
+    // Binds to the IPv4 any-address (or loopback only) and the port; 0 picks a free one.
+    bool bind(uint16_t port, bool loopbackOnly, Error* err);
+    uint16_t localPort() const;
+    // 1 readable, 0 time-out, -1 error.
+    int pollReadable(int timeoutMs) const;
+    // The datagram's size; -1 on error or when it did not fit into `capacity` (it is then discarded whole).
+    long receive(uint8_t* buf, size_t capacity, Address* from) const;
+    bool sendTo(const uint8_t* data, size_t size, const Address& to) const;
+    void close();
+    bool isOpen() const { return fd_ != invalid(); }
+
+private:
+    static intptr_t invalid() { return -1; }
+    intptr_t fd_ = -1;
+};
+
+}  // namespace qarn_bridge_rx::net

@@ -1,0 +1,127 @@
+#include "net.h"
+
+#include "log.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace qarn_bridge_rx::net {
+
+namespace {
+
+Error lastError() {
+    Error e;
+    e.code = errno;
+    e.addressInUse = e.code == EADDRINUSE;
+    char buf[160];
+    formatC(buf, sizeof buf, "%s (errno %d)", std::strerror(e.code), e.code);
+    e.text = buf;
+    return e;
+}
+
+const sockaddr_in* v4(const Address& a) {
+    return a.length >= sizeof(sockaddr_in) ? reinterpret_cast<const sockaddr_in*>(a.storage) : nullptr;
+}
+
+}  // namespace
+
+std::string Address::text() const {
+    const sockaddr_in* s = v4(*this);
+    if (!s || s->sin_family != AF_INET) return std::string();
+    char ip[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &s->sin_addr, ip, sizeof ip);
+    char out[64];
+    formatC(out, sizeof out, "%s:%u", ip, unsigned(ntohs(s->sin_port)));
+    return out;
+}
+
+bool Address::sameHost(const Address& other) const {
+    const sockaddr_in* a = v4(*this);
+    const sockaddr_in* b = v4(other);
+    return a && b && a->sin_family == b->sin_family && a->sin_addr.s_addr == b->sin_addr.s_addr;
+}
+
+Address Address::loopback(uint16_t port) {
+    Address a;
+    sockaddr_in s{};
+    s.sin_family = AF_INET;
+    s.sin_port = htons(port);
+    s.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::memcpy(a.storage, &s, sizeof s);
+    a.length = sizeof s;
+    return a;
+}
+
+bool UdpSocket::open(Error* err) {
+    close();
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        if (err) *err = lastError();
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+bool UdpSocket::setReceiveBuffer(int bytes) {
+    return ::setsockopt(int(fd_), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) == 0;
+}
+
+bool UdpSocket::bind(uint16_t port, bool loopbackOnly, Error* err) {
+    sockaddr_in s{};
+    s.sin_family = AF_INET;
+    s.sin_port = htons(port);
+    s.sin_addr.s_addr = htonl(loopbackOnly ? INADDR_LOOPBACK : INADDR_ANY);
+    if (::bind(int(fd_), reinterpret_cast<const sockaddr*>(&s), sizeof s) != 0) {
+        if (err) *err = lastError();
+        return false;
+    }
+    return true;
+}
+
+uint16_t UdpSocket::localPort() const {
+    sockaddr_in s{};
+    socklen_t len = sizeof s;
+    if (::getsockname(int(fd_), reinterpret_cast<sockaddr*>(&s), &len) != 0) return 0;
+    return ntohs(s.sin_port);
+}
+
+int UdpSocket::pollReadable(int timeoutMs) const {
+    pollfd p{int(fd_), POLLIN, 0};
+    const int r = ::poll(&p, 1, timeoutMs);
+    if (r < 0) return errno == EINTR ? 0 : -1;
+    return r > 0 && (p.revents & (POLLIN | POLLERR)) ? 1 : 0;
+}
+
+long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
+    sockaddr_storage ss{};
+    socklen_t len = sizeof ss;
+    // MSG_TRUNC reports the datagram's real size, so an oversized one is dropped whole, never parsed cut.
+    const ssize_t n = ::recvfrom(int(fd_), buf, capacity, MSG_TRUNC, reinterpret_cast<sockaddr*>(&ss), &len);
+    if (n < 0 || size_t(n) > capacity) return -1;
+    if (from) {
+        std::memcpy(from->storage, &ss, len < sizeof from->storage ? len : sizeof from->storage);
+        from->length = uint32_t(len);
+    }
+    return long(n);
+}
+
+bool UdpSocket::sendTo(const uint8_t* data, size_t size, const Address& to) const {
+    if (!isOpen() || to.length == 0) return false;
+    return ::sendto(int(fd_), data, size, 0, reinterpret_cast<const sockaddr*>(to.storage), socklen_t(to.length)) ==
+           ssize_t(size);
+}
+
+void UdpSocket::close() {
+    if (fd_ >= 0) {
+        ::close(int(fd_));
+        fd_ = -1;
+    }
+}
+
+}  // namespace qarn_bridge_rx::net

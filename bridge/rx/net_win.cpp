@@ -1,0 +1,144 @@
+#include "net.h"
+
+#include "log.h"
+
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#include <windows.h>
+
+#include <cstring>
+
+namespace qarn_bridge_rx::net {
+
+namespace {
+
+// Winsock 2.2 is started once per process and never stopped.
+struct WinsockStartup {
+    WinsockStartup() {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+    }
+};
+const WinsockStartup winsockStartup;
+
+Error lastError() {
+    Error e;
+    e.code = WSAGetLastError();
+    e.addressInUse = e.code == WSAEADDRINUSE;
+    char msg[256] = "";
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, DWORD(e.code), 0, msg,
+                             sizeof msg, nullptr);
+    while (n > 0 && (msg[n - 1] == '\r' || msg[n - 1] == '\n' || msg[n - 1] == ' ' || msg[n - 1] == '\t')) msg[--n] = 0;
+    char buf[320];
+    if (n > 0) formatC(buf, sizeof buf, "%s (winsock %d)", msg, e.code);
+    else formatC(buf, sizeof buf, "winsock error %d", e.code);
+    e.text = buf;
+    return e;
+}
+
+const sockaddr_in* v4(const Address& a) {
+    return a.length >= sizeof(sockaddr_in) ? reinterpret_cast<const sockaddr_in*>(a.storage) : nullptr;
+}
+
+SOCKET sock(intptr_t fd) { return SOCKET(fd); }
+
+}  // namespace
+
+std::string Address::text() const {
+    const sockaddr_in* s = v4(*this);
+    if (!s || s->sin_family != AF_INET) return std::string();
+    char ip[INET_ADDRSTRLEN] = "";
+    inet_ntop(AF_INET, &s->sin_addr, ip, sizeof ip);
+    char out[64];
+    formatC(out, sizeof out, "%s:%u", ip, unsigned(ntohs(s->sin_port)));
+    return out;
+}
+
+bool Address::sameHost(const Address& other) const {
+    const sockaddr_in* a = v4(*this);
+    const sockaddr_in* b = v4(other);
+    return a && b && a->sin_family == b->sin_family && a->sin_addr.s_addr == b->sin_addr.s_addr;
+}
+
+Address Address::loopback(uint16_t port) {
+    Address a;
+    sockaddr_in s{};
+    s.sin_family = AF_INET;
+    s.sin_port = htons(port);
+    s.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::memcpy(a.storage, &s, sizeof s);
+    a.length = sizeof s;
+    return a;
+}
+
+bool UdpSocket::open(Error* err) {
+    close();
+    const SOCKET s = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+    if (s == INVALID_SOCKET) {
+        if (err) *err = lastError();
+        return false;
+    }
+    fd_ = intptr_t(s);
+    return true;
+}
+
+bool UdpSocket::setReceiveBuffer(int bytes) {
+    return ::setsockopt(sock(fd_), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&bytes), sizeof bytes) == 0;
+}
+
+bool UdpSocket::bind(uint16_t port, bool loopbackOnly, Error* err) {
+    sockaddr_in s{};
+    s.sin_family = AF_INET;
+    s.sin_port = htons(port);
+    s.sin_addr.s_addr = htonl(loopbackOnly ? INADDR_LOOPBACK : INADDR_ANY);
+    if (::bind(sock(fd_), reinterpret_cast<const sockaddr*>(&s), sizeof s) != 0) {
+        if (err) *err = lastError();
+        return false;
+    }
+    return true;
+}
+
+uint16_t UdpSocket::localPort() const {
+    sockaddr_in s{};
+    int len = sizeof s;
+    if (::getsockname(sock(fd_), reinterpret_cast<sockaddr*>(&s), &len) != 0) return 0;
+    return ntohs(s.sin_port);
+}
+
+int UdpSocket::pollReadable(int timeoutMs) const {
+    WSAPOLLFD p{};
+    p.fd = sock(fd_);
+    p.events = POLLRDNORM;
+    const int r = WSAPoll(&p, 1, timeoutMs);
+    if (r < 0) return -1;
+    return r > 0 ? 1 : 0;
+}
+
+long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
+    sockaddr_storage ss{};
+    int len = sizeof ss;
+    // An oversized datagram fails with WSAEMSGSIZE and is dropped whole.
+    const int n = ::recvfrom(sock(fd_), reinterpret_cast<char*>(buf), int(capacity), 0,
+                             reinterpret_cast<sockaddr*>(&ss), &len);
+    if (n < 0) return -1;
+    if (from) {
+        std::memcpy(from->storage, &ss, size_t(len) < sizeof from->storage ? size_t(len) : sizeof from->storage);
+        from->length = uint32_t(len);
+    }
+    return long(n);
+}
+
+bool UdpSocket::sendTo(const uint8_t* data, size_t size, const Address& to) const {
+    if (!isOpen() || to.length == 0) return false;
+    return ::sendto(sock(fd_), reinterpret_cast<const char*>(data), int(size), 0,
+                    reinterpret_cast<const sockaddr*>(to.storage), int(to.length)) == int(size);
+}
+
+void UdpSocket::close() {
+    if (fd_ != invalid()) {
+        ::closesocket(sock(fd_));
+        fd_ = invalid();
+    }
+}
+
+}  // namespace qarn_bridge_rx::net

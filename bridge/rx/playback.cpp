@@ -1,0 +1,64 @@
+#include "playback.h"
+
+#include "dump.h"
+
+namespace qarn_bridge_rx {
+
+PlaybackPath::PlaybackPath(Sink* sink, const StreamFormat& f, RxStats& stats, DsdLevelControl& dsd,
+                           std::vector<uint8_t>& dsdScratch, LogFn log, bool& firstWriteLogged)
+    : sink_(sink), format_(f), stats_(stats), dsd_(dsd), dsdScratch_(dsdScratch), log_(std::move(log)),
+      firstWriteLogged_(firstWriteLogged) {
+    const double rr = sink ? sink->rateRatio() : 1.0;
+    rateRatio_ = rr > 0.0 ? rr : 1.0;
+    resampler_.init(f.channelCount(), rateRatio_);
+}
+
+size_t PlaybackPath::write(const uint8_t* data, size_t bytes) {
+    dumpBlock(data, bytes);
+    return sink_->write(data, bytes);
+}
+
+void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
+    if (!sink_) return;
+    const uint32_t frameBytes = format_.frameBytes;
+
+    const double level = stats_.levelMs.load();
+    const double ppm = servo_.update(level);
+    stats_.ppm.store(ppm);
+    const double ratio = ClockServo::correctedRatio(rateRatio_, ppm);
+    if (ratio > 0.0) resampler_.setRatio(ratio);
+
+    size_t bytes = chunk.size();
+    if (format_.isDsd() && frameBytes >= 2 && level > 0.0) {
+        const size_t dropFrames = dsd_.apply(chunk.data(), bytes, format_, level, dsdScratch_, stats_);
+        bytes -= dropFrames * frameBytes;
+    }
+    if (!dsdScratch_.empty()) {
+        write(dsdScratch_.data(), dsdScratch_.size());
+        dsdScratch_.clear();
+    }
+
+    const uint8_t* p = chunk.data();
+    // Asked on every PCM chunk, also inside the dead band, so the resampler can hand over without a jump.
+    if (frameBytes != 0) {
+        const size_t produced =
+            resamplePcm(resampler_, p, bytes / frameBytes, format_, resampled_, scratchIn_, scratchOut_);
+        if (produced > 0) {
+            p = resampled_.data();
+            bytes = resampled_.size();
+        }
+    }
+
+    const size_t taken = write(p, bytes);
+    if (!firstWriteLogged_) {
+        firstWriteLogged_ = true;
+        logf(log_, "[bridge] 会话首写: 请求 %zu B → 写出 %zu B (设备=%s)\n", bytes, taken, sink_->name());
+    }
+    if (frameBytes != 0) stats_.out.fetch_add(uint64_t(double(taken / frameBytes) / rateRatio_ + 0.5));
+    if (++chunks_ % 64 == 0) {
+        stats_.xrun.store(sink_->xruns());
+        stats_.xrunKnown.store(sink_->xrunKnown());
+    }
+}
+
+}  // namespace qarn_bridge_rx

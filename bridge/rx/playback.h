@@ -1,0 +1,46 @@
+// One playback step: clock correction, DSD level control, resampling, dump and the sink write.
+#pragma once
+
+#include "clock_servo.h"
+#include "dsd_level.h"
+#include "log.h"
+#include "protocol.h"
+#include "resampler.h"
+#include "sink.h"
+#include "stats.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qarn_bridge_rx {
+
+class PlaybackPath {
+public:
+    PlaybackPath(Sink* sink, const StreamFormat& f, RxStats& stats, DsdLevelControl& dsd,
+                 std::vector<uint8_t>& dsdScratch, LogFn log, bool& firstWriteLogged);
+
+    // Plays one chunk taken from the jitter buffer.
+    void play(const std::vector<uint8_t>& chunk);
+
+    const Resampler& resampler() const { return resampler_; }
+
+private:
+    size_t write(const uint8_t* data, size_t bytes);
+
+    Sink* sink_;
+    StreamFormat format_;
+    RxStats& stats_;
+    DsdLevelControl& dsd_;
+    std::vector<uint8_t>& dsdScratch_;
+    LogFn log_;
+    bool& firstWriteLogged_;
+    double rateRatio_ = 1.0;
+    ClockServo servo_;
+    Resampler resampler_;
+    uint64_t chunks_ = 0;
+    std::vector<uint8_t> resampled_;
+    std::vector<float> scratchIn_;
+    std::vector<float> scratchOut_;
+};
+
+}  // namespace qarn_bridge_rx

@@ -1,0 +1,433 @@
+#include "receiver.h"
+
+#include "playback.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace qarn_bridge_rx {
+
+namespace {
+
+constexpr int64_t kSecondNs = 1000000000;
+constexpr int64_t kFailedRetryNs = 9999999999;
+constexpr int kPollMs = 200;
+constexpr int kReceiveBufferBytes = 4194304;
+constexpr uint64_t kMaxChunkBytes = uint64_t(16) << 20;
+
+const char kFailOpen[] = "fail: 输出设备打不开";
+const char kFailSame[] = "fail: 输出设备打不开(同格式刚失败过, 10 秒内不重试)";
+
+// Cuts to at most max bytes without splitting a UTF-8 character.
+std::string cutUtf8(const std::string& s, size_t max) {
+    if (s.size() <= max) return s;
+    size_t n = max;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    return s.substr(0, n);
+}
+
+bool sameFormat(const StreamFormat& a, const StreamFormat& b) {
+    return a.rate == b.rate && a.channels == b.channels && a.bits == b.bits && a.flags == b.flags &&
+           a.encoding == b.encoding && a.dsdRate == b.dsdRate;
+}
+
+uint64_t writeChunkFor(const StreamFormat& f) {
+    uint64_t frames = f.isDsd() ? 2048 : 0;
+    if (const char* env = std::getenv("QARN_BRIDGE_WRITE_CHUNK")) {
+        long long v = 0;
+        const char* end = env + std::strlen(env);
+        const char* p = env;
+        while (p < end && *p == ' ') ++p;
+        std::from_chars(p, end, v);
+        frames = v < 1 ? 0 : uint64_t(v);
+    }
+    return frames;
+}
+
+}  // namespace
+
+Receiver::Receiver(uint32_t port, std::string deviceString, uint32_t bufferMs, bool exclusive, int backend, int bits)
+    : port_(port), deviceString_(std::move(deviceString)), bufferMs_(bufferMs), bits_(bits), exclusive_(exclusive),
+      backend_(backend) {}
+
+Receiver::~Receiver() {
+    stop();
+    if (receiveThread_.joinable() || playbackThread_.joinable()) std::abort();
+}
+
+bool Receiver::start() {
+    if (running_.exchange(true)) return false;
+    // The capability probes belong here once the output layer offers them; until then "none".
+    stopping_.store(false);
+    if (port_ > 65535) {
+        logf(log, "[bridge] bind :%u 失败: 端口号超出 0..65535\n", port_);
+        running_.store(false);
+        return false;
+    }
+    net::Error err;
+    if (!socket_.open(&err)) {
+        logf(log, "[bridge] socket 失败: %s\n", err.text.c_str());
+        running_.store(false);
+        return false;
+    }
+    socket_.setReceiveBuffer(kReceiveBufferBytes);
+    if (!socket_.bind(uint16_t(port_), false, &err)) {
+        socket_.close();
+        if (err.addressInUse)
+            logf(log, "[bridge] bind :%u 失败: 端口已被占用 —— 是不是已经有一个 FarlinkCli 在跑?\n", port_);
+        else
+            logf(log, "[bridge] bind :%u 失败: %s\n", port_, err.text.c_str());
+        running_.store(false);
+        return false;
+    }
+    boundPort_.store(socket_.localPort());
+    {
+        char line[kMaxLogChars + 1];
+        formatC(line, sizeof line, "[bridge] 监听 UDP :%u, 汇聚=%s, 抖动缓冲=%u ms\n", port_, deviceString_.c_str(),
+                bufferMs_);
+        std::fputs(line, stdout);
+        std::fflush(stdout);
+    }
+    {
+        std::unique_lock<std::mutex> lk(mutex_);
+        if (sink_) {
+            jitter_.clear();
+            playbackStop_ = false;
+            closed_ = false;
+            lk.unlock();
+            if (playbackThread_.joinable()) playbackThread_.join();
+            lk.lock();
+            startPlaybackLocked();
+            lk.unlock();
+            logf(log, "[bridge] 重新开始: 沿用已开会话与设备(不重开, 不换会话号)\n");
+        }
+    }
+    receiveThread_ = std::thread([this] { receiveLoop(); });
+    return true;
+}
+
+void Receiver::stop() {
+    stopping_.store(true);
+    if (receiveThread_.joinable()) receiveThread_.join();
+    socket_.close();
+    bool hadSink = false;
+    {
+        std::unique_lock<std::mutex> lk(mutex_);
+        playbackStop_ = true;
+        wake_.notify_all();
+        joinPlayback(lk);
+        hadSink = sink_ != nullptr;
+    }
+    if (running_.exchange(false) && hadSink)
+        logf(log, "[bridge] 已停止接收; 设备保持打开(再点开始可秒接, 退出程序才释放)\n");
+}
+
+void Receiver::joinPlayback(std::unique_lock<std::mutex>& lk) {
+    if (!playbackThread_.joinable()) return;
+    lk.unlock();
+    playbackThread_.join();
+    lk.lock();
+}
+
+void Receiver::startPlaybackLocked() {
+    playbackThread_ = std::thread([this] { playbackLoop(); });
+}
+
+void Receiver::sendReply(const std::string& text) {
+    if (!hasSender_.load() || !socket_.isOpen()) return;
+    const std::string body = cutUtf8(text, kMaxReplyText);
+    uint8_t packet[kHeaderBytes + kMaxReplyText];
+    // Atomic, so any thread may reply without the receiver lock.
+    const uint32_t session = session_.load();
+    const size_t n = writePacket(uint8_t(PacketType::Reply), 0, session, 0, body.data(), body.size(), packet,
+                                 sizeof packet);
+    net::Address to;
+    {
+        std::lock_guard<std::mutex> g(senderLock_);
+        to = senderAddress_;
+    }
+    socket_.sendTo(packet, n, to);
+    lastSentToSender_.store(nowNs());
+}
+
+void Receiver::setSender(const net::Address& from) {
+    std::lock_guard<std::mutex> g(senderLock_);
+    senderAddress_ = from;
+    senderText_ = from.text();
+    hasSender_.store(true);
+}
+
+StreamMeta Receiver::metadata() const {
+    std::lock_guard<std::mutex> g(mutex_);
+    return meta_;
+}
+
+StreamFormat Receiver::currentFormat() const {
+    std::lock_guard<std::mutex> g(mutex_);
+    return format_;
+}
+
+std::string Receiver::deviceText() const {
+    std::lock_guard<std::mutex> g(mutex_);
+    return deviceDescription_;
+}
+
+std::string Receiver::senderText() const {
+    std::lock_guard<std::mutex> g(senderLock_);
+    return senderText_;
+}
+
+void Receiver::receiveLoop() {
+    std::vector<uint8_t> buf(kReceiveBuffer);
+    while (!stopping_.load()) {
+        const int ready = socket_.pollReadable(kPollMs);
+        if (heartbeatRequested_.exchange(false) && hasSender_.load() && socket_.isOpen()) sendReply("hb");
+        if (ready <= 0) continue;
+        net::Address from;
+        const long n = socket_.receive(buf.data(), buf.size(), &from);
+        if (n <= 0) continue;
+        handleDatagram(buf.data(), size_t(n), from);
+    }
+}
+
+bool Receiver::fromSessionPeer(const net::Address& from) const {
+    return !havePeer_ || sessionPeer_.sameHost(from);
+}
+
+void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Address& from) {
+    stats_.pkt.fetch_add(1);
+    PacketHeader h;
+    const uint8_t* payload = nullptr;
+    const PacketError e = parseHeader(data, size, &h, &payload);
+    if (e != PacketError::Ok) {
+        // A packet that fails the check does not take over the reply address.
+        if (stats_.bad.fetch_add(1) + 1 <= 5) logf(log, "[bridge] 丢弃坏包: %s\n", packetErrorText(e));
+        return;
+    }
+    const PacketType type = PacketType(h.type);
+    bool peer;
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        peer = fromSessionPeer(from);
+    }
+    // Replies go to whoever sent the last valid packet, except a stranger talking into a session bound
+    // to another address: that one neither redirects nor gets replies.
+    if (type == PacketType::Open || peer) setSender(from);
+    switch (type) {
+    case PacketType::Open: handleOpen(h, payload); break;
+    case PacketType::Audio: handleAudio(h, payload, from); break;
+    case PacketType::Close:
+        if (peer) handleClose(h);
+        else wrongSession_.fetch_add(1);
+        break;
+    case PacketType::Meta:
+        if (peer) handleMeta(h, payload);
+        else wrongSession_.fetch_add(1);
+        break;
+    default: break;
+    }
+}
+
+std::unique_ptr<Sink> Receiver::makeSinkForDevice() const {
+    SinkOptions o;
+    o.deviceString = deviceString_;
+    o.exclusive = exclusive_;
+    o.backend = backend_;
+    o.bits = bits_;
+    o.log = log;
+    return makeSink(o);
+}
+
+void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
+    StreamFormat f;
+    if (h.length < 16 || !parseOpenPayload(payload, h.length, &f)) {
+        stats_.bad.fetch_add(1);
+        return;
+    }
+    net::Address from;
+    {
+        std::lock_guard<std::mutex> g(senderLock_);
+        from = senderAddress_;
+    }
+    std::unique_lock<std::mutex> lk(mutex_);
+    if (h.session == session_ && sink_ && !closed_ && sameFormat(f, format_) && f.frameBytes == format_.frameBytes &&
+        f.encodedChannels == format_.encodedChannels)
+        return;
+
+    playbackStop_ = true;
+    wake_.notify_all();
+    joinPlayback(lk);
+    jitter_.clear();
+    playbackStop_ = false;
+    closed_ = false;
+    session_.store(h.session);
+    sessionPeer_ = from;
+    havePeer_ = true;
+    expectedSeq_ = 0;
+    haveSeq_ = false;
+    lateSince_ = 0;
+    firstPacketLogged_ = false;
+    firstWriteLogged_ = false;
+    stats_.resetForSession();
+
+    const int64_t now = nowNs();
+    if (haveFailedFormat_ && sameFormat(f, failedFormat_) && now - failedAt_ <= kFailedRetryNs) {
+        lk.unlock();
+        sendReply(kFailSame);
+        return;
+    }
+
+    const bool reopen = !sink_ || f.rate != format_.rate || f.channels != format_.channels ||
+                        f.bits != format_.bits || f.isFloat() != format_.isFloat() ||
+                        f.isDsd() != format_.isDsd() || f.dsdRate != format_.dsdRate ||
+                        f.encoding != format_.encoding;
+    std::string reply;
+    if (reopen) {
+        sink_.reset();
+        sink_ = makeSinkForDevice();
+        logf(log, "[bridge] 正在打开汇聚 %s (请求 %u Hz/%u ch/%u-bit%s)…\n", deviceString_.c_str(), f.rate,
+             unsigned(f.channels), unsigned(f.bits), f.isFloat() ? " float" : "");
+        if (sink_->open(f)) {
+            haveFailedFormat_ = false;
+            format_ = f;
+            const std::string peerText = cutUtf8(senderText(), 79);
+            logf(log, "[bridge] 会话 #%u: %s  对端=%s\n", h.session, formatText(f).c_str(), peerText.c_str());
+        } else {
+            failedFormat_ = f;
+            haveFailedFormat_ = true;
+            failedAt_ = now;
+            logf(log, "[bridge] 汇聚开不了: %s（10 秒内不再重试; 换一台设备或改用共享通道后再试）\n",
+                 formatText(f).c_str());
+            sink_.reset();
+            lk.unlock();
+            sendReply(kFailOpen);
+            return;
+        }
+    } else {
+        format_ = f;
+        logf(log, "[bridge] 会话 #%u 复用已开的设备(格式未变, 不重开: 重开会有断音)\n", h.session);
+    }
+    startPlaybackLocked();
+    deviceDescription_ = sink_->describe();
+    reply = deviceDescription_.empty() ? std::string("ok") : cutUtf8("ok " + deviceDescription_, 120);
+    lk.unlock();
+    sendReply(reply);
+}
+
+void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const net::Address& from) {
+    std::unique_lock<std::mutex> lk(mutex_);
+    if (!fromSessionPeer(from)) {
+        // Someone else talking into this session: counted, never answered.
+        wrongSession_.fetch_add(1);
+        return;
+    }
+    if (h.session != session_ || !sink_ || closed_) {
+        wrongSession_.fetch_add(1);
+        const int64_t now = nowNs();
+        if (now - lastNeedOpen_ > kSecondNs) {
+            lastNeedOpen_ = now;
+            lk.unlock();
+            sendReply("need-open");
+        }
+        return;
+    }
+    const uint32_t frameBytes = format_.frameBytes;
+    if (frameBytes == 0 || h.length % frameBytes != 0) {
+        stats_.bad.fetch_add(1);
+        return;
+    }
+    const uint64_t frames = h.length / frameBytes;
+    const int64_t now = nowNs();
+    if (haveSeq_) {
+        if (h.seq > expectedSeq_) {
+            const uint64_t gap = h.seq - expectedSeq_;
+            stats_.lost.fetch_add(gap);
+            if (now - lastLostLog_ > kSecondNs) {
+                lastLostLog_ = now;
+                logf(log, "[bridge] lost=%llu frames @seq=%llu\n", (unsigned long long)gap,
+                     (unsigned long long)expectedSeq_);
+            }
+        } else if (h.seq < expectedSeq_) {
+            late_.fetch_add(1);
+            if (lateSince_ == 0) lateSince_ = now;
+            if (now - lateSince_ < std::chrono::nanoseconds(kLateReanchor).count()) return;
+            // Nothing but late packets for a second: the expectation is wrong, not the stream.
+            logf(log, "[bridge] 连续约 1 秒只收到迟到包 ⇒ 序号重新对齐: seq=%llu (原期望 %llu)\n",
+                 (unsigned long long)h.seq, (unsigned long long)expectedSeq_);
+        }
+    }
+    lateSince_ = 0;
+    haveSeq_ = true;
+    expectedSeq_ = h.seq + frames < h.seq ? UINT64_MAX : h.seq + frames;
+    stats_.in.fetch_add(frames);
+    if (!firstPacketLogged_) {
+        firstPacketLogged_ = true;
+        logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.load(), (unsigned long long)h.seq,
+             unsigned(h.length), (unsigned long long)frames, frameBytes);
+    }
+    const double byteRate = bytesPerSecond(format_);
+    stats_.drop.fetch_add(jitter_.push(payload, h.length, JitterBuffer::boundBytes(format_, bufferMs_)));
+    if (byteRate > 0.0) stats_.levelMs.store(jitter_.levelMs(byteRate));
+    lk.unlock();
+    wake_.notify_one();
+}
+
+void Receiver::handleClose(const PacketHeader& h) {
+    std::lock_guard<std::mutex> g(mutex_);
+    if (h.session != session_) return;
+    playbackStop_ = true;
+    closed_ = true;
+    wake_.notify_all();
+}
+
+void Receiver::handleMeta(const PacketHeader& h, const uint8_t* payload) {
+    if (std::getenv("QARN_META_TRACE")) logf(log, "[bridge] meta-packet in: %u B\n", unsigned(h.length));
+    StreamMeta m;
+    if (!parseMetaPayload(std::string(reinterpret_cast<const char*>(payload), h.length), &m)) {
+        logf(log, "[bridge] meta: 解析失败(%u B)\n", unsigned(h.length));
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        meta_ = m;
+    }
+    logf(log, "[bridge] meta: title=%s artist=%s album=%s codec=%s dur=%.3f pos=%.3f\n", printable(m.title).c_str(),
+         printable(m.artist).c_str(), printable(m.album).c_str(), printable(m.codec).c_str(), m.duration, m.position);
+}
+
+void Receiver::playbackLoop() {
+    Sink* sink;
+    StreamFormat f;
+    {
+        std::lock_guard<std::mutex> g(mutex_);
+        sink = sink_.get();
+        f = format_;
+    }
+    writeChunkFrames_ = writeChunkFor(f);
+    uint64_t minBytes = 0;
+    if (writeChunkFrames_ != 0 && f.frameBytes != 0) {
+        minBytes = writeChunkFrames_ > kMaxChunkBytes / f.frameBytes ? kMaxChunkBytes : writeChunkFrames_ * f.frameBytes;
+        logf(log, "[bridge] DSD 写粒度: 攒到 %zu 帧(%zu B)再写设备(逐包写实测会让 DoP 静音)\n",
+             size_t(writeChunkFrames_), size_t(minBytes));
+    }
+    PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, log, firstWriteLogged_);
+    std::vector<uint8_t> chunk;
+    for (;;) {
+        std::unique_lock<std::mutex> lk(mutex_);
+        const bool ready = wake_.wait_until(lk, Clock::now() + std::chrono::milliseconds(100),
+                                            [&] { return !jitter_.empty() || playbackStop_; });
+        if (playbackStop_ && jitter_.empty()) break;
+        if (!ready || jitter_.empty()) {
+            if (haveSeq_) stats_.underrun.fetch_add(1);
+            continue;
+        }
+        jitter_.pop(chunk, minBytes);
+        lk.unlock();
+        if (!sink) continue;
+        path.play(chunk);
+    }
+}
+
+}  // namespace qarn_bridge_rx

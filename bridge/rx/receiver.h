@@ -1,0 +1,130 @@
+// The network receiver: UDP transport, sessions and replies, the jitter buffer and the playback thread.
+#pragma once
+
+#include "dsd_level.h"
+#include "jitter_buffer.h"
+#include "log.h"
+#include "net.h"
+#include "protocol.h"
+#include "sink.h"
+#include "stats.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qarn_bridge_rx {
+
+class Receiver {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    Receiver(uint32_t port, std::string deviceString, uint32_t bufferMs, bool exclusive, int backend, int bits);
+    ~Receiver();
+    Receiver(const Receiver&) = delete;
+    Receiver& operator=(const Receiver&) = delete;
+
+    // Set by the owner before start(); empty writes the log lines to standard output.
+    LogFn log;
+
+    bool start();
+    void stop();
+    void sendReply(const std::string& text);
+    void requestHeartbeat() { heartbeatRequested_.store(true); }
+
+    RxStats& stats() { return stats_; }
+    StreamMeta metadata() const;
+    StreamFormat currentFormat() const;
+    std::string deviceText() const;
+    std::string senderText() const;
+    bool hasSender() const { return hasSender_.load(); }
+    Clock::time_point lastSentToSender() const { return Clock::time_point(Clock::duration(lastSentToSender_.load())); }
+    const std::string& dsdCapability() const { return dsdCapability_; }
+    uint32_t dsdCapabilityRate() const { return dsdCapabilityRate_; }
+    bool iecPassthrough() const { return iecPassthrough_; }
+    uint64_t wrongSession() const { return wrongSession_.load(); }
+    uint64_t late() const { return late_.load(); }
+
+    uint32_t port() const { return port_; }
+    // The port actually bound (differs from port() when 0 asked for a free one).
+    uint16_t boundPort() const { return boundPort_.load(); }
+
+    // A run of only late packets this long re-anchors the expected sequence on the stream.
+    static constexpr auto kLateReanchor = std::chrono::seconds(1);
+
+private:
+    void receiveLoop();
+    void handleDatagram(const uint8_t* data, size_t size, const net::Address& from);
+    void handleOpen(const PacketHeader& h, const uint8_t* payload);
+    void handleAudio(const PacketHeader& h, const uint8_t* payload, const net::Address& from);
+    void handleClose(const PacketHeader& h);
+    void handleMeta(const PacketHeader& h, const uint8_t* payload);
+    bool fromSessionPeer(const net::Address& from) const;
+    void playbackLoop();
+    void startPlaybackLocked();
+    void joinPlayback(std::unique_lock<std::mutex>& lk);
+    std::unique_ptr<Sink> makeSinkForDevice() const;
+    void setSender(const net::Address& from);
+    static int64_t nowNs() { return Clock::now().time_since_epoch().count(); }
+
+    const uint32_t port_;
+    const std::string deviceString_;
+    const uint32_t bufferMs_;
+    const int bits_;
+    uint64_t writeChunkFrames_ = 0;
+    const bool exclusive_;
+    const int backend_;
+    net::UdpSocket socket_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> running_{false};
+    std::atomic<uint16_t> boundPort_{0};
+    RxStats stats_;
+
+    mutable std::mutex mutex_;
+    StreamMeta meta_;
+    std::condition_variable wake_;
+    JitterBuffer jitter_;
+    bool playbackStop_ = false;
+    bool closed_ = false;
+    int64_t lastLostLog_ = 0;
+    std::unique_ptr<Sink> sink_;
+    StreamFormat format_{};
+    std::atomic<uint32_t> session_{0};
+    net::Address sessionPeer_;  // who sent the accepted Open of the current session
+    bool havePeer_ = false;
+    uint64_t expectedSeq_ = 0;
+    bool haveSeq_ = false;
+    int64_t lateSince_ = 0;  // first of a run of late packets, 0 = none
+    bool firstPacketLogged_ = false;
+    bool firstWriteLogged_ = false;
+    std::atomic<uint64_t> wrongSession_{0};
+
+    mutable std::mutex senderLock_;
+    net::Address senderAddress_;
+    std::atomic<bool> hasSender_{false};
+    std::string senderText_;
+    std::atomic<bool> heartbeatRequested_{false};
+
+    std::vector<uint8_t> dsdScratch_;
+    DsdLevelControl dsdLevel_;
+    std::string dsdCapability_ = "none";
+    bool iecPassthrough_ = false;
+    uint32_t dsdCapabilityRate_ = 0;
+    std::string deviceDescription_;
+    StreamFormat failedFormat_{};
+    bool haveFailedFormat_ = false;
+    int64_t failedAt_ = 0;
+    int64_t lastNeedOpen_ = 0;
+    std::atomic<int64_t> lastSentToSender_{0};
+    std::atomic<uint64_t> late_{0};
+    std::thread receiveThread_;
+    std::thread playbackThread_;
+};
+
+}  // namespace qarn_bridge_rx
