@@ -74,3 +74,17 @@ bool probeIec(const std::string& deviceString, int backend, const LogFn& log) {
 }
 
 }  // namespace qarn_bridge_rx
+
+#include "receiver.h"
+
+namespace qarn_bridge_rx {
+
+void Receiver::probeDsdCapability() {
+    DsdCapability r = probeDsd(deviceString_, backend_, exclusive_, log);
+    dsdCapability_ = r.capability;
+    dsdCapabilityRate_ = r.rate;
+}
+
+void Receiver::probeIecPassthrough() { iecPassthrough_ = probeIec(deviceString_, backend_, log); }
+
+}  // namespace qarn_bridge_rx

@@ -140,11 +140,8 @@ TEST(AnnouncerLive, BroadcastsEveryTwoSeconds) {
     Peer listener("0.0.0.0", 7401, true);
     ASSERT_TRUE(listener.bound());
     Announcer a;
-    auto t0 = std::chrono::steady_clock::now();
     ASSERT_TRUE(a.start("Den", 7500, "none", 0, true));
     auto got = listener.collect(2600ms);
-    auto span = std::chrono::steady_clock::now() - t0;
-    (void)span;
     ASSERT_EQ(got.size(), 2u) << "one broadcast at start, the next two seconds later";
     for (const auto& g : got) EXPECT_EQ(g, "QARNBRIDGE1|Den|7500|1|none|0|1\n");
 }
