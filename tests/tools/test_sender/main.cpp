@@ -103,7 +103,7 @@ std::vector<uint8_t> fromHex(const std::string& s) {
                  "           shortpayload|checksum   (sent before the Open, in the order given)\n"
                  " faults (P = audio packet index from 0): --drop P --dup P --swap P --pause P:MS --corrupt P\n"
                  "           --wrong-session P --jump P:FRAMES\n"
-                 " discovery: --probe ADDR [--probe-text T --probe-count N --probe-interval MS] | --listen-announce MS\n");
+                 " discovery: --probe ADDR [--probe-text T --probe-count N --probe-interval MS] | --listen-announce MS [--listen-exclusive]\n");
     std::exit(code);
 }
 
@@ -141,6 +141,7 @@ struct Options {
     std::string probeText = "QARNBRIDGE1?";
     unsigned probeCount = 1, probeIntervalMs = 0;
     unsigned listenMs = 0;
+    bool listenExclusive = false;  // bind the discovery port without SO_REUSEADDR (holds it)
 };
 
 std::vector<uint8_t> badDatagram(const std::string& kind, uint32_t session) {
@@ -277,6 +278,7 @@ Options parseArgs(int argc, char** argv) {
         else if (a == "--probe-count") o.probeCount = unsigned(num(i));
         else if (a == "--probe-interval") o.probeIntervalMs = unsigned(num(i));
         else if (a == "--listen-announce") o.listenMs = unsigned(num(i));
+        else if (a == "--listen-exclusive") o.listenExclusive = true;
         else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
             usage(2);
@@ -400,7 +402,7 @@ int runProbe(const Options& o) {
 int runListen(const Options& o) {
     int s = ::socket(AF_INET, SOCK_DGRAM, 0);
     int one = 1;
-    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    if (!o.listenExclusive) ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     ::setsockopt(s, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
     sockaddr_in a{};
     a.sin_family = AF_INET;
