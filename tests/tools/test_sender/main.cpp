@@ -447,6 +447,11 @@ int main(int argc, char** argv) {
     uint64_t pf = o.packetFrames;
     if (pf == 0) pf = o.fmt.frameBytes ? kMaxPayload / o.fmt.frameBytes : 1;
     if (pf == 0) pf = 1;
+    if (pf * o.fmt.frameBytes > kMaxPayload) {
+        std::fprintf(stderr, "--packet-frames %llu makes payloads over %zu bytes\n", static_cast<unsigned long long>(pf),
+                     kMaxPayload);
+        return 2;
+    }
     const uint64_t prefillFrames = uint64_t(o.prefillMs * frameRate / 1000.0);
 
     std::FILE* save = nullptr;
