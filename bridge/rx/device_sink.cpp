@@ -105,7 +105,8 @@ bool DeviceSink::openDevice(const StreamFormat& f) {
 
     auto depthsFor = [&](uint32_t rate) {
         std::vector<int> d;
-        if (native && rate != 0) d.push_back(32);
+        // Native DSD words are asked for in the stream's own width: another width cannot be converted.
+        if (native && rate != 0) d.push_back(f.bits ? int(f.bits) : 32);
         else if (bitsAsked_ != 0) d.push_back(bitsAsked_);
         else {
             d.push_back(int(f.bits));

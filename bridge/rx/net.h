@@ -33,6 +33,8 @@ public:
     bool setReceiveBuffer(int bytes);
     // Binds to the IPv4 any-address (or loopback only) and the port; 0 picks a free one.
     bool bind(uint16_t port, bool loopbackOnly, Error* err);
+    // Binds to one IPv4 address, given in host byte order.
+    bool bindIPv4(uint32_t address, uint16_t port, Error* err);
     uint16_t localPort() const;
     // 1 readable, 0 time-out, -1 error.
     int pollReadable(int timeoutMs) const;

@@ -73,10 +73,14 @@ bool UdpSocket::setReceiveBuffer(int bytes) {
 }
 
 bool UdpSocket::bind(uint16_t port, bool loopbackOnly, Error* err) {
+    return bindIPv4(loopbackOnly ? INADDR_LOOPBACK : INADDR_ANY, port, err);
+}
+
+bool UdpSocket::bindIPv4(uint32_t address, uint16_t port, Error* err) {
     sockaddr_in s{};
     s.sin_family = AF_INET;
     s.sin_port = htons(port);
-    s.sin_addr.s_addr = htonl(loopbackOnly ? INADDR_LOOPBACK : INADDR_ANY);
+    s.sin_addr.s_addr = htonl(address);
     if (::bind(int(fd_), reinterpret_cast<const sockaddr*>(&s), sizeof s) != 0) {
         if (err) *err = lastError();
         return false;

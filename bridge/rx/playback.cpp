@@ -52,7 +52,7 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
     const size_t taken = write(p, bytes);
     if (!firstWriteLogged_) {
         firstWriteLogged_ = true;
-        logf(log_, "[bridge] 会话首写: 请求 %zu B → 写出 %zu B (设备=%s)\n", bytes, taken, sink_->name());
+        logf(log_, "[bridge] 会话首写: 请求 %llu B → 写出 %llu B (设备=%s)\n", (unsigned long long)bytes, (unsigned long long)taken, sink_->name());
     }
     if (frameBytes != 0) stats_.out.fetch_add(uint64_t(double(taken / frameBytes) / rateRatio_ + 0.5));
     if (++chunks_ % 64 == 0) {

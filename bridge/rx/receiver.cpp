@@ -410,8 +410,8 @@ void Receiver::playbackLoop() {
     uint64_t minBytes = 0;
     if (writeChunkFrames_ != 0 && f.frameBytes != 0) {
         minBytes = writeChunkFrames_ > kMaxChunkBytes / f.frameBytes ? kMaxChunkBytes : writeChunkFrames_ * f.frameBytes;
-        logf(log, "[bridge] DSD 写粒度: 攒到 %zu 帧(%zu B)再写设备(逐包写实测会让 DoP 静音)\n",
-             size_t(writeChunkFrames_), size_t(minBytes));
+        logf(log, "[bridge] DSD 写粒度: 攒到 %llu 帧(%llu B)再写设备(逐包写实测会让 DoP 静音)\n",
+             (unsigned long long)writeChunkFrames_, (unsigned long long)minBytes);
     }
     PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, log, firstWriteLogged_);
     std::vector<uint8_t> chunk;

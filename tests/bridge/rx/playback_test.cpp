@@ -1,0 +1,151 @@
+// The playback step without threads or network: a recording sink shows exactly what reaches the device.
+#include "dump.h"
+#include "playback.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+
+using namespace qarn_bridge_rx;
+
+namespace {
+
+class RecordingSink : public Sink {
+public:
+    double ratio = 1.0;
+    std::vector<std::vector<uint8_t>> writes;
+    bool open(const StreamFormat&) override { return true; }
+    void close() override {}
+    size_t write(const uint8_t* d, size_t n) override {
+        writes.emplace_back(d, d + n);
+        return n;
+    }
+    const char* name() const override { return "recording"; }
+    double rateRatio() const override { return ratio; }
+};
+
+StreamFormat format(uint8_t bits, uint8_t flags, uint8_t channels = 2) {
+    StreamFormat f;
+    f.rate = flags & kFlagDsd ? 176400 : 48000;
+    f.channels = channels;
+    f.bits = bits;
+    f.flags = flags;
+    f.frameBytes = uint32_t(channels) * bits / 8;
+    return f;
+}
+
+std::vector<uint8_t> pattern(size_t n, uint8_t seed) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = uint8_t(seed + i * 7);
+    return v;
+}
+
+struct Fixture {
+    RecordingSink sink;
+    RxStats stats;
+    DsdLevelControl dsd;
+    std::vector<uint8_t> scratch;
+    std::vector<std::string> lines;
+    bool firstWrite = false;
+    PlaybackPath make(const StreamFormat& f) {
+        return PlaybackPath(&sink, f, stats, dsd, scratch, [this](const std::string& l) { lines.push_back(l); },
+                            firstWrite);
+    }
+};
+
+}  // namespace
+
+TEST(PlaybackPath, PcmInsideTheDeadBandIsBitExact) {
+    Fixture fx;
+    const StreamFormat f = format(24, 0);
+    PlaybackPath path = fx.make(f);
+    fx.stats.levelMs.store(61.0);
+    std::vector<uint8_t> all;
+    for (int i = 0; i < 20; ++i) {
+        const auto chunk = pattern(1200, uint8_t(i));
+        path.play(chunk);
+        all.insert(all.end(), chunk.begin(), chunk.end());
+    }
+    std::vector<uint8_t> written;
+    for (const auto& w : fx.sink.writes) written.insert(written.end(), w.begin(), w.end());
+    EXPECT_EQ(written, all);
+    EXPECT_EQ(fx.stats.out.load(), 20u * 200u);
+    EXPECT_EQ(fx.stats.ppm.load(), 0.0);
+    ASSERT_EQ(fx.lines.size(), 1u);
+    EXPECT_EQ(fx.lines[0], "[bridge] 会话首写: 请求 1200 B → 写出 1200 B (设备=recording)\n");
+}
+
+TEST(PlaybackPath, CorrectionResamplesPcmAndCountsSourceFrames) {
+    Fixture fx;
+    fx.sink.ratio = 48000.0 / 44100.0;
+    StreamFormat f = format(16, 0);
+    f.rate = 44100;
+    PlaybackPath path = fx.make(f);
+    fx.stats.levelMs.store(90.0);
+    size_t written = 0;
+    for (int i = 0; i < 50; ++i) {
+        path.play(std::vector<uint8_t>(1000, 0));
+        written += fx.sink.writes.back().size();
+    }
+    EXPECT_EQ(fx.stats.ppm.load(), 50.0);
+    EXPECT_NEAR(path.resampler().ratio(), 48000.0 / 44100.0 * (1 - 50e-6), 1e-12);
+    EXPECT_NEAR(double(written) / 4, 50 * 250 * path.resampler().ratio(), 4);
+    EXPECT_NEAR(double(fx.stats.out.load()), 50 * 250, 30);
+}
+
+TEST(PlaybackPath, DopLevelControlWritesInsertedFramesFirst) {
+    Fixture fx;
+    const StreamFormat f = format(24, kFlagDsd);
+    PlaybackPath path = fx.make(f);
+    fx.stats.levelMs.store(30.0);
+    std::vector<uint8_t> chunk(2048 * 6);
+    for (size_t fr = 0; fr < 2048; ++fr)
+        for (int c = 0; c < 2; ++c) chunk[fr * 6 + c * 3 + 2] = fr % 2 ? 0x05 : 0xFA;
+    for (int i = 0; i < 10; ++i) path.play(chunk);
+    ASSERT_EQ(fx.sink.writes.size(), 11u);
+    EXPECT_EQ(fx.sink.writes[9], (std::vector<uint8_t>{0x69, 0x69, 0xFA, 0x69, 0x69, 0xFA, 0x69, 0x69, 0x05, 0x69,
+                                                       0x69, 0x05}));
+    EXPECT_EQ(fx.sink.writes[10], chunk);  // DSD is never resampled
+    EXPECT_EQ(fx.stats.dsdIns.load(), 2u);
+
+    fx.stats.levelMs.store(90.0);
+    for (int i = 0; i < 10; ++i) path.play(chunk);
+    EXPECT_EQ(fx.sink.writes.back().size(), chunk.size() - 12);
+    EXPECT_EQ(fx.stats.dsdDrop.load(), 2u);
+}
+
+TEST(PlaybackPath, WithoutSinkNothingHappens) {
+    RxStats stats;
+    DsdLevelControl dsd;
+    std::vector<uint8_t> scratch;
+    bool first = false;
+    PlaybackPath path(nullptr, format(16, 0), stats, dsd, scratch, {}, first);
+    path.play(std::vector<uint8_t>(400, 1));
+    EXPECT_EQ(stats.out.load(), 0u);
+    EXPECT_FALSE(first);
+}
+
+TEST(NullSink, PacesByTheByteRateOfTheFormat) {
+    using Clock = std::chrono::steady_clock;
+    // Native DSD64 stereo in 32-bit words: 2822400 / 32 words per second, 8 bytes each.
+    StreamFormat f = format(32, kFlagDsd | kFlagNative);
+    f.rate = 2822400;
+    NullSink s;
+    ASSERT_TRUE(s.open(f));
+    EXPECT_EQ(s.describe(), "dev=null,src=2822400Hz,sw=0,direct=0");
+    const double bps = bytesPerSecond(f);
+    std::vector<uint8_t> block(size_t(bps / 50));  // 20 ms
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(s.write(block.data(), block.size()), block.size());
+    EXPECT_GE(Clock::now() - t0, std::chrono::milliseconds(270));
+
+    // After an idle gap the clock starts again: the next 200 ms still take about 200 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const auto t1 = Clock::now();
+    for (int i = 0; i < 10; ++i) s.write(block.data(), block.size());
+    EXPECT_GE(Clock::now() - t1, std::chrono::milliseconds(170));
+
+    StreamFormat bad;
+    EXPECT_FALSE(NullSink().open(bad));
+}
