@@ -17,10 +17,11 @@
  *                the container rate (DSD rate / 16); dsdRate is informational. Never converted.
  *   native DSD   dsd 1, native 1: the DSD bit rate per channel is dsdRate, or rate when dsdRate is
  *                0 (so the nominal rate of a probe does not matter). bits is the word width: 8, 16
- *                or 32 bits of DSD per channel and word, little-endian words, oldest bit in the
- *                most significant position of each byte; bits 1 means "any word width the device
- *                takes" (the device picks the widest). qarn_output_actual reports the DSD bit rate
- *                as the rate and the word width used as the bits. Needs an exclusive open.
+ *                or 32 bits of DSD per channel and word, little-endian words whose most
+ *                significant byte is the oldest, each byte oldest bit first; bits 1 means "any
+ *                word width the device takes" (the device picks the widest). qarn_output_actual
+ *                reports the DSD bit rate as the rate and the word width used as the bits, so
+ *                rate x bits stays the bit rate. Needs an exclusive open.
  *   IEC 61937    encoding non-zero (any code; 11 in capability probes) with encodedChannels the
  *                channel count of the encoded programme (0 = 2): the bitstream travels as 16-bit
  *                PCM frames of `channels` channels at `rate`. Needs an exclusive open and is never
@@ -60,8 +61,11 @@
  * Player (qarn_player_main, the QarnPlayerEngine program)
  * --------------------------------------------------------
  * QarnPlayerEngine -i FILE [-stream] [-dev DEVICE]
- * DEVICE is an output name as above; empty or "default" is backend 0's default device. PCM files
- * (anything libsndfile reads) play at their own rate; DSF files play as DoP (24-bit containers).
+ * DEVICE is an output name as above; empty or "default" is backend 0's default device. -stream is
+ * accepted for compatibility (the player always streams from the file). PCM files
+ * (anything libsndfile reads) play at their own rate and depth (exclusive first, then shared; other
+ * depths when the device refuses the file's); DSF files play as DoP (24-bit, else 32-bit
+ * containers); DFF and disc images are refused.
  * Control lines: "stop" ends playback. Child programs read them from standard input; in-process
  * (QARN_INPROC is "1" and "-inproc-host" given) they come through the "-inproc-ctl" queue and
  * its "-inproc-ctl-fn" pop function, and standard input is never touched.
