@@ -332,6 +332,7 @@ public:
         stop_ = true;
         thread_.join();
     }
+    // Replies other than heartbeats.
     unsigned count() const { return count_; }
     bool waitFor(unsigned n, unsigned ms) {
         auto end = Clock::now() + std::chrono::milliseconds(ms);
@@ -358,8 +359,8 @@ private:
                 if (hex_) say("reply-hex: " + hex(buf, std::size_t(n)));
                 say(head);
                 say("reply: " + printable(r.payload));
+                if (r.payload != "hb") ++count_;
             }
-            ++count_;
         }
     }
     int sock_;
