@@ -1,6 +1,7 @@
 // The little of IPv4 UDP that the receiver needs, over POSIX sockets or Winsock.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,11 +43,12 @@ public:
     long receive(uint8_t* buf, size_t capacity, Address* from) const;
     bool sendTo(const uint8_t* data, size_t size, const Address& to) const;
     void close();
-    bool isOpen() const { return fd_ != invalid(); }
+    bool isOpen() const { return fd_.load() != invalid(); }
 
 private:
     static intptr_t invalid() { return -1; }
-    intptr_t fd_ = -1;
+    // Atomic: replies may be sent from another thread while the owner closes the socket.
+    std::atomic<intptr_t> fd_{-1};
 };
 
 }  // namespace qarn_bridge_rx::net

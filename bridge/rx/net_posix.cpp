@@ -69,7 +69,7 @@ bool UdpSocket::open(Error* err) {
 }
 
 bool UdpSocket::setReceiveBuffer(int bytes) {
-    return ::setsockopt(int(fd_), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) == 0;
+    return ::setsockopt(int(fd_.load()), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) == 0;
 }
 
 bool UdpSocket::bind(uint16_t port, bool loopbackOnly, Error* err) {
@@ -81,7 +81,7 @@ bool UdpSocket::bindIPv4(uint32_t address, uint16_t port, Error* err) {
     s.sin_family = AF_INET;
     s.sin_port = htons(port);
     s.sin_addr.s_addr = htonl(address);
-    if (::bind(int(fd_), reinterpret_cast<const sockaddr*>(&s), sizeof s) != 0) {
+    if (::bind(int(fd_.load()), reinterpret_cast<const sockaddr*>(&s), sizeof s) != 0) {
         if (err) *err = lastError();
         return false;
     }
@@ -91,12 +91,12 @@ bool UdpSocket::bindIPv4(uint32_t address, uint16_t port, Error* err) {
 uint16_t UdpSocket::localPort() const {
     sockaddr_in s{};
     socklen_t len = sizeof s;
-    if (::getsockname(int(fd_), reinterpret_cast<sockaddr*>(&s), &len) != 0) return 0;
+    if (::getsockname(int(fd_.load()), reinterpret_cast<sockaddr*>(&s), &len) != 0) return 0;
     return ntohs(s.sin_port);
 }
 
 int UdpSocket::pollReadable(int timeoutMs) const {
-    pollfd p{int(fd_), POLLIN, 0};
+    pollfd p{int(fd_.load()), POLLIN, 0};
     const int r = ::poll(&p, 1, timeoutMs);
     if (r < 0) return errno == EINTR ? 0 : -1;
     return r > 0 && (p.revents & (POLLIN | POLLERR)) ? 1 : 0;
@@ -106,7 +106,7 @@ long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
     sockaddr_storage ss{};
     socklen_t len = sizeof ss;
     // MSG_TRUNC reports the datagram's real size, so an oversized one is dropped whole, never parsed cut.
-    const ssize_t n = ::recvfrom(int(fd_), buf, capacity, MSG_TRUNC, reinterpret_cast<sockaddr*>(&ss), &len);
+    const ssize_t n = ::recvfrom(int(fd_.load()), buf, capacity, MSG_TRUNC, reinterpret_cast<sockaddr*>(&ss), &len);
     if (n < 0 || size_t(n) > capacity) return -1;
     if (from) {
         std::memcpy(from->storage, &ss, len < sizeof from->storage ? len : sizeof from->storage);
@@ -117,15 +117,13 @@ long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
 
 bool UdpSocket::sendTo(const uint8_t* data, size_t size, const Address& to) const {
     if (!isOpen() || to.length == 0) return false;
-    return ::sendto(int(fd_), data, size, 0, reinterpret_cast<const sockaddr*>(to.storage), socklen_t(to.length)) ==
+    return ::sendto(int(fd_.load()), data, size, 0, reinterpret_cast<const sockaddr*>(to.storage), socklen_t(to.length)) ==
            ssize_t(size);
 }
 
 void UdpSocket::close() {
-    if (fd_ >= 0) {
-        ::close(int(fd_));
-        fd_ = -1;
-    }
+    const intptr_t fd = fd_.exchange(-1);
+    if (fd >= 0) ::close(int(fd));
 }
 
 }  // namespace qarn_bridge_rx::net

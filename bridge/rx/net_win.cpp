@@ -83,7 +83,7 @@ bool UdpSocket::open(Error* err) {
 }
 
 bool UdpSocket::setReceiveBuffer(int bytes) {
-    return ::setsockopt(sock(fd_), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&bytes), sizeof bytes) == 0;
+    return ::setsockopt(sock(fd_.load()), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&bytes), sizeof bytes) == 0;
 }
 
 bool UdpSocket::bind(uint16_t port, bool loopbackOnly, Error* err) {
@@ -95,7 +95,7 @@ bool UdpSocket::bindIPv4(uint32_t address, uint16_t port, Error* err) {
     s.sin_family = AF_INET;
     s.sin_port = htons(port);
     s.sin_addr.s_addr = htonl(address);
-    if (::bind(sock(fd_), reinterpret_cast<const sockaddr*>(&s), sizeof s) != 0) {
+    if (::bind(sock(fd_.load()), reinterpret_cast<const sockaddr*>(&s), sizeof s) != 0) {
         if (err) *err = lastError();
         return false;
     }
@@ -105,13 +105,13 @@ bool UdpSocket::bindIPv4(uint32_t address, uint16_t port, Error* err) {
 uint16_t UdpSocket::localPort() const {
     sockaddr_in s{};
     int len = sizeof s;
-    if (::getsockname(sock(fd_), reinterpret_cast<sockaddr*>(&s), &len) != 0) return 0;
+    if (::getsockname(sock(fd_.load()), reinterpret_cast<sockaddr*>(&s), &len) != 0) return 0;
     return ntohs(s.sin_port);
 }
 
 int UdpSocket::pollReadable(int timeoutMs) const {
     WSAPOLLFD p{};
-    p.fd = sock(fd_);
+    p.fd = sock(fd_.load());
     p.events = POLLRDNORM;
     const int r = WSAPoll(&p, 1, timeoutMs);
     if (r < 0) return -1;
@@ -122,7 +122,7 @@ long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
     sockaddr_storage ss{};
     int len = sizeof ss;
     // An oversized datagram fails with WSAEMSGSIZE and is dropped whole.
-    const int n = ::recvfrom(sock(fd_), reinterpret_cast<char*>(buf), int(capacity), 0,
+    const int n = ::recvfrom(sock(fd_.load()), reinterpret_cast<char*>(buf), int(capacity), 0,
                              reinterpret_cast<sockaddr*>(&ss), &len);
     if (n < 0) return -1;
     if (from) {
@@ -134,15 +134,13 @@ long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
 
 bool UdpSocket::sendTo(const uint8_t* data, size_t size, const Address& to) const {
     if (!isOpen() || to.length == 0) return false;
-    return ::sendto(sock(fd_), reinterpret_cast<const char*>(data), int(size), 0,
+    return ::sendto(sock(fd_.load()), reinterpret_cast<const char*>(data), int(size), 0,
                     reinterpret_cast<const sockaddr*>(to.storage), int(to.length)) == int(size);
 }
 
 void UdpSocket::close() {
-    if (fd_ != invalid()) {
-        ::closesocket(sock(fd_));
-        fd_ = invalid();
-    }
+    const intptr_t fd = fd_.exchange(invalid());
+    if (fd != invalid()) ::closesocket(sock(fd));
 }
 
 }  // namespace qarn_bridge_rx::net

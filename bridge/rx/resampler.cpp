@@ -108,6 +108,8 @@ size_t resamplePcm(Resampler& r, const uint8_t* data, size_t frames, const Strea
     const unsigned ch = f.channelCount();
     const unsigned width = f.frameBytes / ch;
     if (width < 2 || width > 4 || r.channels() != ch) return 0;
+    // A sender's odd rate against a device rate must not turn one chunk into millions of frames.
+    if (r.ratio() > kMaxRatio || r.ratio() < 1.0 / kMaxRatio) return 0;
     const bool isFloat = f.isFloat() && width == 4;
     const size_t frameBytes = size_t(width) * ch;
 

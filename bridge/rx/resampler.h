@@ -44,6 +44,9 @@ private:
     bool haveLast_ = false;
 };
 
+// Rate ratios beyond this pass the chunk unchanged.
+constexpr double kMaxRatio = 64.0;
+
 // Resamples one PCM chunk in its own container. Returns the frames produced into outBytes, 0 when the
 // format is not resampled (DSD, passthrough, widths other than 2 to 4 bytes) or the chunk passes unchanged.
 size_t resamplePcm(Resampler& r, const uint8_t* data, size_t frames, const StreamFormat& f,

@@ -70,7 +70,6 @@ public:
     uint64_t consumedBytes();
     uint64_t writtenBytes();
     int frameBytes() const { return frameBytes_; }
-    double consumeBytesPerSecond() const { return rateBps_; }
     uint64_t bufferBytes() const { return bufferBytes_; }
 
 private:

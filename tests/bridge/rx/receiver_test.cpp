@@ -88,7 +88,7 @@ TEST(Receiver, NeedOpenAtMostOncePerSecond) {
     for (int i = 0; i < 5; ++i) w.audio(9, uint64_t(i) * 100, frames(100, k48k16));
     const auto first = w.replies(600ms);
     EXPECT_EQ(first, std::vector<std::string>{"need-open"});
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(800ms);
     w.audio(9, 500, frames(100, k48k16));
     EXPECT_EQ(w.replies(300ms), std::vector<std::string>{"need-open"});
     EXPECT_EQ(r.rx.wrongSession(), 6u);

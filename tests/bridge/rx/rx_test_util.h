@@ -6,6 +6,8 @@
 #include "receiver.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <unistd.h>
 #include <condition_variable>
 #include <cstring>
 #include <fstream>

@@ -29,7 +29,9 @@ void writeSilence(const std::string& path, int rate, int frames) {
 }
 
 // Runs the program with `input` on its standard input (written after `delay`); returns its exit status.
-int runProgram(const std::vector<std::string>& args, const std::string& input, std::chrono::milliseconds delay) {
+// With holdStdin the pipe stays open until the program has ended, as a host's process object keeps it.
+int runProgram(const std::vector<std::string>& args, const std::string& input, std::chrono::milliseconds delay,
+               bool holdStdin = false) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -52,9 +54,10 @@ int runProgram(const std::vector<std::string>& args, const std::string& input, s
     std::this_thread::sleep_for(delay);
     if (!input.empty() && write(fds[1], input.data(), input.size()) < 0) {
     }
-    close(fds[1]);
+    if (!holdStdin) close(fds[1]);
     int status = 0;
     waitpid(pid, &status, 0);
+    if (holdStdin) close(fds[1]);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -75,5 +78,9 @@ TEST(PlayerProgram, EndsWithThreeOnStopAndZeroAtTheEnd) {
     EXPECT_EQ(runProgram({"-i", shortWav, "-dev", "virtual:" + dir.file("b.raw")}, "", std::chrono::milliseconds(0)),
               0);
     EXPECT_EQ(qarn_test::readFile(dir.file("b.raw")).size(), 1600u * 4);
+    // Nor does an open standard input keep a finished player from ending.
+    EXPECT_EQ(runProgram({"-i", shortWav, "-dev", "virtual:" + dir.file("c.raw")}, "", std::chrono::milliseconds(0),
+                         true),
+              0);
     EXPECT_EQ(runProgram({"-dev", "default"}, "", std::chrono::milliseconds(0)), 2);
 }
