@@ -6,7 +6,7 @@ case=${1:?case}
 
 case $case in
 needopen)
-  start_cli --seconds 6
+  start_cli --seconds 8
   # Audio without an Open: answered "need-open", at most once a second, every packet counted as wrong.
   send s1.out --no-open --session 4 --seconds 3 --packet-frames 200
   n=$(count s1.out "reply: need-open")
@@ -16,6 +16,10 @@ needopen)
   has s2.out "reply: ok"
   send s3.out --no-open --session 5 --frames 480 --no-close --linger 200
   has s3.out "reply: need-open"
+  # A sender that goes quiet for more than a second gets a heartbeat, in its session.
+  send s4.out --session 7 --frames 4800 --packet-frames 200 --pause 5:1600 --linger 100
+  has s4.out "reply: hb"
+  grep -B1 "^reply: hb" s4.out | grep -q "reply-header: type=5 session=7 seq=0 flags=0 length=2" || fail "heartbeat header: $(cat s4.out)"
   wait_cli
   expect_eq "$(field cli.out "[bridge] 诊断" wrongStream)" 723 "wrong-session packets (720, and 3 after the Close)"
   ;;
