@@ -67,11 +67,13 @@ int main(int argc, char** argv) {
     qarn_bridge_rx::Receiver rx(opt.port, std::string(opt.sink), opt.bufferMs, exclusive, 0, opt.bits);
     if (!rx.start()) return 1;
 
+    // With --port 0 the kernel chose the port: announce the one players can reach.
+    const uint32_t dataPort = rx.boundPort() ? rx.boundPort() : opt.port;
     qarn_bridge_rx::Announcer announcer;
     const std::string cap = rx.dsdCapability();
     const uint32_t capRate = rx.dsdCapabilityRate();
-    if (announcer.start("FarlinkCli", opt.port, cap, capRate, rx.iecPassthrough())) {
-        writeOut(stderr, qarn_bridge_rx::formatLogLine("[bridge] 已广播发现: 端口 %u, DSD 能力=%s%s%u\n", opt.port,
+    if (announcer.start("FarlinkCli", dataPort, cap, capRate, rx.iecPassthrough())) {
+        writeOut(stderr, qarn_bridge_rx::formatLogLine("[bridge] 已广播发现: 端口 %u, DSD 能力=%s%s%u\n", dataPort,
                                                        cap.c_str(), capRate ? ":" : "", capRate));
     } else {
         writeOut(stderr, qarn_bridge_rx::formatLogLine(

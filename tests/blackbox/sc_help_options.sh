@@ -36,6 +36,8 @@ has cli.err "[bridge] 已广播发现: 端口 7555, DSD 能力=none0"
 start_cli --port abc --seconds 1 --stats 0
 wait_cli
 has cli.out "[bridge] 监听 UDP :0, 汇聚=null"
+# Discovery announces the port the kernel picked, not 0.
+grep -q "已广播发现: 端口 [1-9][0-9]*, " cli.err || fail "announced port for --port 0: $(cat cli.err)"
 
 # --seconds ends the run on time; the statistics come every second while things change.
 t0=$(date +%s%N)

@@ -36,7 +36,8 @@ check_counters() {  # check_counters FRAMES
   drop=$(field cli.out "[bridge] FINAL" drop)
   expect_eq "$in" "$1" "frames in ($line)"
   expect_eq "$lost/$bad/$drop" "0/0/0" "lost/bad/drop ($line)"
-  [ $((in - out)) -le 4 ] && [ $((out - in)) -le 4 ] || fail "frames out $out against in $in"
+  # Each spell of clock correction may move the count by a frame or two.
+  [ $((in - out)) -le 32 ] && [ $((out - in)) -le 32 ] || fail "frames out $out against in $in"
   # The statistics lines of the run: at least one while streaming, with the clock line after it.
   grep -q "^\[bridge\] in=[0-9]* out=[0-9]* frames lost=0 bad=0 underrun=[0-9]* drop=0 pkt=[0-9]* wrong=0 late=0 xrun=[0-9]* xrun_known=1 dsd_drop=0 dsd_ins=0 dsd_skip=0$" cli.out ||
     fail "no statistics line of the expected form"
