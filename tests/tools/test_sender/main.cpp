@@ -103,7 +103,7 @@ std::vector<uint8_t> fromHex(const std::string& s) {
                  "           shortpayload|checksum   (sent before the Open, in the order given)\n"
                  " faults (P = audio packet index from 0): --drop P --dup P --swap P --pause P:MS --corrupt P\n"
                  "           --wrong-session P --jump P:FRAMES\n"
-                 " discovery: --probe ADDR [--probe-text T --probe-count N --probe-interval MS] | --listen-announce MS [--listen-exclusive]\n");
+                 " discovery: --probe ADDR [--probe-port 7401 --probe-text T --probe-count N --probe-interval MS] | --listen-announce MS [--listen-exclusive]\n");
     std::exit(code);
 }
 
@@ -139,7 +139,7 @@ struct Options {
     std::map<uint64_t, uint64_t> jump;
     std::string probe;
     std::string probeText = "QARNBRIDGE1?";
-    unsigned probeCount = 1, probeIntervalMs = 0;
+    unsigned probePort = 7401, probeCount = 1, probeIntervalMs = 0;
     unsigned listenMs = 0;
     bool listenExclusive = false;  // bind the discovery port without SO_REUSEADDR (holds it)
 };
@@ -275,6 +275,7 @@ Options parseArgs(int argc, char** argv) {
             o.jump[p] = n;
         } else if (a == "--probe") o.probe = need(i);
         else if (a == "--probe-text") o.probeText = need(i);
+        else if (a == "--probe-port") o.probePort = unsigned(num(i));
         else if (a == "--probe-count") o.probeCount = unsigned(num(i));
         else if (a == "--probe-interval") o.probeIntervalMs = unsigned(num(i));
         else if (a == "--listen-announce") o.listenMs = unsigned(num(i));
@@ -378,7 +379,7 @@ int runProbe(const Options& o) {
     int s = openSocket(o);
     int one = 1;
     ::setsockopt(s, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
-    sockaddr_in to = target(o.probe, o.port == 7400 ? 7401 : o.port);
+    sockaddr_in to = target(o.probe, o.probePort);
     for (unsigned i = 0; i < o.probeCount; ++i) {
         ::sendto(s, o.probeText.data(), o.probeText.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
         if (o.probeIntervalMs) std::this_thread::sleep_for(std::chrono::milliseconds(o.probeIntervalMs));
