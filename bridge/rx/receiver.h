@@ -1,4 +1,8 @@
 // The network receiver: UDP transport, sessions and replies, the jitter buffer and the playback thread.
+//
+// The chain, datagram to device:
+//   receive thread: UdpSocket -> parseHeader -> session rules (handleOpen/Audio/Close/Meta) -> JitterBuffer
+//   playback thread: JitterBuffer -> PlaybackPath (ClockServo, DsdLevelControl, Resampler, dump) -> Sink
 #pragma once
 
 #include "dsd_level.h"
@@ -39,6 +43,7 @@ public:
     void requestHeartbeat() { heartbeatRequested_.store(true); }
 
     RxStats& stats() { return stats_; }
+    const RxStats& stats() const { return stats_; }
     StreamMeta metadata() const;
     StreamFormat currentFormat() const;
     std::string deviceText() const;
