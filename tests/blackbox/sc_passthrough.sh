@@ -47,7 +47,10 @@ check_counters() {  # check_counters FRAMES
 case $case in
 iec)
   # An encoded bitstream is never resampled or level-controlled: identical from the first byte.
-  stream "device:virtual:$WORK/out.raw?iec=1&rates=48000" --bits 16 --encoding 11 --enc-channels 6 --signal ramp --seconds 2
+  # Sent from a file of random bytes, two seconds of 16-bit stereo frames.
+  head -c $((96000 * 4)) /dev/urandom >src.raw
+  stream "device:virtual:$WORK/out.raw?iec=1&rates=48000" --bits 16 --encoding 11 --enc-channels 6 --file src.raw
+  cmp sent.raw src.raw || fail "the sender did not send the file as it is"
   cmp out.raw sent.raw || fail "device output differs from what was sent"
   cmp dump.raw sent.raw || fail "dump differs from what was sent"
   has cli.out "48000 Hz 2 ch 16-bit PCM (passthrough encoded 6ch)"
