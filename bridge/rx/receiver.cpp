@@ -59,7 +59,8 @@ Receiver::~Receiver() {
 
 bool Receiver::start() {
     if (running_.exchange(true)) return false;
-    // The capability probes belong here once the output layer offers them; until then "none".
+    probeDsdCapability();
+    probeIecPassthrough();
     stopping_.store(false);
     if (port_ > 65535) {
         logf(log, "[bridge] bind :%u 失败: 端口号超出 0..65535\n", port_);

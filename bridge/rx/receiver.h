@@ -56,6 +56,10 @@ public:
     uint64_t wrongSession() const { return wrongSession_.load(); }
     uint64_t late() const { return late_.load(); }
 
+    // What the device takes beyond PCM (probes.cpp); run by start(), read through the accessors above.
+    void probeDsdCapability();
+    void probeIecPassthrough();
+
     uint32_t port() const { return port_; }
     // The port actually bound (differs from port() when 0 asked for a free one).
     uint16_t boundPort() const { return boundPort_.load(); }

@@ -1,0 +1,218 @@
+// Streams in real time over loopback through FarlinkCli into the virtual device and reports the
+// program's CPU time per second of audio, against a plain receive loop fed the same datagrams in the
+// same run (absolute times on shared machines are not stable; the ratio is).
+//
+//   bench_farlink_cli [--seconds N] [--format dop|pcm|all]
+// Prints one "figure:" line per measurement. Runs in a private network namespace, because FarlinkCli
+// announces itself by broadcast; without one it says so and measures nothing.
+
+#include <arpa/inet.h>
+#include <net/if.h>
+#include <net/route.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+bool privateNetwork(std::string& why) {
+    if (::unshare(CLONE_NEWNET) != 0) {
+        why = std::string("unshare(CLONE_NEWNET): ") + std::strerror(errno);
+        return false;
+    }
+    int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ifreq ifr{};
+    std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
+    bool ok = fd >= 0 && ::ioctl(fd, SIOCGIFFLAGS, &ifr) == 0;
+    ifr.ifr_flags |= IFF_UP;
+    ok = ok && ::ioctl(fd, SIOCSIFFLAGS, &ifr) == 0;
+    rtentry rt{};
+    reinterpret_cast<sockaddr_in*>(&rt.rt_dst)->sin_family = AF_INET;
+    reinterpret_cast<sockaddr_in*>(&rt.rt_genmask)->sin_family = AF_INET;
+    rt.rt_flags = RTF_UP;
+    char dev[] = "lo";
+    rt.rt_dev = dev;
+    ok = ok && ::ioctl(fd, SIOCADDRT, &rt) == 0;
+    if (!ok) why = std::string("loopback set-up: ") + std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
+std::string selfDir() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string p(buf, size_t(n));
+    return p.substr(0, p.rfind('/'));
+}
+
+double cpuSeconds(const rusage& u) {
+    return double(u.ru_utime.tv_sec) + u.ru_utime.tv_usec / 1e6 + double(u.ru_stime.tv_sec) + u.ru_stime.tv_usec / 1e6;
+}
+
+pid_t spawn(const std::vector<std::string>& args, int outFd) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        if (outFd >= 0) {
+            ::dup2(outFd, 1);
+            ::close(outFd);
+        } else {
+            ::dup2(::open("/dev/null", O_WRONLY), 1);
+        }
+        ::dup2(::open("/dev/null", O_WRONLY), 2);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        std::perror(argv[0]);
+        ::_exit(127);
+    }
+    return pid;
+}
+
+// A child that receives datagrams and does nothing with them, until the stream has been quiet for a
+// while: the cheapest possible receiver of the same traffic.
+pid_t plainReceiver(uint16_t port) {
+    int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    int big = 4 << 20;
+    ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) std::perror("bind");
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        unsigned char buf[1236];
+        bool started = false;
+        for (;;) {
+            pollfd p{s, POLLIN, 0};
+            int r = ::poll(&p, 1, 200);
+            if (r == 0 && started) {
+                // 1.5 s of quiet ends it: count quiet polls.
+                static int quiet = 0;
+                if (++quiet >= 8) ::_exit(0);
+                continue;
+            }
+            if (r <= 0) continue;
+            if (::recv(s, buf, sizeof buf, 0) > 0) started = true;
+        }
+    }
+    ::close(s);
+    return pid;
+}
+
+struct Format {
+    const char* name;
+    std::vector<std::string> senderArgs;
+};
+
+uint64_t fieldOf(const std::string& text, const std::string& line, const char* key) {
+    auto at = text.find(line);
+    if (at == std::string::npos) return ~0ull;
+    auto end = text.find('\n', at);
+    std::string l = text.substr(at, end - at);
+    std::string k = std::string(" ") + key + "=";
+    auto p = l.find(k);
+    if (p == std::string::npos) return ~0ull;
+    uint64_t v = 0;
+    std::from_chars(l.data() + p + k.size(), l.data() + l.size(), v);
+    return v;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    unsigned seconds = 30;
+    if (const char* e = std::getenv("BENCH_SECONDS")) seconds = unsigned(std::strtoul(e, nullptr, 10));
+    std::string which = "all";
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--seconds" && i + 1 < argc) seconds = unsigned(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--format" && i + 1 < argc) which = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: bench_farlink_cli [--seconds N] [--format dop|pcm|all]\n");
+            return 2;
+        }
+    }
+    if (seconds == 0) seconds = 1;
+    std::string why;
+    if (!privateNetwork(why)) {
+        std::printf("skipped: bench_farlink_cli needs a private network namespace (%s)\n", why.c_str());
+        return 0;
+    }
+    const std::string dir = selfDir();
+    const std::string cli = dir + "/FarlinkCli", sender = dir + "/qarn_test_sender";
+    const std::string secs = std::to_string(seconds);
+    std::vector<Format> formats = {
+        {"dop_dsd512", {"--dop", "--rate", "1411200", "--bits", "24"}},
+        {"pcm_384k_32bit", {"--rate", "384000", "--bits", "32", "--signal", "sine"}},
+    };
+    int status = 0;
+    for (const auto& f : formats) {
+        if (which != "all" && std::string(f.name).rfind(which, 0) != 0) continue;
+        // Baseline: the same datagrams into a plain receive loop.
+        pid_t base = plainReceiver(7500);
+        std::vector<std::string> sargs = {sender, "--port", "7500", "--seconds", secs, "--wait-ok", "0", "--linger", "0"};
+        sargs.insert(sargs.end(), f.senderArgs.begin(), f.senderArgs.end());
+        pid_t s = spawn(sargs, -1);
+        ::waitpid(s, nullptr, 0);
+        rusage baseUse{};
+        ::wait4(base, nullptr, 0, &baseUse);
+
+        // FarlinkCli, into the virtual device (which writes to /dev/null and paces like a sound card).
+        int pipeFd[2];
+        if (::pipe(pipeFd) != 0) return 1;
+        pid_t rx = spawn({cli, "--sink", "device:virtual:/dev/null", "--seconds", std::to_string(seconds + 3),
+                          "--stats", "0"},
+                         pipeFd[1]);
+        ::close(pipeFd[1]);
+        std::string out;
+        char buf[4096];
+        // Start the stream once the program listens.
+        while (out.find("监听 UDP") == std::string::npos) {
+            ssize_t n = ::read(pipeFd[0], buf, sizeof buf);
+            if (n <= 0) break;
+            out.append(buf, size_t(n));
+        }
+        sargs = {sender, "--port", "7400", "--seconds", secs, "--prefill-ms", "100", "--linger", "0"};
+        sargs.insert(sargs.end(), f.senderArgs.begin(), f.senderArgs.end());
+        s = spawn(sargs, -1);
+        ::waitpid(s, nullptr, 0);
+        for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+        ::close(pipeFd[0]);
+        rusage rxUse{};
+        int rxStatus = 0;
+        ::wait4(rx, &rxStatus, 0, &rxUse);
+
+        const double baseMs = cpuSeconds(baseUse) * 1000.0 / seconds;
+        const double rxMs = cpuSeconds(rxUse) * 1000.0 / seconds;
+        const uint64_t bad = fieldOf(out, "[bridge] FINAL", "bad"), lost = fieldOf(out, "[bridge] FINAL", "lost"),
+                       drop = fieldOf(out, "[bridge] FINAL", "drop"),
+                       underrun = fieldOf(out, "[bridge] FINAL", "underrun");
+        std::printf("figure: farlink_cli/%s cpu_ms_per_audio_s=%.2f baseline_ms_per_audio_s=%.2f ratio=%.2f "
+                    "bad=%llu lost=%llu drop=%llu underrun=%llu seconds=%u\n",
+                    f.name, rxMs, baseMs, baseMs > 0 ? rxMs / baseMs : 0.0, (unsigned long long)bad,
+                    (unsigned long long)lost, (unsigned long long)drop, (unsigned long long)underrun, seconds);
+        std::fflush(stdout);
+        if (bad || lost || drop || underrun) status = 1;
+    }
+    return status;
+}

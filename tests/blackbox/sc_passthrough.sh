@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# What the sender sent is what reaches the device, byte for byte: with the virtual device (its file holds
+# every byte written) and with the raw dump of QARN_DUMP_SINK.
+#   sc_passthrough.sh iec|pcm24|pcm16|float
+. "$(dirname "$0")/lib.sh"
+case=${1:?case}
+
+# tail_equal A B BYTES: the last BYTES of both files are identical.
+tail_equal() { cmp -s <(tail -c "$3" "$1") <(tail -c "$3" "$2"); }
+# leading bytes that differ before A and B (aligned at their ends) agree to the end
+settle_bytes() {
+  local a=$1 b=$2 sa sb n
+  sa=$(stat -c %s "$a"); sb=$(stat -c %s "$b")
+  n=$((sa < sb ? sa : sb))
+  local last
+  last=$(cmp -l <(tail -c "$n" "$a") <(tail -c "$n" "$b") 2>/dev/null | tail -n 1 | awk '{print $1}')
+  echo "${last:-0}"
+}
+
+stream() {  # stream SINK SENDER-ARGS...
+  local sink=$1
+  shift
+  QARN_DUMP_SINK="$WORK/dump.raw" start_cli --sink "$sink" --seconds 5
+  send sender.out --session 5 --save sent.raw --prefill-ms 100 --packet-frames 48 "$@"
+  wait_cli
+  expect_eq "$CLI_RC" 0 "exit code"
+}
+
+check_counters() {  # check_counters FRAMES
+  local line in lost bad drop out
+  line=$(grep -F "[bridge] FINAL" cli.out)
+  in=$(field cli.out "[bridge] FINAL" in)
+  out=$(field cli.out "[bridge] FINAL" out)
+  lost=$(field cli.out "[bridge] FINAL" lost)
+  bad=$(field cli.out "[bridge] FINAL" bad)
+  drop=$(field cli.out "[bridge] FINAL" drop)
+  expect_eq "$in" "$1" "frames in ($line)"
+  expect_eq "$lost/$bad/$drop" "0/0/0" "lost/bad/drop ($line)"
+  # Each spell of clock correction may move the count by a frame or two.
+  [ $((in - out)) -le 32 ] && [ $((out - in)) -le 32 ] || fail "frames out $out against in $in"
+  # The statistics lines of the run: at least one while streaming, with the clock line after it.
+  grep -q "^\[bridge\] in=[0-9]* out=[0-9]* frames lost=0 bad=0 underrun=[0-9]* drop=0 pkt=[0-9]* wrong=0 late=0 xrun=[0-9]* xrun_known=1 dsd_drop=0 dsd_ins=0 dsd_skip=0$" cli.out ||
+    fail "no statistics line of the expected form"
+  grep -A1 "^\[bridge\] in=" cli.out | grep -q "^\[bridge\] clock ppm=[-+][0-9]*\.[0-9]$" || fail "no clock line"
+}
+
+case $case in
+iec)
+  # An encoded bitstream is never resampled or level-controlled: identical from the first byte.
+  # Sent from a file of random bytes, two seconds of 16-bit stereo frames.
+  head -c $((96000 * 4)) /dev/urandom >src.raw
+  stream "device:virtual:$WORK/out.raw?iec=1&rates=48000" --bits 16 --encoding 11 --enc-channels 6 --file src.raw
+  cmp sent.raw src.raw || fail "the sender did not send the file as it is"
+  cmp out.raw sent.raw || fail "device output differs from what was sent"
+  cmp dump.raw sent.raw || fail "dump differs from what was sent"
+  has cli.out "48000 Hz 2 ch 16-bit PCM (passthrough encoded 6ch)"
+  check_counters 96000
+  ;;
+pcm24 | pcm16 | float)
+  # PCM goes through the clock correction, which works while the buffer fills at the start; once the
+  # level has settled the samples must come through untouched, to the last byte (these runs are timing
+  # sensitive, so ctest runs them alone).
+  rate=$([ "$case" = pcm16 ] && echo 44100 || echo 48000)
+  # A load spike on a shared machine can push the level out of the dead band for a moment; one more
+  # run (or two) tells such a spike from a fault.
+  for attempt in 1 2 3; do
+    rm -f out.raw dump.raw
+    case $case in
+    pcm24) stream "device:virtual:$WORK/out.raw" --bits 24 --seconds 3 ;;
+    pcm16) stream "device:virtual:$WORK/out.raw?rates=44100&bits=16" --rate 44100 --bits 16 --seconds 3 ;;
+    float) stream "device:virtual:$WORK/out.raw?float=1" --bits 32 --float --seconds 3 ;;
+    esac
+    cmp out.raw dump.raw || fail "the device got something else than the playback path handed it"
+    check_counters $((rate * 3))
+    fb=$(grep -o "frame=[0-9]* B" cli.out | head -1 | tr -dc 0-9)
+    settle=$(settle_bytes out.raw sent.raw)
+    note "run $attempt: first $((settle / fb)) frames shaped by the clock correction"
+    # Normally about 50 ms at the start; at least the last second must be untouched.
+    [ "$settle" -lt $((rate * fb * 2)) ] && pass
+  done
+  fail "output differs from the input up to byte $settle (later than 2 s into a 3 s stream) in three runs"
+  ;;
+*) fail "unknown case $case" ;;
+esac
+pass
