@@ -2,6 +2,8 @@
 
 #include "dump.h"
 
+#include <cmath>
+
 namespace qarn_bridge_rx {
 
 PlaybackPath::PlaybackPath(Sink* sink, const StreamFormat& f, RxStats& stats, DsdLevelControl& dsd,
@@ -23,7 +25,14 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
     const uint32_t frameBytes = format_.frameBytes;
 
     const double level = stats_.levelMs.load();
-    const double ppm = servo_.update(level);
+    const double servoPpm = servo_.update(level);
+    if (!correcting_ && ((std::isfinite(level) && std::fabs(level - servo_.targetMs) <= servo_.deadbandMs &&
+                          std::fabs(servo_.smoothedMs - servo_.targetMs) <= servo_.deadbandMs) ||
+                         playedMs_ >= kAcquireMs))
+        correcting_ = true;
+    if (frameBytes != 0 && format_.rate != 0)
+        playedMs_ += double(chunk.size() / frameBytes) * 1000.0 / format_.rate;
+    const double ppm = correcting_ ? servoPpm : 0.0;
     stats_.ppm.store(ppm);
     const double ratio = ClockServo::correctedRatio(rateRatio_, ppm);
     if (ratio > 0.0) resampler_.setRatio(ratio);

@@ -36,6 +36,14 @@ private:
     bool& firstWriteLogged_;
     double rateRatio_ = 1.0;
     ClockServo servo_;
+    // The buffer fills from empty at the start of a stream (and a prefill burst may overshoot), so the
+    // level then says nothing about the clocks, and correcting it would resample the first moments of
+    // every stream. The correction starts once the level and its smoothed value are both inside the
+    // target's dead band, or
+    // after kAcquireMs of audio for a device that never lets it get there.
+    static constexpr double kAcquireMs = 1000.0;
+    bool correcting_ = false;
+    double playedMs_ = 0.0;
     Resampler resampler_;
     uint64_t chunks_ = 0;
     std::vector<uint8_t> resampled_;

@@ -82,7 +82,13 @@ TEST(PlaybackPath, CorrectionResamplesPcmAndCountsSourceFrames) {
     StreamFormat f = format(16, 0);
     f.rate = 44100;
     PlaybackPath path = fx.make(f);
+    // Settled at the target first (the start of a stream is left alone), then the buffer runs full.
+    fx.stats.levelMs.store(60.0);
+    path.play(std::vector<uint8_t>(1000, 0));
     fx.stats.levelMs.store(90.0);
+    for (int i = 0; i < 10; ++i) path.play(std::vector<uint8_t>(1000, 0));
+    fx.sink.writes.clear();
+    fx.stats.out.store(0);
     size_t written = 0;
     for (int i = 0; i < 50; ++i) {
         path.play(std::vector<uint8_t>(1000, 0));
@@ -148,4 +154,38 @@ TEST(NullSink, PacesByTheByteRateOfTheFormat) {
 
     StreamFormat bad;
     EXPECT_FALSE(NullSink().open(bad));
+}
+
+// A stream starts with an empty buffer that fills with the sender's prefill: the low readings of that
+// moment must not resample PCM; a level that never comes up is corrected after a second of audio.
+TEST(PlaybackPath, FillingBufferAtTheStartIsNotCorrected) {
+    Fixture fx;
+    const StreamFormat f = format(24, 0);  // 48 kHz, 6-byte frames: 1200 B = 200 frames = 4.17 ms
+    PlaybackPath path = fx.make(f);
+    std::vector<uint8_t> all;
+    // Rising from empty, overshooting with the prefill burst, settling at the target.
+    std::vector<double> levels{1, 4, 9, 20, 45, 80, 100, 95, 88, 80, 74, 70, 66, 63, 61};
+    levels.resize(levels.size() + 20, 60.0);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        fx.stats.levelMs.store(levels[i]);
+        const auto chunk = pattern(1200, uint8_t(i));
+        path.play(chunk);
+        all.insert(all.end(), chunk.begin(), chunk.end());
+        EXPECT_EQ(fx.stats.ppm.load(), 0.0) << "chunk " << i;
+    }
+    std::vector<uint8_t> written;
+    for (const auto& w : fx.sink.writes) written.insert(written.end(), w.begin(), w.end());
+    EXPECT_EQ(written, all);
+}
+
+TEST(PlaybackPath, LevelThatNeverFillsIsCorrectedAfterASecond) {
+    Fixture fx;
+    const StreamFormat f = format(24, 0);
+    PlaybackPath path = fx.make(f);
+    fx.stats.levelMs.store(5.0);
+    // 240 chunks of 200 frames are one second at 48 kHz.
+    for (int i = 0; i < 239; ++i) path.play(pattern(1200, uint8_t(i)));
+    EXPECT_EQ(fx.stats.ppm.load(), 0.0);
+    for (int i = 0; i < 3; ++i) path.play(pattern(1200, uint8_t(i)));
+    EXPECT_EQ(fx.stats.ppm.load(), -50.0);
 }
