@@ -112,7 +112,8 @@ TEST(Receiver, HeartbeatOnlyToAKnownSender) {
     EXPECT_EQ(reply->text, "hb");
     EXPECT_EQ(reply->header.type, 5);
     EXPECT_EQ(reply->header.session, 0u);
-    EXPECT_GT(r.rx.lastSentToSender(), before);
+    // The time is stored just after the datagram leaves, so it may trail the reply's arrival.
+    EXPECT_TRUE(eventually([&] { return r.rx.lastSentToSender() > before; }));
 }
 
 TEST(Receiver, MetaFromAnySessionAndControlBytesInLogs) {
