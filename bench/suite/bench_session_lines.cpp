@@ -2,7 +2,7 @@
 // in-process session and a child-process session, each as a ratio to a plain read of the same
 // engine's output from a pipe, measured in the same run. Prints one line per figure.
 //
-//   session_lines_bench [fake-engine-program] [repeats]
+//   bench_session_lines [fake-engine-program] [repeats]
 #include "engine/engine_session.h"
 #include "engine/inproc_runner.h"
 #include "engine/inproc_session.h"

@@ -1,6 +1,6 @@
 // Streams over loopback in real time into the receiver (virtual device) and into a plain receive loop,
 // and reports the receiver's CPU time per second of audio and its ratio to the plain loop.
-//   rx_loopback_bench [seconds]   (default 30 per scenario)
+//   bench_rx_loopback [seconds]   (default 30 per scenario)
 #include "net.h"
 #include "protocol.h"
 #include "receiver.h"
