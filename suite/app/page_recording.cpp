@@ -1,5 +1,6 @@
 // Option page: recording and monitoring.
 #include "app/mainwindow.h"
+#include "app/page_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,29 +12,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QWidget>
-
-namespace {
-
-QDoubleSpinBox* makeDoubleSpin(double minimum, double maximum, int decimals, double step, double value)
-{
-    auto* spin = new QDoubleSpinBox;
-    spin->setRange(minimum, maximum);
-    spin->setDecimals(decimals);
-    spin->setSingleStep(step);
-    spin->setValue(value);
-    return spin;
-}
-
-QSpinBox* makeSpin(int minimum, int maximum, int step, int value)
-{
-    auto* spin = new QSpinBox;
-    spin->setRange(minimum, maximum);
-    spin->setSingleStep(step);
-    spin->setValue(value);
-    return spin;
-}
-
-}  // namespace
 
 QWidget* MainWindow::buildRecordingPage()
 {

@@ -1,5 +1,6 @@
 // Option page: space and tone.
 #include "app/mainwindow.h"
+#include "app/page_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,28 +11,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWidget>
-
-namespace {
-
-QDoubleSpinBox* makeDoubleSpin(double minimum, double maximum, int decimals, double step, double value)
-{
-    auto* spin = new QDoubleSpinBox;
-    spin->setRange(minimum, maximum);
-    spin->setDecimals(decimals);
-    spin->setSingleStep(step);
-    spin->setValue(value);
-    return spin;
-}
-
-QSpinBox* makeSpin(int minimum, int maximum, int value)
-{
-    auto* spin = new QSpinBox;
-    spin->setRange(minimum, maximum);
-    spin->setValue(value);
-    return spin;
-}
-
-}  // namespace
 
 QWidget* MainWindow::buildSpatialPage()
 {
@@ -82,17 +61,17 @@ QWidget* MainWindow::buildSpatialPage()
     surroundGroup = new QGroupBox(tr("环绕"));
     auto* surroundGrid = new QGridLayout(surroundGroup);
     surroundGrid->addWidget(new QLabel(tr("延迟 (ms):")), 0, 0);
-    surroundDelaySpin = makeSpin(0, 500, 15);
+    surroundDelaySpin = makeSpin(0, 500, 1, 15);
     surroundDelaySpin->setToolTip(tr("--surround 的第一个参数 delayMs (帮助里的例子用 15)。"));
     surroundGrid->addWidget(surroundDelaySpin, 0, 1);
     surroundGrid->addWidget(new QLabel(tr("混合 (%):")), 1, 0);
-    surroundMixSpin = makeSpin(0, 100, 80);
+    surroundMixSpin = makeSpin(0, 100, 1, 80);
     surroundGrid->addWidget(surroundMixSpin, 1, 1);
     surroundSideCheck = new QCheckBox(tr("侧向 (side)"));
     surroundSideCheck->setChecked(true);
     surroundGrid->addWidget(surroundSideCheck, 2, 0, 1, 2);
     surroundGrid->addWidget(new QLabel(tr("平衡 (-100~100, 0=不发):")), 3, 0);
-    surroundBalSpin = makeSpin(-100, 100, 0);
+    surroundBalSpin = makeSpin(-100, 100, 1, 0);
     surroundBalSpin->setToolTip(tr("0 = 不发送这个参数。\n"
                                    "引擎那边它是**可选的位置参数**, 会吞掉紧跟其后的第一个非选项词 ——\n"
                                    "本界面把整组参数放在输出文件之后发送, 所以是安全的。"));
