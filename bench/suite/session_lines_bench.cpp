@@ -32,7 +32,8 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-// The baseline: the engine program writes into a pipe, this process reads it and counts lines.
+// The baseline: the engine program (started the same way as a child session's) writes into a
+// pipe, this process reads it and counts lines.
 double plainPipe(const std::string& program)
 {
     int fds[2];
@@ -52,39 +53,52 @@ double plainPipe(const std::string& program)
     close(fds[1]);
     std::vector<char> buffer(65536);
     long lines = 0;
+    Clock::time_point last{};
     for (;;) {
         ssize_t n = read(fds[0], buffer.data(), buffer.size());
         if (n <= 0)
             break;
         lines += std::count(buffer.data(), buffer.data() + n, '\n');
+        if (lines >= kLines && last == Clock::time_point{})
+            last = Clock::now();
     }
     close(fds[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    const auto t1 = Clock::now();
-    return lines >= kLines ? kLines / seconds(t0, t1) : 0;
+    return last != Clock::time_point{} ? kLines / seconds(t0, last) : 0;
 }
 
+// The clock stops when the last engine line has been delivered (the in-process runs deliver the
+// "[host]" line first), not when the end is noticed: waits poll in steps that would dominate a
+// run this short.
 double runner()
 {
-    std::atomic<long> lines{0};
+    long lines = 0;
+    Clock::time_point last{};
     qarn::InProcRunner r(&fake_engine_main);
     const auto t0 = Clock::now();
     if (r.start({"QarnEngine", "lines", std::to_string(kLines)},
-                [&lines](const std::string& text) { lines += std::count(text.begin(), text.end(), '\n'); })
+                [&](const std::string& text) {
+                    lines += std::count(text.begin(), text.end(), '\n');
+                    if (lines >= kLines + 1 && last == Clock::time_point{})
+                        last = Clock::now();
+                })
         != 0)
         return 0;
     r.wait(60000);
-    const auto t1 = Clock::now();
-    return lines >= kLines ? kLines / seconds(t0, t1) : 0;
+    return last != Clock::time_point{} ? kLines / seconds(t0, last) : 0;
 }
 
 // Drives a session as the main window does: its callbacks count, the poll reports the end.
-double session(EngineSession& s, const QString& program)
+double session(EngineSession& s, const QString& program, long threshold)
 {
     std::atomic<long> lines{0};
+    Clock::time_point last{};
     bool finished = false;
-    s.onLine = [&lines](const QString&, bool) { ++lines; };
+    s.onLine = [&](const QString&, bool) {
+        if (++lines == threshold)
+            last = Clock::now();
+    };
     s.onFinished = [&finished](int, bool) { finished = true; };
     const auto t0 = Clock::now();
     if (s.start(program, {"lines", QString::number(kLines)}) != 0)
@@ -93,8 +107,7 @@ double session(EngineSession& s, const QString& program)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         s.poll();
     }
-    const auto t1 = Clock::now();
-    return lines >= kLines ? kLines / seconds(t0, t1) : 0;
+    return last != Clock::time_point{} ? kLines / seconds(t0, last) : 0;
 }
 
 }  // namespace
@@ -111,9 +124,9 @@ int main(int argc, char** argv)
         base = std::max(base, plainPipe(program));
         inRunner = std::max(inRunner, runner());
         EngineInProcSession in(&fake_engine_main);
-        inSession = std::max(inSession, session(in, QStringLiteral("QarnEngine")));
+        inSession = std::max(inSession, session(in, QStringLiteral("QarnEngine"), kLines + 1));
         EngineProcSession out(nullptr);
-        child = std::max(child, session(out, QString::fromStdString(program)));
+        child = std::max(child, session(out, QString::fromStdString(program), kLines));
     }
     std::printf("session_lines plain_pipe_lines_per_s=%.0f\n", base);
     std::printf("session_lines inproc_runner_lines_per_s=%.0f ratio=%.3f\n", inRunner, base > 0 ? inRunner / base : 0);

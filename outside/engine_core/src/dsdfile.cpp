@@ -173,6 +173,10 @@ int DsdReader::openDsf(std::string& error) {
     info_.rate = rate;
     info_.samples = std::min(samples, maxSamples);
     dataOffset_ = dataHdr + 12;
+    if (info_.samples == 0) {
+        error = "DSF holds no audio data";
+        return -10;
+    }
     if (bits == 8) {
         error = "DSF with MSB-first bytes is not supported";
         return -10;
@@ -282,6 +286,10 @@ int DsdReader::openDff(std::string& error) {
     }
     info_.dff = true;
     info_.samples = dataSize / static_cast<uint64_t>(info_.channels) * 8;
+    if (info_.samples == 0) {
+        error = "DFF holds no audio data";
+        return -10;
+    }
     block_.resize(size_t(kDsfBlock) * info_.channels);
     return 0;
 }

@@ -230,7 +230,7 @@ int parseArgs(int argc, const char* const* argv, ParsedArgs& out, std::string& e
                 error = "unknown option: " + a;
                 return -2;
             }
-            ParsedArgs::Occurrence occ{a, {}};
+            ParsedArgs::Occurrence occ{a, {}, i};
             ++i;
             auto need = [&](int n) -> bool {
                 if (i + n > argc) {
@@ -289,6 +289,7 @@ int parseArgs(int argc, const char* const* argv, ParsedArgs& out, std::string& e
             continue;
         }
         out.positional.push_back(a);
+        out.positionalIndex.push_back(i);
         ++i;
     }
     return 0;

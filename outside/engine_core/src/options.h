@@ -40,9 +40,11 @@ struct ParsedArgs {
     struct Occurrence {
         std::string name;
         std::vector<std::string> values;
+        int index = 0;  // position of the option in argv
     };
     std::vector<Occurrence> options;     // in command-line order
     std::vector<std::string> positional; // bare arguments (the output path)
+    std::vector<int> positionalIndex;    // their positions in argv
     bool inprocHost = false;
     std::string ctlQueue;  // "-inproc-ctl" value, decimal address
     std::string ctlFn;     // "-inproc-ctl-fn" value, decimal address

@@ -433,20 +433,40 @@ TEST_F(Sessions, SecondInProcessJobRunsAsChild)
     setMessageSink(nullptr);
 }
 
-TEST_F(Sessions, SecondInProcessJobWithoutProgramFailsToStart)
+// Runs in a copy of this program in a folder of its own, where no player program lies beside it.
+TEST_F(Sessions, NoPlayerProgramHelper)
 {
+    if (qEnvironmentVariable("QARN_NO_PLAYER_HELPER") != "1")
+        GTEST_SKIP() << "helper for SecondInProcessJobWithoutProgramFailsToStart";
     qunsetenv("QARN_GUI_INPROC");
     qunsetenv("QARN_PLAYER_BIN");
-    if (QFileInfo::exists(QCoreApplication::applicationDirPath() + "/QarnPlayerEngine"))
-        GTEST_SKIP() << "a player program lies beside the test";
     qputenv("PATH", "/nonexistent");
+    ASSERT_FALSE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/QarnPlayerEngine"));
     EngineInProcSession first(&fake_engine_main);
     ASSERT_EQ(first.start(QStringLiteral("QarnEngine"), {"wait-stop"}), 0);
     auto player = createPlayerSession(nullptr);
     const int rc = player->start(QStringLiteral("QarnPlayer"), {});
     EXPECT_EQ(first.stop(2000), 0);
+    EXPECT_TRUE(player->isInProcess());
     EXPECT_EQ(rc, -2);
     EXPECT_EQ(player->errorText(), QStringLiteral("进程内会话起不来 (rc=-2)"));
+}
+
+TEST_F(Sessions, SecondInProcessJobWithoutProgramFailsToStart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString copy = dir.filePath("engine_session_test");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QProcess helper;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QARN_NO_PLAYER_HELPER", "1");
+    helper.setProcessEnvironment(env);
+    helper.start(copy, {"--gtest_filter=Sessions.NoPlayerProgramHelper"});
+    ASSERT_TRUE(helper.waitForFinished(20000));
+    const QByteArray out = helper.readAllStandardOutput();
+    EXPECT_EQ(helper.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 TEST_F(Sessions, ChildModeGivesChildSessions)

@@ -1,0 +1,134 @@
+// Queries and the disc listing through the C entry points (two-call buffer pattern), and cue tracks converted.
+#include "audio_inspect.h"
+#include "qarn_engine_core.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+std::string twoCalls(int (*fn)(const char*, char*, int), const char* arg, int& rc) {
+    rc = fn(arg, nullptr, 0);
+    if (rc < 0) return {};
+    std::vector<char> buf(static_cast<size_t>(rc) + 1, 'x');
+    const int m = fn(arg, buf.data(), static_cast<int>(buf.size()));
+    EXPECT_EQ(m, rc) << "the answer changed between the two calls";
+    EXPECT_EQ(buf[static_cast<size_t>(rc)], '\0');
+    return std::string(buf.data(), static_cast<size_t>(std::max(0, m)));
+}
+
+TEST(EngineQuery, VersionAndDevicesFollowTheBufferPattern) {
+    int rc;
+    const std::string v = twoCalls(qarn_engine_query, "version", rc);
+    ASSERT_GT(rc, 0);
+    EXPECT_NE(v.find("QarnEngine stand-in"), std::string::npos);
+    EXPECT_NE(v.find("libsndfile"), std::string::npos);
+    EXPECT_NE(v.find("libsoxr"), std::string::npos);
+    EXPECT_NE(v.find("ALSA"), std::string::npos);
+
+    const std::string d = twoCalls(qarn_engine_query, "list-devices", rc);
+    ASSERT_GT(rc, 0);
+    EXPECT_NE(d.find("Available audio OUTPUT devices"), std::string::npos);
+    EXPECT_NE(d.find("[0] default (ALSA)\n"), std::string::npos);
+    if (d.find("Available audio INPUT devices") == std::string::npos) {
+        std::string last = d.substr(0, d.size() - 1);
+        last = last.substr(last.rfind('\n') + 1);
+        EXPECT_NE(last.find("No audio capture device"), std::string::npos) << last;
+    } else {
+        EXPECT_NE(d.find("(EXCL="), std::string::npos);
+    }
+
+    // A short buffer gets a terminated prefix and the full length, so the caller can ask again.
+    char small[5];
+    EXPECT_EQ(qarn_engine_query("version", small, sizeof small), static_cast<int>(v.size()));
+    EXPECT_EQ(std::string(small), v.substr(0, 4));
+
+    char err[128] = {};
+    EXPECT_LT(qarn_engine_query("no-such-query", err, sizeof err), 0);
+    EXPECT_NE(std::string(err).find("[engine] unknown query"), std::string::npos);
+    EXPECT_LT(qarn_engine_query(nullptr, nullptr, 0), 0);
+}
+
+TEST(EngineQuery, QueriesRunAtTheSameTime) {
+    std::vector<std::thread> t;
+    std::vector<std::string> answers(6);
+    for (size_t i = 0; i < answers.size(); ++i)
+        t.emplace_back([&, i] {
+            int rc;
+            answers[i] = twoCalls(qarn_engine_query, i % 2 ? "version" : "list-devices", rc);
+        });
+    for (auto& th : t) th.join();
+    for (size_t i = 2; i < answers.size(); ++i) EXPECT_EQ(answers[i], answers[i % 2]);
+}
+
+struct Disc {
+    qet::TempDir dir;
+    std::string cue;
+    Disc() {
+        qet::writeTone(dir / "disc.wav", 3.0, {0.5, 0.5}, 1000.0, 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+        cue = dir / "disc.cue";
+        std::ofstream(cue) << "\xEF\xBB\xBFREM DATE 1999\r\nPERFORMER \"The Band\"\r\nTITLE \"Album\"\r\n"
+                              "FILE \"disc.wav\" WAVE\r\n"
+                              "  TRACK 01 AUDIO\r\n    TITLE \"First\"\r\n    INDEX 01 00:00:00\r\n"
+                              "  TRACK 02 AUDIO\r\n    TITLE \"Se\tcond\"\r\n    INDEX 00 00:01:00\r\n    INDEX 01 00:01:30\r\n"
+                              "  TRACK 03 AUDIO\r\n    INDEX 01 00:02:00\r\n";
+    }
+};
+
+TEST(EngineDisc, CueSheetListsOneLinePerTrackWithTheUrlLast) {
+    Disc disc;
+    int rc;
+    const std::string reply = twoCalls(qarn_engine_disc_list, ("cdda://cue:" + disc.cue).c_str(), rc);
+    ASSERT_GT(rc, 0) << reply;
+    std::vector<std::string> lines;
+    qet::splitLines(reply, lines);
+    ASSERT_EQ(lines.size(), 3u) << reply;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<std::string> f;
+        size_t pos = 0, tab;
+        while ((tab = lines[i].find('\t', pos)) != std::string::npos) { f.push_back(lines[i].substr(pos, tab - pos)); pos = tab + 1; }
+        f.push_back(lines[i].substr(pos));
+        ASSERT_EQ(f.size(), 3u) << lines[i];
+        EXPECT_EQ(f[0], "TRACK");
+        EXPECT_EQ(f[2], "cdda://cue:" + disc.cue + "?track=" + std::to_string(i + 1));
+    }
+    EXPECT_NE(lines[0].find("Track 01 - First (0:01)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Se cond"), std::string::npos);
+
+    // A buffer too small for the reply: the length tells the caller to ask again.
+    char small[16];
+    EXPECT_EQ(qarn_engine_disc_list(("cdda://cue:" + disc.cue).c_str(), small, sizeof small), rc);
+
+    char err[256] = {};
+    EXPECT_LT(qarn_engine_disc_list("cdda:///dev/sr0", err, sizeof err), 0);
+    EXPECT_NE(std::string(err).find("cue sheets only"), std::string::npos) << err;
+    EXPECT_LT(qarn_engine_disc_list(("cdda://cue:" + (disc.dir / "none.cue")).c_str(), err, sizeof err), 0);
+    EXPECT_NE(std::string(err).find("cannot open"), std::string::npos) << err;
+    EXPECT_LT(qarn_engine_disc_list(nullptr, err, sizeof err), 0);
+}
+
+TEST(EngineDisc, CueTrackConvertsJustThatTrack) {
+    Disc disc;
+    // Track 2 runs from 1.4 s (INDEX 01 00:01:30) to the next track at 2.0 s.
+    const auto r = qet::runEngine({"-i", "cdda://cue:" + disc.cue + "?track=2", "--metadata-from-input", disc.dir / "t2.dsf"});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    inspect::Audio a;
+    std::string err;
+    ASSERT_TRUE(inspect::load(disc.dir / "t2.dsf", a, err)) << err;
+    EXPECT_EQ(a.dsdSamples, static_cast<uint64_t>(2 * 44100 - (44100 + 44100 * 30 / 75)) * 64);
+    EXPECT_EQ(a.artist, "The Band");
+    EXPECT_EQ(a.title, "Se\tcond");
+    // The last track ends with its file.
+    const auto last = qet::runEngine({"-i", "cdda://cue:" + disc.cue + "?track=3", disc.dir / "t3.dsf"});
+    ASSERT_EQ(last.rc, 0) << last.err;
+    ASSERT_TRUE(inspect::load(disc.dir / "t3.dsf", a, err)) << err;
+    EXPECT_EQ(a.dsdSamples, 44100u * 64u);
+    const auto missing = qet::runEngine({"-i", "cdda://cue:" + disc.cue + "?track=9", disc.dir / "t9.dsf"});
+    EXPECT_EQ(missing.rc, -10);
+    EXPECT_TRUE(missing.errHas("has no audio track 9"));
+}
+
+} // namespace
