@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -107,7 +108,10 @@ TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
 TEST_F(MainWindowTest, LayoutReportNamesTheRecordingWidgetsThatExist)
 {
     MainWindow window;
-    window.recRvWetSpin = new QSpinBox(&window);
+    // Only two of the nine widgets are known to the report.
+    window.recRvFilterSpin = window.recRvFadeSpin = window.recRvPreSpin = window.recRvPremixSpin = nullptr;
+    window.recRvSizeSpin = window.recRvMixSpin = window.monVolSpin = nullptr;
+    window.recRvWetSpin = new QDoubleSpinBox(&window);
     window.recRvWetSpin->setGeometry(10, 20, 30, 40);
     window.recMonDevCombo = new QComboBox(&window);
     window.recMonDevCombo->setGeometry(1, 2, 3, 4);
