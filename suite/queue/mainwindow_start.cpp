@@ -45,8 +45,11 @@ void MainWindow::startConversion()
 
     const QString outDir = outDirEdit->text().trimmed();
     const QString outFile = outEdit->text().trimmed();
-    const QString ext = !outDir.isEmpty() ? QLatin1Char('.') + fmtCombo->currentText()
-                                          : outputTextExtension(outFile).toLower();
+    QString ext = !outDir.isEmpty() ? QLatin1Char('.') + fmtCombo->currentText()
+                                    : outputTextExtension(outFile).toLower();
+    // Several entries named from an output text without extension become .dsf files.
+    if (outDir.isEmpty() && ext.isEmpty() && inputFiles.size() > 1)
+        ext = QStringLiteral(".dsf");
     const bool reverse = reverseCheck->isChecked();
     if (reverse) {
         if (ext != QLatin1String(".wav") && ext != QLatin1String(".flac")) {
