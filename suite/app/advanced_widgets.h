@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -43,6 +44,14 @@ public:
             if (entry.first == option)
                 return true;
         return false;
+    }
+
+    QStringList keys() const
+    {
+        QStringList out;
+        for (const Entry& entry : entries)
+            out << entry.first;
+        return out;
     }
 
     qsizetype size() const { return qsizetype(entries.size()); }

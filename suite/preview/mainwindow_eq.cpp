@@ -32,6 +32,8 @@ QString cellText(const QTableWidget* table, int row, int column)
 
 void MainWindow::addEqBand(double freq, double gainDb, double width, char unit)
 {
+    if (!eqTable)
+        return;
     if (eqTable->rowCount() >= kMaxEqBands) {
         appendLog(tr("最多 %1 段 (引擎 DUDedeveduz 上限)").arg(kMaxEqBands));
         return;
@@ -59,6 +61,8 @@ void MainWindow::addEqBand(double freq, double gainDb, double width, char unit)
 
 void MainWindow::clearEqBands()
 {
+    if (!eqTable)
+        return;
     eqTable->setRowCount(0);
     eqUnitCombos.clear();
     refreshEqCurve();
@@ -66,6 +70,8 @@ void MainWindow::clearEqBands()
 
 void MainWindow::removeSelectedEqBands()
 {
+    if (!eqTable)
+        return;
     const QList<QTableWidgetItem*> selected = eqTable->selectedItems();
     std::set<int, std::greater<int>> rows;
     for (const QTableWidgetItem* item : selected)
@@ -96,7 +102,7 @@ char MainWindow::eqBandUnit(int row) const
 
 bool MainWindow::eqBandAt(int row, EqBandRow& out) const
 {
-    if (row < 0 || row >= eqTable->rowCount())
+    if (!eqTable || row < 0 || row >= eqTable->rowCount())
         return false;
     if (!eqTable->item(row, 0) || !eqTable->item(row, 1) || !eqTable->item(row, 2))
         return false;
@@ -108,7 +114,7 @@ int MainWindow::eqBandCount() const
 {
     int count = 0;
     EqBandRow row;
-    for (int i = 0; i < eqTable->rowCount(); ++i)
+    for (int i = 0; eqTable && i < eqTable->rowCount(); ++i)
         count += eqBandAt(i, row) ? 1 : 0;
     return count;
 }
@@ -117,7 +123,7 @@ QString MainWindow::eqBandString() const
 {
     QVector<EqBandRow> rows;
     EqBandRow row;
-    for (int i = 0; i < eqTable->rowCount(); ++i)
+    for (int i = 0; eqTable && i < eqTable->rowCount(); ++i)
         if (eqBandAt(i, row))
             rows.append(row);
     return eqBandStringOf(rows);
@@ -125,6 +131,8 @@ QString MainWindow::eqBandString() const
 
 void MainWindow::refreshEqCurve()
 {
+    if (!eqTable || !eqCurve)
+        return;
     const int n = eqTable->rowCount();
     QVector<EqCurveBand> bands;
     EqBandRow row;

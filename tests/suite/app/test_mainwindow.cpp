@@ -6,13 +6,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
-#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -108,9 +108,10 @@ TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
 TEST_F(MainWindowTest, LayoutReportNamesTheRecordingWidgetsThatExist)
 {
     MainWindow window;
-    // Only two of the nine widgets are known to the report.
+    // Only two of the nine stand in; the report skips the rest.
     window.recRvFilterSpin = window.recRvFadeSpin = window.recRvPreSpin = window.recRvPremixSpin = nullptr;
-    window.recRvSizeSpin = window.recRvMixSpin = window.monVolSpin = nullptr;
+    window.recRvSizeSpin = window.recRvMixSpin = nullptr;
+    window.monVolSpin = nullptr;
     window.recRvWetSpin = new QDoubleSpinBox(&window);
     window.recRvWetSpin->setGeometry(10, 20, 30, 40);
     window.recMonDevCombo = new QComboBox(&window);

@@ -446,6 +446,9 @@ TEST_F(PagesTest, AdvancedPageFollowsTheTable)
         ++i;
     }
 
+    EXPECT_EQ(w.advancedWidgets.keys().front(), QStringLiteral("--dehum"));
+    EXPECT_EQ(w.advancedWidgets.keys().back(), QStringLiteral("--hrtf-load"));
+
     // Five boxes, titled by category, holding 16, 6, 8, 3 and 13 rows.
     QWidget* advanced = page(w, 6);
     const QList<QGroupBox*> boxes = advanced->findChildren<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
