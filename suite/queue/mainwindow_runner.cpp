@@ -22,7 +22,7 @@
 namespace {
 
 // How long one drain may handle lines before it lets the window breathe.
-constexpr qint64 kDrainBudgetMs = 40;
+constexpr qint64 kDrainBudgetMs = 15;
 
 MainWindow::OutputFileState fileState(const QString& path)
 {
@@ -222,10 +222,11 @@ void MainWindow::drainConversionEvents()
     }
     conversionBacklog.remove(0, handled);
     if (!conversionBacklog.isEmpty()) {
-        // The rest follows as soon as the window has handled its own events.
+        // The rest follows once the window has handled its own events: a timer, not a posted
+        // call, which the same pass of the event loop would run at once.
         if (!drainQueued) {
             drainQueued = true;
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
                 drainQueued = false;
                 drainConversionEvents();
             });
