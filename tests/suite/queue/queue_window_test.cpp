@@ -236,3 +236,37 @@ TEST_F(QueueWindow, ChoosersGoThroughTheDialogSeam)
 }
 
 } // namespace
+
+namespace {
+
+// The conversion box's drain: split lines come out whole, and a flood of lines is handled over
+// several turns of the event loop with the end after the last line.
+TEST(ConversionDrain, SplitLinesAndAFloodKeepTheirOrderAndTheEndComesLast)
+{
+    apptest::app();
+    MainWindow w;
+    w.logPane->clear();
+    w.conversionEvents.postText(QStringLiteral("first ha"), false);
+    w.conversionEvents.postText(QStringLiteral("lf\n[PROGRESS] 50%\r\n"), false);
+    w.conversionEvents.postText(QStringLiteral("oops\n"), true);
+    MainWindowTestAccess::poll(w);
+    EXPECT_EQ(apptest::paneLines(w), (QStringList{QStringLiteral("first half"), QStringLiteral("oops")}));
+    EXPECT_EQ(apptest::lineColour(w, 1), QColor(200, 60, 60));
+
+    w.logPane->clear();
+    const int flood = 60000;
+    for (int i = 0; i < flood; ++i)
+        w.conversionEvents.postText(QStringLiteral("line %1\n").arg(i), false);
+    w.conversionEvents.postEnd(0, false);
+    MainWindowTestAccess::poll(w);
+    // One turn does not take them all; the end waits for the last line.
+    EXPECT_FALSE(w.conversionBacklog.isEmpty());
+    EXPECT_TRUE(w.conversionEndPending);
+    ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.conversionEndPending; }));
+    const QStringList lines = apptest::paneLines(w);
+    EXPECT_EQ(lines.last(), QStringLiteral("line %1").arg(flood - 1));
+    EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("line %1").arg(flood - 2));
+    EXPECT_TRUE(w.conversionBacklog.isEmpty());
+}
+
+} // namespace
