@@ -140,16 +140,30 @@ TEST_P(Autorun, EndsAlsoWhenTheLastEntryNeverStarts)
     EXPECT_EQ(lines.last(), QStringLiteral("完成: 1 OK, 1 失败"));
 }
 
-TEST_P(Autorun, AnIncompleteValueStartsNothing)
+// Neither an incomplete value nor a start check that fails closes the window.
+TEST_P(Autorun, StaysOpenWhenNothingStarts)
 {
-    env.insert(QStringLiteral("QARN_AI_AUTORUN"), dir.filePath("a.wav") + QStringLiteral("|"));
-    env.insert(QStringLiteral("QARN_AI_AUTOCLOSE"), QStringLiteral("1"));
-    // Nothing closes the window: it runs until it is ended here.
-    EXPECT_FALSE(run(3000));
-    const QStringList lines = mirrorLines();
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines.at(2), QStringLiteral("[log] AUTORUN 参数不完整"));
-    EXPECT_EQ(lines.size(), 3);
+    const QString input = dir.filePath("a.wav");
+    queuetest::writeWav(input);
+    struct Case {
+        QString value;
+        QString lastLine;
+    } cases[] = {
+        {input + QStringLiteral("|"), QStringLiteral("[log] AUTORUN 参数不完整")},
+        {input + QStringLiteral("|") + dir.filePath("out.txt"),
+         QStringLiteral("[log] AUTORUN: 1 个输入 → %1").arg(dir.filePath("out.txt"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        QFile::remove(mirror());
+        env.insert(QStringLiteral("QARN_AI_AUTORUN"), c.value);
+        env.insert(QStringLiteral("QARN_AI_AUTOCLOSE"), QStringLiteral("1"));
+        // Nothing closes the window: it runs until it is ended here.
+        EXPECT_FALSE(run(3000));
+        const QStringList lines = mirrorLines();
+        ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(lines.at(2), c.lastLine);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Autorun, ::testing::Values("1", "0"),
