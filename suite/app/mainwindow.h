@@ -430,7 +430,7 @@ private:
     void applyFilterDesignRule(int index);
     void applyForceChannelsRule();
     void applyPdfReportRule();
-    void applyGroupRule(QCheckBox* check, QWidget* group, bool on, const QString& onLine, const QString& offLine);
+    void applyGroupRule(QWidget* group, bool on, const QString& onLine, const QString& offLine);
 
     // Runner internals (queue/mainwindow_runner.cpp).
     void failEntryAndGoOn(const QString& errorLine);

@@ -55,22 +55,22 @@ void MainWindow::wireSignals()
         noiseProfCheck->setChecked(false);
     });
     connect(eqCheck, &QCheckBox::toggled, this, [this](bool on) {
-        applyGroupRule(eqCheck, eqPanel, on, tr("启用均衡器 (--eq 频段 f,g,bw{单位})"), tr("禁用均衡器"));
+        applyGroupRule(eqPanel, on, tr("启用均衡器 (--eq 频段 f,g,bw{单位})"), tr("禁用均衡器"));
         refreshEqCurve();
     });
     connect(hrtfCheck, &QCheckBox::toggled, this, [this](bool on) {
-        applyGroupRule(hrtfCheck, hrtfGroup, on, tr("启用 HRTF 空间音频 (--hrtf <mono|ms|stereo>)"),
+        applyGroupRule(hrtfGroup, on, tr("启用 HRTF 空间音频 (--hrtf <mono|ms|stereo>)"),
                        tr("禁用 HRTF 空间音频"));
     });
     connect(surroundCheck, &QCheckBox::toggled, this, [this](bool on) {
-        applyGroupRule(surroundCheck, surroundGroup, on, tr("启用环绕 (--surround delayMs mix side balance)"),
+        applyGroupRule(surroundGroup, on, tr("启用环绕 (--surround delayMs mix side balance)"),
                        tr("禁用环绕"));
     });
     connect(dsreCheck, &QCheckBox::toggled, this, [this](bool on) {
-        applyGroupRule(dsreCheck, dsreGroup, on, tr("启用 DSRE (--dsre mix)"), tr("禁用 DSRE"));
+        applyGroupRule(dsreGroup, on, tr("启用 DSRE (--dsre mix)"), tr("禁用 DSRE"));
     });
     connect(reverbCheck, &QCheckBox::toggled, this, [this](bool on) {
-        applyGroupRule(reverbCheck, reverbGroup, on,
+        applyGroupRule(reverbGroup, on,
                        tr("启用混响 (--reverb 潮湿,过滤,淡入淡出,预延时,预延时混合,大小,混合比)"), tr("禁用混响"));
     });
     connect(eqAddBtn, &QPushButton::clicked, this, [this] { addEqBand(1000, 0, 0.707, 'q'); });
@@ -181,7 +181,7 @@ void MainWindow::onDstToggled(bool on)
     enableOptionPanels();
 }
 
-void MainWindow::applyGroupRule(QCheckBox*, QWidget* group, bool on, const QString& onLine, const QString& offLine)
+void MainWindow::applyGroupRule(QWidget* group, bool on, const QString& onLine, const QString& offLine)
 {
     if (group)
         group->setEnabled(on);
