@@ -76,9 +76,11 @@ QStringList QtDialogs::openFileNames(QWidget* parent, const QString& caption, co
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
 }
 
-QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
+QString QtDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                                const QString& selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    QString selected = selectedFilter;
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, selected.isEmpty() ? nullptr : &selected);
 }
 
 QString QtDialogs::existingDirectory(QWidget* parent, const QString& caption, const QString& dir)
@@ -146,9 +148,11 @@ QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& caption, con
     return answer;
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter)
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                                      const QString& selectedFilter)
 {
     asked.append({QStringLiteral("save"), QMessageBox::NoIcon, caption, dir, filter});
+    lastSelectedFilter = selectedFilter;
     if (paths.empty())
         return QString();
     QString answer = paths.front();

@@ -27,8 +27,9 @@ public:
                                  const QString& filter) = 0;
     virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& dir,
                                       const QString& filter) = 0;
+    // `selectedFilter`: the entry of `filter` shown first (empty: the first one).
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                 const QString& filter) = 0;
+                                 const QString& filter, const QString& selectedFilter = QString()) = 0;
     virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
     // Text input; *ok false (and the text unchanged) when cancelled.
     virtual QString text(QWidget* parent, const QString& title, const QString& label, const QString& initial,
@@ -64,7 +65,7 @@ public:
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter) override;
+                         const QString& filter, const QString& selectedFilter = QString()) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     QString text(QWidget* parent, const QString& title, const QString& label, const QString& initial,
                  bool* ok) override;
@@ -100,6 +101,7 @@ public:
     void answerDialog(std::function<int(QDialog*)> handler) { handlers.push_back(std::move(handler)); }
 
     QList<Asked> asked;
+    QString lastSelectedFilter;  // what the last save chooser was asked to preselect
 
     QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget* parent, const QString& title,
                                         const QString& text, QMessageBox::StandardButtons buttons,
@@ -111,7 +113,7 @@ public:
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter) override;
+                         const QString& filter, const QString& selectedFilter = QString()) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     QString text(QWidget* parent, const QString& title, const QString& label, const QString& initial,
                  bool* ok) override;

@@ -1,15 +1,4 @@
-// The queue's list. It hands dropped audio files to onFilesDropped; the drop handling itself
-// comes with the input queue.
+// The queue's list widget lives with the queue.
 #pragma once
 
-#include <QListWidget>
-#include <QStringList>
-
-#include <functional>
-
-class FileListWidget : public QListWidget {
-public:
-    explicit FileListWidget(QWidget* parent = nullptr) : QListWidget(parent) {}
-
-    std::function<void(const QStringList&)> onFilesDropped;
-};
+#include "queue/file_list_widget.h"

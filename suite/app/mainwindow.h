@@ -13,8 +13,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -71,14 +73,34 @@ public:
     void drainRecorderEvents();
     void onConversionFinished(int exitCode, bool crashed);
 
-    // Defined with the queue, the settings, the devices and the hooks.
+    // Defined with the settings, the devices and the hooks.
     void loadSettings();
     void saveSettings();
-    void enableOptionPanels();
-    void addInputFiles(const QStringList& paths);
     void probeRecordingSupport();
-    void runAutorun(const QString& value);
     void dumpSettings();
+
+    // ---- Input queue, options binding, start and stop, queue runner, unattended run (queue/).
+    void addInputFiles(const QStringList& paths);
+    void clearInputs();
+    void removeSelectedInputs();
+    QString queueItemLabel(const QString& entry, int state) const;
+    void setQueueItemState(int row, int state);
+    void chooseInputFiles();
+    void chooseInputFolder();
+    ConversionOptions collectOptions();
+    void applyOptions(const ConversionOptions& options);
+    void applyMasterPreset(int oversamplingIndex, int taps, bool highBandwidth, const QString& label);
+    void startConversion();
+    void stopConversion();
+    void runNext();
+    void showBatchSummary();
+    QString autoOutputPath(const QString& entry) const;
+    void runAutorun(const QString& value);
+
+    // ---- Enabled states and the queue counter (app/mainwindow_wiring.cpp).
+    void setRunning(bool running);
+    void enableOptionPanels();
+    void updateFileCount();
 
     // Layout report of the recording page (QARN_AI_DUMPLAYOUT).
     void dumpLayout();
@@ -108,12 +130,41 @@ public:
     bool probeDone = false;
 
     // Queue and run state.
+    QStringList inputFiles;              // one entry per queue row, in row order
+    QSet<QString> inputKeys;             // the case-folded entries: the duplicate test
+    QHash<QString, QString> trackPresets;  // entry -> preset file of that entry
     bool converting = false;
+    bool stopRequested = false;
+    bool startFailed = false;
     bool batchMode = false;
     int totalCount = 0;
     int nextIndex = 0;
+    int okCount = 0;
+    int failedCount = 0;
+    QString outputText;
+    QString batchOutputDir;
+    QString jobOutputPath;
+    bool autoClose = false;
     QByteArray stdoutCarry;
     QByteArray stderrCarry;
+    // Outputs already given to jobs of this batch, by outputPathKey: no job overwrites another's.
+    QSet<QString> batchOutputKeys;
+    // The running job's output file as it was before the job started, so that a stop deletes
+    // only what the job itself wrote.
+    struct OutputFileState {
+        bool existed = false;
+        qint64 size = 0;
+        qint64 modifiedMs = 0;
+    };
+    OutputFileState jobOutputBefore;
+    // Lines taken from the box but not handled yet: a drain stops after a time budget so that a
+    // chatty engine never stalls the window, and the job's end waits for its last line.
+    QList<SessionEvent<QString>> conversionBacklog;
+    bool conversionEndPending = false;
+    int pendingExitCode = 0;
+    bool pendingCrashed = false;
+    bool drainQueued = false;
+    bool autoCloseScheduled = false;
 
     // Player and recorder state.
     QByteArray playerLineCarry;
@@ -370,9 +421,21 @@ private:
     QWidget* buildAdvancedPage();
     QWidget* buildRecordingPage();
 
-    // Defined with the signal wiring.
+    // Signal wiring and the option-panel rules (app/mainwindow_wiring.cpp).
     void wireSignals();
+    void chooseOutputFile();
+    void chooseOutputFolder();
+    void chooseBackingTrack();
+    void onDstToggled(bool on);
+    void applyFilterDesignRule(int index);
     void applyForceChannelsRule();
+    void applyPdfReportRule();
+    void applyGroupRule(QWidget* group, bool on, const QString& onLine, const QString& offLine);
+
+    // Runner internals (queue/mainwindow_runner.cpp).
+    void failEntryAndGoOn(const QString& errorLine);
+    void reportStoppedJob(const QString& path, bool forced);
+    void scheduleAutoClose();
 };
 
 // The live window, null before the first and after the last; read by mainWindowLogSink.

@@ -5,24 +5,6 @@
 
 #include <QComboBox>
 
-// ---- Queue and runner: the lines reach the log pane; the end releases the session.
-void MainWindow::drainConversionEvents()
-{
-    auto taken = conversionEvents.takeAll();
-    for (const auto& event : taken.events) {
-        QByteArray& carry = event.isStderr ? stderrCarry : stdoutCarry;
-        carry.append(event.text.toUtf8());
-        onEngineOutput(carry, event.isStderr);
-    }
-    if (taken.finished)
-        onConversionFinished(taken.exitCode, taken.crashed);
-}
-
-void MainWindow::onConversionFinished(int, bool) { conversionSession.reset(); }
-
-void MainWindow::addInputFiles(const QStringList&) {}
-void MainWindow::runAutorun(const QString&) {}
-
 // ---- Playback and recording.
 void MainWindow::drainPlayerEvents()
 {
@@ -56,9 +38,6 @@ void MainWindow::probeRecordingSupport() {}
 // ---- Settings, wiring, hooks.
 void MainWindow::loadSettings() {}
 void MainWindow::saveSettings() {}
-void MainWindow::wireSignals() {}
-void MainWindow::enableOptionPanels() {}
-void MainWindow::applyForceChannelsRule() {}
 void MainWindow::dumpSettings() {}
 
 // ---- Language, updater, documents.

@@ -347,9 +347,9 @@ TEST_F(PagesTest, ReverseModeDisablesTheEncoderAndTags)
         w.openclCheck,  w.pdfCheck,      w.noiseProfCheck, w.peakCheck,     w.rmsCheck,     w.artistEdit,
         w.titleEdit,    w.albumEdit,     w.genreEdit,     w.yearEdit,       w.commentEdit,  w.trackNumSpin,
         w.metaFromInputCheck};
-    const std::vector<QWidget*> untouched = {w.famCombo,    w.reportCheck, w.denoiseCombo, w.noDynRangeCheck,
-                                             w.fmtCombo,    w.sgaSpin,     w.absSpin,      w.absUnitCombo,
-                                             w.artistLabel};
+    // noDynRangeCheck follows the PDF-report switch instead, which is off here.
+    const std::vector<QWidget*> untouched = {w.famCombo, w.reportCheck, w.denoiseCombo, w.fmtCombo,
+                                             w.sgaSpin,  w.absSpin,     w.absUnitCombo, w.artistLabel};
     w.reverseCheck->setChecked(true);
     for (QWidget* widget : governed)
         EXPECT_FALSE(widget->isEnabled()) << widget->metaObject()->className();

@@ -1,0 +1,317 @@
+// The queue runner through the real engine stand-in, in-process and as a child program: a batch
+// with a failing entry, stops, outputs that would collide, and an output that is its own input.
+#include "queue_test_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+enum class Mode { InProcess, Child };
+
+// The lines the runner itself writes, in order; the engine's own lines and the engine log's tail
+// are left out (they belong to the engine).
+QStringList runnerLines(const MainWindow& w)
+{
+    static const char* const prefixes[] = {"━━━", "[DLL 进程内]", "执行: ", "转换会话: ", "✓ ", "✗ ", "■ ", "停止: ",
+                                           "完成: ", "全部完成: ", "转换已停止", "待转换文件", "输出重名", "正在",
+                                           "终止当前", "引擎 2 秒"};
+    QStringList lines;
+    for (const QString& line : apptest::paneLines(w))
+        for (const char* prefix : prefixes)
+            if (line.startsWith(QString::fromUtf8(prefix))) {
+                lines << line;
+                break;
+            }
+    return lines;
+}
+
+QString quoted(const ConversionOptions& job)
+{
+    QStringList parts;
+    for (const std::string& arg : buildEngineArgs(job))
+        parts << QLatin1Char('"') + QString::fromStdString(arg) + QLatin1Char('"');
+    return parts.join(QLatin1Char(' '));
+}
+
+class Runner : public ::testing::TestWithParam<Mode> {
+protected:
+    void SetUp() override
+    {
+#ifndef QARN_ENGINE_PROGRAM
+        GTEST_SKIP() << "no engine stand-in in this build";
+#endif
+        apptest::app();
+        ASSERT_TRUE(dir.isValid());
+        qputenv("QARN_GUI_INPROC", child() ? "0" : "1");
+#ifdef QARN_ENGINE_PROGRAM
+        qputenv("QARN_ENGINE_BIN", QARN_ENGINE_PROGRAM);
+#endif
+        window = std::make_unique<MainWindow>();
+        // DSD64 keeps the jobs short; the taps are the engine's choice.
+        window->osCombo->setCurrentIndex(0);
+        window->tapsSpin->setValue(0);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        qunsetenv("QARN_GUI_INPROC");
+        qunsetenv("QARN_ENGINE_BIN");
+    }
+
+    bool child() const { return GetParam() == Mode::Child; }
+
+    QString wav(const QString& name, double seconds = 0.2)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        queuetest::writeWav(path, seconds);
+        return path;
+    }
+
+    // The job's options as the runner builds them, for the arguments line.
+    ConversionOptions job(int index, const QString& entry, const QString& out) const
+    {
+        ConversionOptions o = window->currentOptions;
+        o.inputs = {entry.toStdString()};
+        o.trackIndex = index + 1;
+        o.output = out.toStdString();
+        o.outputDir.clear();
+        return o;
+    }
+
+    QStringList jobHeader(int index, int total, const QString& entry, const QString& out) const
+    {
+        const QString head = QStringLiteral("━━━ [%1/%2] %3 → %4").arg(index + 1).arg(total).arg(entry, out);
+        if (child())
+            return {head, QStringLiteral("执行: %1 %2").arg(window->enginePath, quoted(job(index, entry, out))),
+                    QStringLiteral("转换会话: 子进程(起 CLI)")};
+        return {head, QStringLiteral("[DLL 进程内] 参数: %1").arg(quoted(job(index, entry, out))),
+                QStringLiteral("转换会话: 进程内(直接调库)")};
+    }
+
+    void runToTheEnd()
+    {
+        ASSERT_TRUE(queuetest::pumpUntil([this] { return !window->converting; }, 60000)) << "the batch did not end";
+    }
+
+    static bool isDsf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && file.read(4) == "DSD ";
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_P(Runner, BatchOfThreeWithTheMiddleOneFailing)
+{
+    MainWindow& w = *window;
+    const QString a = wav("in/a.wav");
+    const QString b = dir.filePath("in/b.wav");
+    queuetest::writeFile(b, "this is no audio file");
+    const QString c = wav("in/c.wav");
+    w.addInputFiles({a, b, c});
+    w.outEdit->setText(dir.filePath("out") + QLatin1Char('/'));
+    ScriptedDialogs answers;
+    w.startBtn->click();
+    EXPECT_FALSE(w.startBtn->isEnabled());
+    EXPECT_TRUE(w.stopBtn->isEnabled());
+    runToTheEnd();
+    // Taken before the expected lines are built: the builder's notes go to the pane too.
+    const QStringList got = runnerLines(w);
+    const QStringList pane = apptest::paneLines(w);
+
+    const QString oa = dir.filePath("out/a.dsf"), ob = dir.filePath("out/b.dsf"), oc = dir.filePath("out/c.dsf");
+    QStringList expected{QStringLiteral("待转换文件: 3 个")};
+    expected << jobHeader(0, 3, a, oa) << QStringLiteral("✓ %1 完成").arg(oa);
+    expected << jobHeader(1, 3, b, ob) << QStringLiteral("✗ 退出码: %1").arg(child() ? 246 : -10);
+    expected << jobHeader(2, 3, c, oc) << QStringLiteral("✓ %1 完成").arg(oc);
+    expected << QStringLiteral("完成: 2 OK, 1 失败");
+    EXPECT_EQ(got, expected);
+
+    EXPECT_EQ(pane.first(), QStringLiteral("引擎日志: %1").arg(w.engineLogFile));
+    // The failure is followed by the engine log's tail, in the error colour; the summary line
+    // begins with a line feed.
+    const qsizetype exitLine = pane.indexOf(QStringLiteral("✗ 退出码: %1").arg(child() ? 246 : -10));
+    ASSERT_GE(exitLine, 0);
+    EXPECT_TRUE(pane.at(exitLine + 1).startsWith(QStringLiteral("── 引擎日志 (末尾 "))) << pane.at(exitLine + 1).toStdString();
+    EXPECT_EQ(apptest::lineColour(w, int(exitLine)), QColor(200, 60, 60));
+    EXPECT_EQ(pane.at(pane.size() - 2), QString());
+
+    EXPECT_EQ(w.fileList->item(0)->text(), QStringLiteral("✓ ") + a);
+    EXPECT_EQ(w.fileList->item(1)->text(), QStringLiteral("✗ ") + b);
+    EXPECT_EQ(w.fileList->item(2)->text(), QStringLiteral("✓ ") + c);
+    EXPECT_TRUE(isDsf(oa));
+    EXPECT_FALSE(QFile::exists(ob));
+    EXPECT_TRUE(isDsf(oc));
+
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(answers.asked[0].kind, QStringLiteral("choice"));
+    EXPECT_EQ(answers.asked[0].title, QStringLiteral("转换完成"));
+    EXPECT_EQ(answers.asked[0].text, QStringLiteral("转换 2 个文件, 1 个失败"));
+    EXPECT_EQ(answers.asked[0].extra, QStringLiteral("打开输出目录|关闭"));
+    EXPECT_EQ(w.progressBar->value(), w.progressBar->maximum());
+    EXPECT_TRUE(w.startBtn->isEnabled());
+    EXPECT_FALSE(w.stopBtn->isEnabled());
+    EXPECT_FALSE(w.conversionSession);
+}
+
+TEST_P(Runner, ASingleFailingFileShowsNoBox)
+{
+    MainWindow& w = *window;
+    const QString bad = dir.filePath("bad.wav");
+    queuetest::writeFile(bad, "no audio");
+    w.addInputFiles({bad});
+    w.outEdit->setText(dir.filePath("bad.dsf"));
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+    EXPECT_EQ(runnerLines(w).mid(0, 2), (QStringList{QStringLiteral("待转换文件: 1 个"), QStringLiteral("━━━ 转换 ") + bad}));
+    EXPECT_TRUE(answers.asked.isEmpty());
+    EXPECT_EQ(w.progressBar->value(), 0);
+}
+
+TEST_P(Runner, StopEndsTheJobDeletesItsPartialOutputAndSkipsTheRest)
+{
+    MainWindow& w = *window;
+    w.osCombo->setCurrentIndex(4);  // slow enough to be caught running
+    const QString longInput = wav("long.wav", 20.0);
+    const QString b = wav("b.wav"), c = wav("c.wav");
+    w.addInputFiles({longInput, b, c});
+    w.outEdit->setText(dir.filePath("out/x.dsf"));
+    ScriptedDialogs answers;
+    w.startConversion();
+    ASSERT_TRUE(queuetest::pumpUntil([&] { return w.progressBar->value() > 0 || !w.converting; }, 60000));
+    ASSERT_TRUE(w.converting) << "the first job ended before it could be stopped";
+    const QString out = dir.filePath("out/long.dsf");
+    EXPECT_TRUE(QFile::exists(out));
+    w.stopBtn->click();
+    runToTheEnd();
+    const QStringList got = runnerLines(w);
+
+    QStringList expected{QStringLiteral("待转换文件: 3 个")};
+    expected << jobHeader(0, 3, longInput, out) << QStringLiteral("正在停止转换进程…");
+    if (child())
+        expected << QStringLiteral("终止当前转换进程…")
+                 << QStringLiteral("■ 已停止(强制结束进程): %1 (未完成的文件已删除)").arg(out);
+    else
+        expected << QStringLiteral("正在通知引擎停止…") << QStringLiteral("■ 已停止: %1 (未完成的文件已删除)").arg(out);
+    expected << QStringLiteral("停止: 剩余 2 个文件已跳过") << QStringLiteral("完成: 1 OK, 2 失败")
+             << QStringLiteral("转换已停止");
+    EXPECT_EQ(got, expected);
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_FALSE(QFile::exists(dir.filePath("out/b.dsf")));
+    EXPECT_EQ(w.fileList->item(0)->text(), longInput);
+    EXPECT_EQ(w.fileList->item(1)->text(), b);
+    ASSERT_EQ(answers.asked.size(), 1);
+    EXPECT_EQ(answers.asked[0].text, QStringLiteral("转换 1 个文件, 2 个失败"));
+    EXPECT_TRUE(w.stopRequested);
+}
+
+TEST_P(Runner, OutputsThatWouldCollideGetNumbers)
+{
+    MainWindow& w = *window;
+    const QString a1 = wav("x/a.wav"), a2 = wav("y/a.wav"), a3 = wav("z/a.flac.wav");
+    const QString a4 = wav("w/a.wav");
+    w.addInputFiles({a1, a2, a3, a4});
+    w.outDirEdit->setText(dir.filePath("out"));
+    w.namePatternEdit->setText(QStringLiteral("{input}"));
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+    const QString first = dir.filePath("out/a.dsf");
+    const QString second = dir.filePath("out/a (2).dsf");
+    const QString third = dir.filePath("out/a.flac.dsf");
+    const QString fourth = dir.filePath("out/a (3).dsf");
+    const QStringList lines = runnerLines(w);
+    EXPECT_TRUE(lines.contains(QStringLiteral("━━━ [2/4] %1 → %2").arg(a2, second)));
+    EXPECT_TRUE(lines.contains(QStringLiteral("输出重名: %1 已被本批次的另一个文件占用, 改写到 %2").arg(first, second)));
+    EXPECT_TRUE(lines.contains(QStringLiteral("━━━ [4/4] %1 → %2").arg(a4, fourth)));
+    EXPECT_EQ(lines.last(), QStringLiteral("全部完成: 4 OK"));
+    for (const QString& out : {first, second, third, fourth})
+        EXPECT_TRUE(isDsf(out)) << out.toStdString();
+    // Each job was told its own file.
+    EXPECT_EQ(lines.filter(QStringLiteral("\"") + second + QStringLiteral("\"")).size(), 1);
+}
+
+TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
+{
+    MainWindow& w = *window;
+    const QString a = wav("music/a.wav");
+    const QString b = wav("other/b.wav");
+    const QByteArray original = [&] {
+        QFile f(a);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    w.dxdCheck->setChecked(true);
+    w.addInputFiles({a, b});
+    w.outEdit->setText(dir.filePath("music/anything.wav"));
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+    const QStringList lines = runnerLines(w);
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.at(1), QStringLiteral("✗ 输出文件就是输入文件本身, 不转换: %1").arg(a));
+    EXPECT_EQ(lines.at(2), QStringLiteral("━━━ [2/2] %1 → %2").arg(b, dir.filePath("music/b.wav")));
+    EXPECT_EQ(w.fileList->item(0)->text(), QStringLiteral("✗ ") + a);
+    QFile f(a);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), original);
+    EXPECT_EQ(w.failedCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, Runner, ::testing::Values(Mode::InProcess, Mode::Child),
+                         [](const auto& info) { return info.param == Mode::InProcess ? "InProcess" : "Child"; });
+
+// A stopped job leaves alone a file that was there before and that it never touched; a killed
+// child is treated the same. The scripted engine waits for "stop" without writing anything.
+TEST(RunnerKeeps, AnUntouchedOutputOfAKilledChild)
+{
+#ifndef QARN_FAKE_ENGINE_PATH
+    GTEST_SKIP() << "no scripted engine";
+#else
+    apptest::app();
+    QTemporaryDir dir;
+    qputenv("QARN_GUI_INPROC", "0");
+    qputenv("QARN_ENGINE_BIN", QARN_FAKE_ENGINE_PATH);
+    {
+        MainWindow w;
+        w.tapsSpin->setValue(0);
+        const QString input = dir.filePath("a.wav");
+        queuetest::writeWav(input);
+        const QString out = dir.filePath("a.dsf");
+        queuetest::writeFile(out, "an earlier result");
+        // The scripted engine takes its script from its arguments: this value is one of them.
+        w.advancedWidgets[QStringLiteral("--mastering-preset")].check->setChecked(true);
+        w.advancedWidgets[QStringLiteral("--mastering-preset")].edit->setText(QStringLiteral("wait-stop"));
+        w.addInputFiles({input});
+        w.outEdit->setText(out);
+        ScriptedDialogs answers;
+        w.startConversion();
+        ASSERT_TRUE(queuetest::pumpUntil([&] {
+            return apptest::paneLines(w).filter(QStringLiteral("unknown: ")).size() > 0 || !w.converting;
+        }));
+        ASSERT_TRUE(w.converting);
+        w.stopConversion();
+        ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.converting; }));
+        EXPECT_TRUE(apptest::paneLines(w).contains(
+            QStringLiteral("■ 已停止(强制结束进程): %1 (文件保留, 可能不完整)").arg(out)));
+        QFile kept(out);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("an earlier result"));
+    }
+    qunsetenv("QARN_GUI_INPROC");
+    qunsetenv("QARN_ENGINE_BIN");
+#endif
+}
+
+} // namespace
