@@ -80,12 +80,14 @@ void MainWindow::wireSignals()
             [this] { eqRemoveBtn->setEnabled(!eqTable->selectedItems().isEmpty()); });
     connect(eqTable, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) { refreshEqCurve(); });
     connect(clearLogBtn, &QPushButton::clicked, this, [this] { logPane->clear(); });
+    // The rates the buttons' tool tips name, found by value: the combo's positions 6 and 5 are
+    // DSD-4096 and DSD-2048.
     connect(presetClassicBtn, &QPushButton::clicked, this,
-            [this] { applyMasterPreset(6, 131072, true, presetClassicBtn->text()); });
+            [this] { applyMasterPreset(osIndexForMultiplier(256), 131072, true, presetClassicBtn->text()); });
     connect(presetPopBtn, &QPushButton::clicked, this,
-            [this] { applyMasterPreset(5, 65536, false, presetPopBtn->text()); });
+            [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetPopBtn->text()); });
     connect(presetJazzBtn, &QPushButton::clicked, this,
-            [this] { applyMasterPreset(5, 65536, false, presetJazzBtn->text()); });
+            [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetJazzBtn->text()); });
     // presetManagerBtn, previewBtn, the player's and the recorder's controls: connected with
     // the preset store, the preview and the capture code.
     connect(startBtn, &QPushButton::clicked, this, [this] { startConversion(); });

@@ -198,18 +198,21 @@ TEST_F(Binding, CollectThenApplyKeepsThePdfReportOff)
 TEST_F(Binding, MasteringPresetButtons)
 {
     MainWindow w;
+    // Each button selects the rate its tool tip names.
     w.presetClassicBtn->click();
-    EXPECT_EQ(w.osCombo->currentIndex(), 6);
+    EXPECT_EQ(w.osCombo->currentText(), QStringLiteral("DSD-256"));
     EXPECT_EQ(w.tapsSpin->value(), 131072);
     EXPECT_TRUE(w.highBwCheck->isChecked());
     EXPECT_EQ(apptest::paneLines(w).last(), QStringLiteral("已加载母带预设: 古典"));
     w.presetPopBtn->click();
-    EXPECT_EQ(w.osCombo->currentIndex(), 5);
+    EXPECT_EQ(w.osCombo->currentText(), QStringLiteral("DSD-128"));
     EXPECT_EQ(w.tapsSpin->value(), 65536);
     EXPECT_FALSE(w.highBwCheck->isChecked());
+    w.presetJazzBtn->click();
+    EXPECT_EQ(w.osCombo->currentText(), QStringLiteral("DSD-128"));
     w.converting = true;
     w.presetClassicBtn->click();
-    EXPECT_EQ(w.osCombo->currentIndex(), 5);
+    EXPECT_EQ(w.osCombo->currentText(), QStringLiteral("DSD-128"));
     EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("转换进行中, 不能修改参数"));
 }
 

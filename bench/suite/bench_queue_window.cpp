@@ -6,7 +6,7 @@
 //   - the worst gap between two ticks of a 5 ms timer on the GUI thread while that batch runs.
 // Prints one line per figure.
 //
-//   queue_window_bench [fake-engine-program]
+//   bench_queue_window [fake-engine-program]
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 
