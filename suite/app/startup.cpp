@@ -17,6 +17,7 @@
 #include <QStatusBar>
 
 #include <cstdio>
+#include <cstring>
 
 bool applySettingsDirOverride()
 {
@@ -32,6 +33,28 @@ bool applySettingsDirOverride()
 bool wantsEnginePassThrough(int argc, char** argv)
 {
     return argc >= 2 && argv[1] && argv[1][0] == '-';
+}
+
+std::vector<char*> engineArgumentsFrom(const std::vector<char*>& original, int remainingCount,
+                                       char* const* remaining)
+{
+    std::vector<char*> engine;
+    int j = 0;
+    bool afterTakenDoubleDash = false;
+    for (char* arg : original) {
+        if (j < remainingCount && remaining[j] == arg) {
+            engine.push_back(arg);
+            ++j;
+            afterTakenDoubleDash = false;
+        } else if (arg && std::strncmp(arg, "--", 2) == 0) {
+            engine.push_back(arg);
+            afterTakenDoubleDash = true;
+        } else if (afterTakenDoubleDash) {
+            engine.push_back(arg);  // the value Qt took with it ("--title" "")
+            afterTakenDoubleDash = false;
+        }
+    }
+    return engine;
 }
 
 bool chooseOffscreenForEngineRole(int argc, char** argv)
@@ -69,22 +92,27 @@ int corvelleMain(int argc, char** argv)
 {
     attachParentConsole();
     const bool forcedOffscreen = chooseOffscreenForEngineRole(argc, argv);
+    const std::vector<char*> original(argv, argv + argc);
     QApplication app(argc, argv);
     applySettingsDirOverride();
 
-    // Decided on the arguments the application object left: its own options never reach the engine.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() >= 2 && arguments.at(1).startsWith(QLatin1Char('-'))) {
+    // Decided on what the application object left, with the engine's double-dash options that Qt
+    // would also have taken given back: Qt's own options never reach the engine, and a reverse job
+    // or a title tag is not lost to them.
+    std::vector<char*> engineArgs = engineArgumentsFrom(original, argc, argv);
+    if (wantsEnginePassThrough(int(engineArgs.size()), engineArgs.data())) {
+        const int engineArgc = int(engineArgs.size());
+        engineArgs.push_back(nullptr);
         // The host block carries function addresses for in-process calls; from a command line it would
         // let the caller pick what the engine jumps to, so the program refuses it.
-        for (int i = 1; i < argc; ++i) {
-            if (qstrcmp(argv[i], "-inproc-host") == 0 || qstrcmp(argv[i], "-inproc-ctl") == 0
-                || qstrcmp(argv[i], "-inproc-ctl-fn") == 0) {
+        for (int i = 1; i < engineArgc; ++i) {
+            if (qstrcmp(engineArgs[i], "-inproc-host") == 0 || qstrcmp(engineArgs[i], "-inproc-ctl") == 0
+                || qstrcmp(engineArgs[i], "-inproc-ctl-fn") == 0) {
                 std::fputs("[engine] the program does not take -inproc-host / -inproc-ctl / -inproc-ctl-fn\n", stderr);
                 return -2;
             }
         }
-        return qarn_engine_main(argc, argv);
+        return qarn_engine_main(engineArgc, engineArgs.data());
     }
     if (forcedOffscreen) {
         // The offscreen platform was only meant for the engine role; a window needs a display.

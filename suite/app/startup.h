@@ -12,6 +12,16 @@ bool applySettingsDirOverride();
 // True when the argument list (as the application object left it) asks for the engine role.
 bool wantsEnginePassThrough(int argc, char** argv);
 
+#include <vector>
+
+// The engine's argument vector from the program's own (`original`, before the application object
+// ran) and what the application object left (`remaining`, a subsequence of the same pointers).
+// Qt also takes its options in a double-dash form ("--reverse", "--title" on X11), which are the
+// engine's own options; those and the value Qt took with them go back to the engine. What Qt took
+// in its single-dash form (-platform offscreen, -style fusion) stays Qt's.
+std::vector<char*> engineArgumentsFrom(const std::vector<char*>& original, int remainingCount,
+                                       char* const* remaining);
+
 class MainWindow;
 
 // The status bar's permanent items: the language label and choice, the update button.

@@ -235,3 +235,34 @@ TEST_F(CorvelleProcess, EngineRoleRefusesTheHostBlock)
         EXPECT_FALSE(QFile::exists(output)) << word;
     }
 }
+
+// Qt also takes "--reverse" and (on X11) "--title VALUE" for itself; the engine role must still get
+// them, or a reverse job runs forward and a tag shifts the rest of the command line.
+TEST_F(CorvelleProcess, EngineRoleKeepsOptionsThatQtAlsoKnows)
+{
+#ifndef QARN_ENGINE_PROGRAM
+    GTEST_SKIP() << "no engine program in this build";
+#else
+    const QString engine = QStringLiteral(QARN_ENGINE_PROGRAM);
+    const QString input = folder.filePath(QStringLiteral("in.wav"));
+    writeWav(input);
+    const QString dff = folder.filePath(QStringLiteral("tagged.dff"));
+    const QString refDff = folder.filePath(QStringLiteral("tagged-ref.dff"));
+    const QStringList tagArgs{QStringLiteral("-i"), input, QStringLiteral("--artist"), QString(),
+                              QStringLiteral("--title"), QStringLiteral("Nocturne")};
+    const Finished tagged = run(corvelle(), tagArgs + QStringList{dff});
+    ASSERT_EQ(tagged.exitCode, 0) << tagged.err.toStdString();
+    ASSERT_EQ(run(engine, tagArgs + QStringList{refDff}).exitCode, 0);
+    QFile a(dff), b(refDff);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+    const QByteArray written = a.readAll();
+    EXPECT_TRUE(written.contains("Nocturne"));
+    EXPECT_EQ(written, b.readAll());
+
+    const QString back = folder.filePath(QStringLiteral("back.wav"));
+    const Finished reversed = run(corvelle(), {QStringLiteral("--reverse"), QStringLiteral("-i"), dff, back});
+    EXPECT_EQ(reversed.exitCode, 0) << reversed.err.toStdString();
+    EXPECT_TRUE(QFile::exists(back));
+#endif
+}

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -162,6 +165,42 @@ TEST(EngineRole, DecidedByTheFirstArgument)
     EXPECT_TRUE(wantsEnginePassThrough(2, opt));
     EXPECT_FALSE(wantsEnginePassThrough(3, named));
     EXPECT_FALSE(wantsEnginePassThrough(1, none));
+}
+
+// What the application object took from the vector, and what of it goes back to the engine.
+TEST(EngineRole, DoubleDashOptionsQtTookGoBackToTheEngine)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> original;
+        std::vector<int> remaining;  // indexes into original that the application object left
+        std::vector<std::string> engine;
+    };
+    const std::vector<Case> cases{
+        {"nothing taken", {"C", "-i", "a.wav", "b.dsf"}, {0, 1, 2, 3}, {"C", "-i", "a.wav", "b.dsf"}},
+        {"single-dash Qt option stays Qt's", {"C", "-platform", "offscreen", "--version"}, {0, 3}, {"C", "--version"}},
+        {"reverse given back", {"C", "--reverse", "-i", "a.dsf", "b.wav"}, {0, 2, 3, 4},
+         {"C", "--reverse", "-i", "a.dsf", "b.wav"}},
+        {"title and its empty value given back", {"C", "-i", "a.wav", "--artist", "", "--title", "", "b.dff"},
+         {0, 1, 2, 3, 4, 7}, {"C", "-i", "a.wav", "--artist", "", "--title", "", "b.dff"}},
+        {"title value beginning with a dash", {"C", "-i", "a.wav", "--title", "-x-", "b.dff"}, {0, 1, 2, 5},
+         {"C", "-i", "a.wav", "--title", "-x-", "b.dff"}},
+        {"-reverse alone stays Qt's", {"C", "-reverse", "-i", "a.wav"}, {0, 2, 3}, {"C", "-i", "a.wav"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> storage = c.original;
+        std::vector<char*> original;
+        for (std::string& a : storage)
+            original.push_back(a.data());
+        std::vector<char*> remaining;
+        for (int i : c.remaining)
+            remaining.push_back(original[size_t(i)]);
+        std::vector<std::string> got;
+        for (char* a : engineArgumentsFrom(original, int(remaining.size()), remaining.data()))
+            got.emplace_back(a);
+        EXPECT_EQ(got, c.engine);
+    }
 }
 
 } // namespace
