@@ -152,10 +152,16 @@ TEST(AnnouncerLive, SetNameWhileRunning) {
     ASSERT_TRUE(a.start("first", 7400, "none", 0, false));
     Peer peer;
     std::atomic<bool> done{false};
-    // Rename from another thread while probes are being answered.
+    std::atomic<bool> renamed{false};
+    // Rename from another thread while probes are being answered (once it has renamed at least once,
+    // or the first answer may still carry the starting name).
     std::thread renamer([&] {
-        for (int i = 0; !done; ++i) a.setName(i % 2 ? "odd|name" : "even");
+        for (int i = 0; !done; ++i) {
+            a.setName(i % 2 ? "odd|name" : "even");
+            renamed = true;
+        }
     });
+    while (!renamed) std::this_thread::yield();
     for (int i = 0; i < 3; ++i) peer.probe("QARNBRIDGE1?");
     auto got = peer.collect(300ms);
     done = true;
