@@ -1,5 +1,6 @@
 #include "engine/inproc_runner.h"
 
+#include "engine/c_format.h"
 #include "engine/inproc_stdio.h"
 
 #include <chrono>
@@ -41,16 +42,6 @@ bool diagEnabled()
 {
     const char* path = std::getenv("QARN_INPROC_LOG");
     return path && *path;
-}
-
-template <typename... Args>
-std::string format(const char* fmt, Args... args)
-{
-    char buffer[512];
-    int n = std::snprintf(buffer, sizeof buffer, fmt, args...);
-    if (n < 0)
-        return {};
-    return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? n : sizeof buffer - 1);
 }
 
 // Which run owns the process's standard descriptors. A run counts as long as its descriptors are
@@ -99,7 +90,7 @@ void callSink(InProcRunner::ReaderState& rs, const std::string& text, int errFd,
     try {
         rs.sink(text);
     } catch (const std::exception& e) {
-        std::string note = whatFmt ? format(whatFmt, e.what()) : std::string(otherText);
+        std::string note = whatFmt ? formatCLocale(whatFmt, e.what()) : std::string(otherText);
         io::writeAll(errFd, note.data(), note.size());
     } catch (...) {
         io::writeAll(errFd, otherText, std::char_traits<char>::length(otherText));
@@ -185,10 +176,10 @@ void workerMain(std::shared_ptr<InProcRunner::WorkerState> ws, std::shared_ptr<I
     args.emplace_back("-inproc-host");
     if (queue) {
         args.emplace_back("-inproc-ctl");
-        args.emplace_back(format("%llu", static_cast<unsigned long long>(
+        args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(
                                              reinterpret_cast<std::uintptr_t>(queue.get()))));
         args.emplace_back("-inproc-ctl-fn");
-        args.emplace_back(format("%llu", static_cast<unsigned long long>(
+        args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(
                                              reinterpret_cast<std::uintptr_t>(&inprocCtlPop))));
     }
     std::vector<char*> argv;
@@ -198,7 +189,7 @@ void workerMain(std::shared_ptr<InProcRunner::WorkerState> ws, std::shared_ptr<I
     argv.push_back(nullptr);
     const int argc = static_cast<int>(args.size());
     if (diagEnabled())
-        diagAppend(format("[inproc] calling entry argc=%d\n", argc));
+        diagAppend(formatCLocale("[inproc] calling entry argc=%d\n", argc));
 
     int rc = -1;
     std::string lines;
@@ -214,13 +205,13 @@ void workerMain(std::shared_ptr<InProcRunner::WorkerState> ws, std::shared_ptr<I
     ws->rc = rc;
     std::fflush(stdout);
     std::fflush(stderr);
-    lines += format("[inproc] engine entry returned rc=%d (args=%d)\n", rc, argc);
+    lines += formatCLocale("[inproc] engine entry returned rc=%d (args=%d)\n", rc, argc);
     {
         std::lock_guard<std::mutex> lock(rs->mutex);
         rs->trailer += lines;
     }
     if (diagEnabled())
-        diagAppend(format("[inproc] entry rc=%d\n", rc));
+        diagAppend(formatCLocale("[inproc] entry rc=%d\n", rc));
     {
         std::lock_guard<std::mutex> lock(ws->mutex);
         ws->running = false;
@@ -396,7 +387,7 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     const bool outOk = io::redirectOnto(writeFd, 1);
     const bool errOk = io::redirectOnto(writeFd, 2);
     if (diagEnabled())
-        diagAppend(format("[inproc] dup2 out=%d err=%d in=%d | fileno: in=%d out=%d err=%d | osf: in=%lld out=%lld\n",
+        diagAppend(formatCLocale("[inproc] dup2 out=%d err=%d in=%d | fileno: in=%d out=%d err=%d | osf: in=%lld out=%lld\n",
                           outOk ? 1 : 0, errOk ? 1 : 0, 1, fileno(stdin), fileno(stdout), fileno(stderr),
                           io::osHandle(0), io::osHandle(1)));
     if (!outOk || !errOk) {

@@ -93,11 +93,11 @@ bool writeAll(int fd, const char* data, std::size_t length)
 {
     while (length > 0) {
         ssize_t n = ::write(fd, data, length);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A write that takes nothing would be retried for ever; it counts as failed, as on Windows.
+        if (n <= 0)
             return false;
-        }
         data += n;
         length -= static_cast<std::size_t>(n);
     }
