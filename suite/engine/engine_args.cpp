@@ -134,6 +134,18 @@ void appendReverb(std::vector<std::string>& args, const ConversionOptions& o)
                                      o.conv_rv_premix, o.conv_rv_size, o.conv_rv_mix));
 }
 
+void appendTone(std::vector<std::string>& args, const ConversionOptions& o)
+{
+    if (notZero(o.tone_bass_db)) {
+        args.emplace_back("--bass");
+        args.push_back(formatReal(o.tone_bass_db));
+    }
+    if (notZero(o.tone_treble_db)) {
+        args.emplace_back("--treble");
+        args.push_back(formatReal(o.tone_treble_db));
+    }
+}
+
 std::vector<std::string> reverseArgs(const ConversionOptions& o, const std::string& out)
 {
     std::vector<std::string> args{"--reverse"};
@@ -145,14 +157,7 @@ std::vector<std::string> reverseArgs(const ConversionOptions& o, const std::stri
         args.emplace_back("--log-file");
         args.push_back(o.log_file);
     }
-    if (notZero(o.tone_bass_db)) {
-        args.emplace_back("--bass");
-        args.push_back(formatReal(o.tone_bass_db));
-    }
-    if (notZero(o.tone_treble_db)) {
-        args.emplace_back("--treble");
-        args.push_back(formatReal(o.tone_treble_db));
-    }
+    appendTone(args, o);
     if (o.trim_tail_padding)
         args.emplace_back("--trim-tail-padding");
     if (o.headroom)
@@ -354,10 +359,7 @@ std::vector<std::string> forwardArgs(const ConversionOptions& o, const std::stri
             addPair("--hrtf-depth", formatReal(o.hrtf_depth));
     }
 
-    if (notZero(o.tone_bass_db))
-        addPair("--bass", formatReal(o.tone_bass_db));
-    if (notZero(o.tone_treble_db))
-        addPair("--treble", formatReal(o.tone_treble_db));
+    appendTone(args, o);
     if (o.enable_eq && notZero(o.eq_precut_db))
         addPair("--eq-precut", formatReal(o.eq_precut_db));
 

@@ -7,8 +7,6 @@
 #include "qarn_player_core.h"
 
 #include <QCoreApplication>
-#include <QProcessEnvironment>
-
 
 bool useInProcEngine() { return qEnvironmentVariable("QARN_GUI_INPROC") != QLatin1String("0"); }
 

@@ -126,9 +126,9 @@ std::string outputPathFor(const ConversionOptions& options)
     const std::string input = options.inputs.empty() ? std::string() : options.inputs.front();
     const std::string templ = options.namingTemplate.empty() ? std::string("{input}") : options.namingTemplate;
 
-    std::string name = expandNamingTemplate(templ, input, ext, options.trackIndex, options.artist, options.title);
-    if (name.empty())
-        name = fileStem(input);
+    // Never empty unless the input's stem is: an empty expansion falls back to that stem.
+    const std::string name =
+        expandNamingTemplate(templ, input, ext, options.trackIndex, options.artist, options.title);
 
     std::string dir = options.outputDir;
     while (!dir.empty() && isSeparator(dir.back()))

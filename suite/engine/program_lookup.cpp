@@ -89,6 +89,16 @@ QString makePersistentDir()
     return {};
 }
 
+// A new folder that lives as long as holder keeps it; empty (holder untouched) when none can be made.
+QString makeOneShotDir(std::unique_ptr<QTemporaryDir>& holder)
+{
+    auto temp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qarn-log-XXXXXX"));
+    if (!temp->isValid())
+        return {};
+    holder = std::move(temp);
+    return holder->path();
+}
+
 }  // namespace
 
 QString executableSuffix()
@@ -147,23 +157,15 @@ QString engineLogPath(const QString& baseName, std::unique_ptr<QTemporaryDir>* h
 
     QString folder;
     if (!keepEngineLog() && holder) {
-        auto temp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qarn-log-XXXXXX"));
-        if (temp->isValid()) {
-            folder = temp->path();
-            *holder = std::move(temp);
-        } else {
+        folder = makeOneShotDir(*holder);
+        if (folder.isEmpty())
             holder->reset();
-        }
     }
     if (folder.isEmpty())
         folder = makePersistentDir();
     if (folder.isEmpty() && holder) {
         // Neither shared name is usable (taken by someone else): a private one-shot folder instead.
-        auto temp = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qarn-log-XXXXXX"));
-        if (temp->isValid()) {
-            folder = temp->path();
-            *holder = std::move(temp);
-        }
+        folder = makeOneShotDir(*holder);
     }
     if (folder.isEmpty())
         folder = perUserLogDir();
