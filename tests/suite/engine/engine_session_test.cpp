@@ -1,6 +1,7 @@
 // Child-process and in-process sessions, the factories, engine queries. Child sessions run the
 // scripted fake engine program; in-process sessions run the same script through
 // fake_engine_main. ctest runs every test in its own process.
+#include "core_app.h"
 #include "engine/engine_args.h"
 #include "engine/engine_query.h"
 #include "engine/engine_session.h"
@@ -32,16 +33,6 @@
 #include <unistd.h>
 
 namespace {
-
-QCoreApplication* app()
-{
-    static int argc = 1;
-    static char name[] = "engine_session_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* instance = QCoreApplication::instance() ? QCoreApplication::instance()
-                                                                      : new QCoreApplication(argc, argv);
-    return instance;
-}
 
 QString fakeEngine() { return QStringLiteral(QARN_FAKE_ENGINE_PATH); }
 

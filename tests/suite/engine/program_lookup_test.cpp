@@ -1,5 +1,6 @@
 // Program lookup, engine log folders, GUI preferences, decoder suffixes, and the framing of engine
 // output into lines and progress values. Every test gets its own temporary and settings folder.
+#include "core_app.h"
 #include "engine/engine_output.h"
 #include "engine/program_lookup.h"
 
@@ -16,15 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-QCoreApplication* app()
-{
-    static int argc = 1;
-    static char name[] = "program_lookup_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* instance = new QCoreApplication(argc, argv);
-    return instance;
-}
 
 class Lookup : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // The outside stand-ins through both session kinds: playback (and a conversion, when the engine
 // stand-in is built) in-process and as a child program, and stop through both.
+#include "core_app.h"
 #include "engine/engine_session.h"
 #include "engine/inproc_session.h"
 #include "engine/program_lookup.h"
@@ -22,15 +23,6 @@
 #include <memory>
 
 namespace {
-
-QCoreApplication* app()
-{
-    static int argc = 1;
-    static char name[] = "session_e2e_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* instance = new QCoreApplication(argc, argv);
-    return instance;
-}
 
 void put16(QByteArray& b, uint16_t v)
 {
@@ -102,27 +94,63 @@ bool pump(EngineSession& s, Cond cond, int timeoutMs)
 
 enum class Kind { InProcess, Child };
 
-std::unique_ptr<EngineSession> playerSession(Kind kind)
-{
-    if (kind == Kind::InProcess)
-        return std::make_unique<EngineInProcSession>(&qarn_player_main);
-    auto s = std::make_unique<EngineProcSession>(nullptr);
-    return s;
-}
+// One outside stand-in: its entry for the in-process kind, its program for the child kind.
+struct Program {
+    qarn::InProcRunner::EntryFn entry;
+    QString name;  // argv[0] in-process
+    QString path;
+};
 
-QString playerProgram(Kind kind)
-{
-    return kind == Kind::InProcess ? QStringLiteral("QarnPlayerEngine") : QStringLiteral(QARN_PLAYER_PROGRAM);
-}
-
-class PlayerThroughSessions : public ::testing::TestWithParam<Kind> {
+class ThroughSessions : public ::testing::TestWithParam<Kind> {
 protected:
     void SetUp() override
     {
         app();
         ASSERT_TRUE(dir.isValid());
     }
+
+    std::unique_ptr<EngineSession> session(const Program& p) const
+    {
+        if (GetParam() == Kind::InProcess)
+            return std::make_unique<EngineInProcSession>(p.entry);
+        return std::make_unique<EngineProcSession>(nullptr);
+    }
+    QString program(const Program& p) const { return GetParam() == Kind::InProcess ? p.name : p.path; }
+
     QTemporaryDir dir;
+};
+
+const Program kPlayer{&qarn_player_main, QStringLiteral("QarnPlayerEngine"), QStringLiteral(QARN_PLAYER_PROGRAM)};
+
+std::string kindName(const ::testing::TestParamInfo<Kind>& info)
+{
+    return info.param == Kind::InProcess ? "InProcess" : "Child";
+}
+
+class PlayerThroughSessions : public ThroughSessions {};
+
+// Puts an environment variable back as it was when the test ends, also after a failed assertion.
+class EnvGuard {
+public:
+    EnvGuard(const char* name_, const QByteArray& value)
+        : name(name_), had(qEnvironmentVariableIsSet(name_)), old(qgetenv(name_))
+    {
+        qputenv(name, value);
+    }
+    ~EnvGuard()
+    {
+        if (had)
+            qputenv(name, old);
+        else
+            qunsetenv(name);
+    }
+    EnvGuard(const EnvGuard&) = delete;
+    EnvGuard& operator=(const EnvGuard&) = delete;
+
+private:
+    const char* name;
+    bool had;
+    QByteArray old;
 };
 
 }  // namespace
@@ -132,10 +160,10 @@ TEST_P(PlayerThroughSessions, PlaysAFileToTheEnd)
     const QString wav = dir.filePath("tone.wav");
     writeWav(wav, 48000, 0.3);
     const QString raw = dir.filePath("out.raw");
-    auto s = playerSession(GetParam());
+    auto s = session(kPlayer);
     JobRun r;
     r.attach(*s);
-    ASSERT_EQ(s->start(playerProgram(GetParam()), {"-i", wav, "-dev", "virtual:" + raw}), 0) << s->errorText().toStdString();
+    ASSERT_EQ(s->start(program(kPlayer), {"-i", wav, "-dev", "virtual:" + raw}), 0) << s->errorText().toStdString();
     ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 20000)) << r.out.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_FALSE(r.crashed);
@@ -147,10 +175,10 @@ TEST_P(PlayerThroughSessions, StopEndsPlayback)
 {
     const QString wav = dir.filePath("long.wav");
     writeWav(wav, 48000, 20.0);
-    auto s = playerSession(GetParam());
+    auto s = session(kPlayer);
     JobRun r;
     r.attach(*s);
-    ASSERT_EQ(s->start(playerProgram(GetParam()), {"-i", wav, "-dev", "virtual:" + dir.filePath("o.raw")}), 0);
+    ASSERT_EQ(s->start(program(kPlayer), {"-i", wav, "-dev", "virtual:" + dir.filePath("o.raw")}), 0);
     ASSERT_TRUE(pump(*s, [&] { return r.out.contains("[player] output:"); }, 10000)) << r.out.toStdString();
     // As the window does it: the word, a line feed, and writeLine's own line feed.
     EXPECT_GT(s->writeLine(QStringLiteral("stop\n")), 0);
@@ -158,14 +186,13 @@ TEST_P(PlayerThroughSessions, StopEndsPlayback)
     EXPECT_EQ(r.exitCode, 3) << r.out.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, PlayerThroughSessions, ::testing::Values(Kind::InProcess, Kind::Child),
-                         [](const auto& info) { return info.param == Kind::InProcess ? "InProcess" : "Child"; });
+INSTANTIATE_TEST_SUITE_P(Both, PlayerThroughSessions, ::testing::Values(Kind::InProcess, Kind::Child), kindName);
 
 TEST(PlayerFactory, ChildModeFindsThePlayerProgram)
 {
     app();
-    qputenv("QARN_GUI_INPROC", "0");
-    qputenv("QARN_PLAYER_BIN", QARN_PLAYER_PROGRAM);
+    const EnvGuard childMode("QARN_GUI_INPROC", "0");
+    const EnvGuard playerBin("QARN_PLAYER_BIN", QARN_PLAYER_PROGRAM);
     const QString program = findPlayerProgram();
     EXPECT_EQ(program, QFileInfo(QARN_PLAYER_PROGRAM).absoluteFilePath());
     auto s = createPlayerSession(nullptr);
@@ -175,8 +202,6 @@ TEST(PlayerFactory, ChildModeFindsThePlayerProgram)
     ASSERT_EQ(s->start(program, {"-i", "/nonexistent.wav"}), 0);
     ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 10000));
     EXPECT_EQ(r.exitCode, 4);  // the player's "input unreadable"
-    qunsetenv("QARN_GUI_INPROC");
-    qunsetenv("QARN_PLAYER_BIN");
 }
 
 #ifdef QARN_ENGINE_PROGRAM
@@ -185,17 +210,7 @@ TEST(PlayerFactory, ChildModeFindsThePlayerProgram)
 
 namespace {
 
-std::unique_ptr<EngineSession> engineSession(Kind kind)
-{
-    if (kind == Kind::InProcess)
-        return std::make_unique<EngineInProcSession>(&qarn_engine_main);
-    return std::make_unique<EngineProcSession>(nullptr);
-}
-
-QString engineProgram(Kind kind)
-{
-    return kind == Kind::InProcess ? QStringLiteral("QarnEngine") : QStringLiteral(QARN_ENGINE_PROGRAM);
-}
+const Program kEngine{&qarn_engine_main, QStringLiteral("QarnEngine"), QStringLiteral(QARN_ENGINE_PROGRAM)};
 
 QList<QString> conversionArgs(const QString& input, const QString& output)
 {
@@ -208,15 +223,16 @@ QList<QString> conversionArgs(const QString& input, const QString& output)
     return args;
 }
 
-class EngineThroughSessions : public ::testing::TestWithParam<Kind> {
+class EngineThroughSessions : public ThroughSessions {
 protected:
     void SetUp() override
     {
-        app();
-        ASSERT_TRUE(dir.isValid());
-        qputenv("QARN_ENGINE_LOG", dir.filePath("engine.log").toLocal8Bit());
+        ThroughSessions::SetUp();
+        engineLog = std::make_unique<EnvGuard>("QARN_ENGINE_LOG", dir.filePath("engine.log").toLocal8Bit());
     }
-    QTemporaryDir dir;
+    void TearDown() override { engineLog.reset(); }
+
+    std::unique_ptr<EnvGuard> engineLog;
 };
 
 }  // namespace
@@ -226,10 +242,10 @@ TEST_P(EngineThroughSessions, ConvertsAFile)
     const QString wav = dir.filePath("tone.wav");
     writeWav(wav, 44100, 1.0);
     const QString dsf = dir.filePath("tone.dsf");
-    auto s = engineSession(GetParam());
+    auto s = session(kEngine);
     JobRun r;
     r.attach(*s);
-    ASSERT_EQ(s->start(engineProgram(GetParam()), conversionArgs(wav, dsf)), 0) << s->errorText().toStdString();
+    ASSERT_EQ(s->start(program(kEngine), conversionArgs(wav, dsf)), 0) << s->errorText().toStdString();
     ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 60000)) << r.out.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_FALSE(r.crashed);
@@ -243,10 +259,10 @@ TEST_P(EngineThroughSessions, StopEndsAConversion)
 {
     const QString wav = dir.filePath("long.wav");
     writeWav(wav, 44100, 300.0);
-    auto s = engineSession(GetParam());
+    auto s = session(kEngine);
     JobRun r;
     r.attach(*s);
-    ASSERT_EQ(s->start(engineProgram(GetParam()), conversionArgs(wav, dir.filePath("long.dsf"))), 0);
+    ASSERT_EQ(s->start(program(kEngine), conversionArgs(wav, dir.filePath("long.dsf"))), 0);
     ASSERT_TRUE(pump(*s, [&] { return r.out.contains("[PROGRESS]") || r.finished > 0; }, 60000))
         << r.out.toStdString();
     ASSERT_EQ(r.finished, 0) << "the conversion ended before it could be stopped";
@@ -256,6 +272,5 @@ TEST_P(EngineThroughSessions, StopEndsAConversion)
     EXPECT_FALSE(r.crashed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, EngineThroughSessions, ::testing::Values(Kind::InProcess, Kind::Child),
-                         [](const auto& info) { return info.param == Kind::InProcess ? "InProcess" : "Child"; });
+INSTANTIATE_TEST_SUITE_P(Both, EngineThroughSessions, ::testing::Values(Kind::InProcess, Kind::Child), kindName);
 #endif
