@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -135,6 +136,9 @@ int main(int argc, char** argv)
     qputenv("QARN_SETTINGS_DIR", folder.path().toLocal8Bit());
     qputenv("TMPDIR", folder.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // The application took the locale from the environment; figures are read by scripts, "0.512" never
+    // "0,512".
+    std::setlocale(LC_NUMERIC, "C");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
     const QString fakeEngine = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QARN_FAKE_ENGINE_PATH);
 

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <clocale>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -115,6 +116,9 @@ double session(EngineSession& s, const QString& program, long threshold)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // The application took the locale from the environment; figures are read by scripts, "0.512" never
+    // "0,512".
+    std::setlocale(LC_NUMERIC, "C");
     const std::string program = argc > 1 && *argv[1] ? argv[1] : QARN_FAKE_ENGINE_PATH;
     const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
