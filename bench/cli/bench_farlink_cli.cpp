@@ -7,53 +7,26 @@
 // announces itself by broadcast; without one it says so and measures nothing.
 
 #include <arpa/inet.h>
-#include <net/if.h>
-#include <net/route.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
-namespace {
+#include "netns.h"
 
-bool privateNetwork(std::string& why) {
-    if (::unshare(CLONE_NEWNET) != 0) {
-        why = std::string("unshare(CLONE_NEWNET): ") + std::strerror(errno);
-        return false;
-    }
-    int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    ifreq ifr{};
-    std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
-    bool ok = fd >= 0 && ::ioctl(fd, SIOCGIFFLAGS, &ifr) == 0;
-    ifr.ifr_flags |= IFF_UP;
-    ok = ok && ::ioctl(fd, SIOCSIFFLAGS, &ifr) == 0;
-    rtentry rt{};
-    reinterpret_cast<sockaddr_in*>(&rt.rt_dst)->sin_family = AF_INET;
-    reinterpret_cast<sockaddr_in*>(&rt.rt_genmask)->sin_family = AF_INET;
-    rt.rt_flags = RTF_UP;
-    char dev[] = "lo";
-    rt.rt_dev = dev;
-    ok = ok && ::ioctl(fd, SIOCADDRT, &rt) == 0;
-    if (!ok) why = std::string("loopback set-up: ") + std::strerror(errno);
-    if (fd >= 0) ::close(fd);
-    return ok;
-}
+namespace {
 
 std::string selfDir() {
     char buf[4096];
@@ -154,7 +127,7 @@ int main(int argc, char** argv) {
     }
     if (seconds == 0) seconds = 1;
     std::string why;
-    if (!privateNetwork(why)) {
+    if (!testnet::enterPrivateNetwork(why)) {
         std::printf("skipped: bench_farlink_cli needs a private network namespace (%s)\n", why.c_str());
         return 0;
     }

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     }
     const bool exclusive = std::getenv("QARN_BRIDGE_SHARED") == nullptr;
 
-    qarn_bridge_rx::Receiver rx(opt.port, std::string(opt.sink), opt.bufferMs, exclusive, 0, opt.bits);
+    qarn_bridge_rx::Receiver rx(opt.port, opt.sink, opt.bufferMs, exclusive, 0, opt.bits);
     if (!rx.start()) return 1;
 
     // With --port 0 the kernel chose the port: announce the one players can reach.

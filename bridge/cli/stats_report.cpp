@@ -36,14 +36,12 @@ StatsThrottle::Decision StatsThrottle::step(uint64_t hash) {
     if (hash != last_) {
         last_ = hash;
         unchanged_ = 0;
-        noticed_ = false;
         d.stats = true;
         return d;
     }
-    if (unchanged_ == 0 && !noticed_) {
-        d.notice = true;
-        noticed_ = true;
-    }
+    // The notice belongs to the first unchanged interval after a change; a count that only a change
+    // resets says that on its own.
+    d.notice = unchanged_ == 0;
     ++unchanged_;
     d.stats = unchanged_ % 30 == 0;
     return d;

@@ -39,7 +39,6 @@ public:
 private:
     uint64_t last_ = ~uint64_t(0);
     uint64_t unchanged_ = 0;
-    bool noticed_ = false;
 };
 
 }  // namespace farlink_cli

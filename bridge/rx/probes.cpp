@@ -1,12 +1,13 @@
 #include "probes.h"
 
 #include "qarn_player_core.h"
+#include "receiver.h"
+#include "sink.h"
 
 namespace qarn_bridge_rx {
 namespace {
 
 bool isNull(const std::string& s) { return s.empty() || s == "null"; }
-bool onUsb(const std::string& s) { return s.rfind("usb:", 0) == 0; }
 
 }  // namespace
 
@@ -18,7 +19,7 @@ std::string probeDeviceName(const std::string& deviceString) {
 DsdCapability probeDsd(const std::string& deviceString, int backend, bool exclusive, const LogFn& log) {
     DsdCapability r;
     if (isNull(deviceString)) return r;
-    const bool usb = onUsb(deviceString);
+    const bool usb = isUsbDevice(deviceString);
     const std::string name = probeDeviceName(deviceString);
     const int excl = exclusive ? 1 : 0;
     int fd = -1;
@@ -60,7 +61,7 @@ DsdCapability probeDsd(const std::string& deviceString, int backend, bool exclus
 }
 
 bool probeIec(const std::string& deviceString, int backend, const LogFn& log) {
-    if (isNull(deviceString) || onUsb(deviceString)) return false;
+    if (isNull(deviceString) || isUsbDevice(deviceString)) return false;
     const std::string name = probeDeviceName(deviceString);
     for (uint32_t rate : {48000u, 44100u, 96000u}) {
         qarn_output* h = qarn_output_open(name.c_str(), backend, int(rate), 2, 16, 0, 0, 0, 0, 1, 11, 6);
@@ -72,12 +73,6 @@ bool probeIec(const std::string& deviceString, int backend, const LogFn& log) {
     logf(log, "[bridge] IEC 61937 passthrough: no (endpoint refused encoded exclusive format)\n");
     return false;
 }
-
-}  // namespace qarn_bridge_rx
-
-#include "receiver.h"
-
-namespace qarn_bridge_rx {
 
 void Receiver::probeDsdCapability() {
     DsdCapability r = probeDsd(deviceString_, backend_, exclusive_, log);

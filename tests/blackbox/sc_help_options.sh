@@ -7,7 +7,8 @@ usage='FarlinkCli [--port 7400] [--sink null|alsa:<dev>|device:<dev>|asio:<drv>]
 "$CLI" --help >h.out 2>h.err; rc=$?
 expect_eq "$rc" 0 "--help exit code"
 expect_eq "$(cat h.out)" "$usage" "--help text"
-[ "$(wc -c <h.out)" = "$(( ${#usage} ))" ] || [ "$(tail -c 1 h.out | od -An -tx1 | tr -d ' ')" = 0a ] || fail "usage must end in one line feed"
+# $(cat) drops trailing line feeds: the byte count shows there is exactly one.
+expect_eq "$(wc -c <h.out)" "$((${#usage} + 1))" "usage bytes (the text and one line feed)"
 [ -s h.err ] && fail "--help writes nothing to stderr"
 
 # -h after other options: those before it are read, nothing starts.

@@ -106,7 +106,10 @@ TEST(Probes, ProbeUsesDriverNameBackendAndExclusiveFlag) {
     std::string dev = "asio:virtual:" + tempPath("asio") + "?trace=" + trace;
     EXPECT_EQ(probeDsd(dev, 2, true, p.log()).capability, "none");
     EXPECT_FALSE(probeIec(dev, 2, p.log()));
-    for (const auto& l : readLines(trace)) EXPECT_NE(l.find("open backend=2 "), std::string::npos) << l;
+    // Every attempt is traced, refused ones too: three native rates, two DoP rates, three IEC rates.
+    auto t = readLines(trace);
+    EXPECT_EQ(t.size(), 8u);
+    for (const auto& l : t) EXPECT_NE(l.find("open backend=2 "), std::string::npos) << l;
     EXPECT_EQ(probeDeviceName("asio:drv:x"), "drv:x");
     EXPECT_EQ(probeDeviceName("plain"), "plain");
 }
@@ -116,11 +119,12 @@ TEST(Probes, IecBranches) {
         const char* params;
         bool yes;
         const char* log;
+        size_t attempts;  // 48000, 44100, 96000 in turn until one opens
     } cases[] = {
-        {"iec=1", true, "[bridge] IEC 61937 passthrough: yes (48000 Hz exclusive)\n"},
-        {"iec=1&rates=96000", true, "[bridge] IEC 61937 passthrough: yes (96000 Hz exclusive)\n"},
-        {"iec=0", false, "[bridge] IEC 61937 passthrough: no (endpoint refused encoded exclusive format)\n"},
-        {"iec=1&excl=0", false, "passthrough: no"},
+        {"iec=1", true, "[bridge] IEC 61937 passthrough: yes (48000 Hz exclusive)\n", 1},
+        {"iec=1&rates=96000", true, "[bridge] IEC 61937 passthrough: yes (96000 Hz exclusive)\n", 3},
+        {"iec=0", false, "[bridge] IEC 61937 passthrough: no (endpoint refused encoded exclusive format)\n", 3},
+        {"iec=1&excl=0", false, "passthrough: no", 3},
     };
     for (const auto& c : cases) {
         Probe p;
@@ -131,7 +135,9 @@ TEST(Probes, IecBranches) {
         ASSERT_EQ(p.lines.size(), 1u);
         EXPECT_NE(p.lines[0].find(c.log), std::string::npos) << p.lines[0];
         // Always exclusive, 16-bit stereo, encoding 11 with 6 encoded channels.
-        for (const auto& l : readLines(trace))
+        auto t = readLines(trace);
+        EXPECT_EQ(t.size(), c.attempts) << c.params;
+        for (const auto& l : t)
             EXPECT_NE(l.find("ch=2 bits=16 float=0 dsd=0 native=0 dsdRate=0 excl=1 enc=11 encch=6"), std::string::npos)
                 << l;
     }
