@@ -8,7 +8,18 @@
 namespace {
 QtDialogs realDialogs;
 Dialogs* current = &realDialogs;
+
+// The next queued answer, or `fallback` (the cancel answer) when none is left.
+template <typename T>
+T takeNext(std::deque<T>& queue, T fallback)
+{
+    if (queue.empty())
+        return fallback;
+    T answer = std::move(queue.front());
+    queue.pop_front();
+    return answer;
 }
+} // namespace
 
 Dialogs& dialogs() { return *current; }
 
@@ -109,43 +120,27 @@ QMessageBox::StandardButton ScriptedDialogs::message(QMessageBox::Icon icon, QWi
                                                      QMessageBox::StandardButton defaultButton)
 {
     asked.append({QStringLiteral("message"), icon, title, text, QString()});
-    if (buttons.empty())
-        return defaultButton;
-    auto answer = buttons.front();
-    buttons.pop_front();
-    return answer;
+    return takeNext(buttons, defaultButton);
 }
 
 int ScriptedDialogs::choice(QMessageBox::Icon icon, QWidget*, const QString& title, const QString& text,
                             const QStringList& buttonTexts, int)
 {
     asked.append({QStringLiteral("choice"), icon, title, text, buttonTexts.join(QLatin1Char('|'))});
-    if (choices.empty())
-        return -1;
-    int answer = choices.front();
-    choices.pop_front();
-    return answer;
+    return takeNext(choices, -1);
 }
 
 QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter)
 {
     asked.append({QStringLiteral("open"), QMessageBox::NoIcon, caption, dir, filter});
-    if (paths.empty())
-        return QString();
-    QString answer = paths.front();
-    paths.pop_front();
-    return answer;
+    return takeNext(paths, QString());
 }
 
 QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& caption, const QString& dir,
                                            const QString& filter)
 {
     asked.append({QStringLiteral("openMany"), QMessageBox::NoIcon, caption, dir, filter});
-    if (pathLists.empty())
-        return QStringList();
-    QStringList answer = pathLists.front();
-    pathLists.pop_front();
-    return answer;
+    return takeNext(pathLists, QStringList());
 }
 
 QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
@@ -153,34 +148,20 @@ QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QS
 {
     asked.append({QStringLiteral("save"), QMessageBox::NoIcon, caption, dir, filter});
     lastSelectedFilter = selectedFilter;
-    if (paths.empty())
-        return QString();
-    QString answer = paths.front();
-    paths.pop_front();
-    return answer;
+    return takeNext(paths, QString());
 }
 
 QString ScriptedDialogs::existingDirectory(QWidget*, const QString& caption, const QString& dir)
 {
     asked.append({QStringLiteral("dir"), QMessageBox::NoIcon, caption, dir, QString()});
-    if (paths.empty())
-        return QString();
-    QString answer = paths.front();
-    paths.pop_front();
-    return answer;
+    return takeNext(paths, QString());
 }
 
 QString ScriptedDialogs::text(QWidget*, const QString& title, const QString& label, const QString& initial,
                               bool* ok)
 {
     asked.append({QStringLiteral("text"), QMessageBox::NoIcon, title, label, initial});
-    if (texts.empty()) {
-        if (ok)
-            *ok = false;
-        return initial;
-    }
-    auto answer = texts.front();
-    texts.pop_front();
+    const auto answer = takeNext(texts, {initial, false});
     if (ok)
         *ok = answer.second;
     return answer.second ? answer.first : initial;
@@ -190,9 +171,6 @@ int ScriptedDialogs::exec(QDialog* dialog)
 {
     asked.append({QStringLiteral("exec"), QMessageBox::NoIcon, dialog ? dialog->windowTitle() : QString(),
                   QString(), QString()});
-    if (handlers.empty())
-        return QDialog::Rejected;
-    auto handler = std::move(handlers.front());
-    handlers.pop_front();
+    const auto handler = takeNext(handlers, {});
     return handler ? handler(dialog) : QDialog::Rejected;
 }

@@ -1,8 +1,8 @@
 // The window's widget tree: queue panel and option tabs side by side, the run bar, the log pane.
 #include "app/dialogs.h"
-#include "app/file_list_widget.h"
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
+#include "queue/file_list_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

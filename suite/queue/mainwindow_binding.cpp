@@ -1,6 +1,7 @@
 // Options record <-> widgets: collectOptions reads every widget that feeds an engine setting,
 // applyOptions sets them from a loaded record, and the mastering-preset buttons set a few.
 #include "app/mainwindow.h"
+#include "preview/eq_bands.h"
 #include "queue/advanced_options.h"
 #include "queue/queue_files.h"
 
@@ -142,22 +143,12 @@ ConversionOptions MainWindow::collectOptions()
     if (o.enable_eq) {
         int invalid = 0;
         for (int row = 0; row < eqTable->rowCount(); ++row) {
-            const QTableWidgetItem* cells[3] = {eqTable->item(row, 0), eqTable->item(row, 1), eqTable->item(row, 2)};
-            bool ok[3] = {false, false, false};
-            double values[3] = {0, 0, 0};
-            for (int c = 0; c < 3; ++c)
-                if (cells[c])
-                    values[c] = cells[c]->text().toDouble(&ok[c]);
-            if (!ok[0] || !ok[1] || !ok[2] || !(values[0] > 0)) {
+            EqBandRow cells;
+            if (!eqBandAt(row, cells)) {
                 ++invalid;
                 continue;
             }
-            EqBand band;
-            band.centerFreq = values[0];
-            band.gainDB = values[1];
-            band.bandwidth = values[2];
-            band.bwType = eqBandUnit(row);
-            o.eq_bands.push_back(band);
+            o.eq_bands.push_back(EqBand{cells.freq, cells.gain, cells.width, cells.unit});
         }
         if (invalid > 0)
             appendLog(tr("均衡器: %1 行无效 (需中心频率>0) 已被跳过").arg(invalid));
@@ -289,10 +280,7 @@ void MainWindow::applyOptions(const ConversionOptions& o)
         addEqBand(band.centerFreq, band.gainDB, band.bandwidth, band.bwType);
     setChecked(eqCheck, o.enable_eq);
     enableOptionPanels();
-    const bool free = !forceChCheck->isChecked();
-    resetChSpin->setEnabled(free);
-    quadCheck->setEnabled(free);
-    unsrsCheck->setEnabled(free);
+    applyForceChannelsRule();
     refreshEqCurve();
 }
 

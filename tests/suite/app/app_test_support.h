@@ -1,5 +1,6 @@
-// Shared by the window tests: one offscreen application per test process, a private settings
-// and temporary folder, access to the window's private poll, and a scriptable fake session.
+// Shared by the window and queue tests: one offscreen application per test process, a private
+// settings and temporary folder, access to the window's private poll, a scriptable fake session,
+// small WAV files and the lines of a text file.
 #pragma once
 
 #include "app/mainwindow.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTimer>
 #include <QStringList>
@@ -15,6 +17,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <gtest/gtest.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -67,13 +72,68 @@ inline QApplication& app()
     return *instance;
 }
 
-// The pane's lines (the empty block after the last line feed left out).
-inline QStringList paneLines(const MainWindow& window)
+// The environment of a suite program started by a test: its settings and temporary files in
+// `folder`, no update check, no display, and none of the caller's log or tab choices.
+inline QProcessEnvironment programEnvironment(const QString& folder)
 {
-    QStringList lines = window.logPane->toPlainText().split(QLatin1Char('\n'));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QARN_SETTINGS_DIR"), QDir(folder).filePath(QStringLiteral("settings")));
+    env.insert(QStringLiteral("TMPDIR"), folder);
+    env.insert(QStringLiteral("QARN_NO_UPDATE_CHECK"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : {"QARN_AI_GUI_LOG", "QARN_GUI_TAB", "QARN_AI_TAB", "QARN_ENGINE_LOG", "QARN_AI_AUTOCLOSE"})
+        env.remove(QString::fromLatin1(name));
+    return env;
+}
+
+// A text's lines, the empty rest after the last line feed left out.
+inline QStringList textLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+inline QStringList paneLines(const MainWindow& window) { return textLines(window.logPane->toPlainText()); }
+
+// A file's UTF-8 lines; none when it cannot be read.
+inline QStringList fileLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return textLines(QString::fromUtf8(file.readAll()));
+}
+
+// A 16-bit stereo sine of `seconds` at 44.1 kHz.
+inline void writeWav(const QString& path, double seconds = 0.2)
+{
+    const quint32 rate = 44100;
+    const quint32 frames = quint32(rate * seconds);
+    QByteArray data;
+    data.reserve(int(frames * 4));
+    for (quint32 i = 0; i < frames; ++i) {
+        const qint16 v = qint16(8000 * std::sin(double(i) * 2 * M_PI * 440 / rate));
+        for (int c = 0; c < 2; ++c) {
+            data.append(char(v & 0xff));
+            data.append(char((v >> 8) & 0xff));
+        }
+    }
+    auto le32 = [](quint32 v) {
+        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        return QByteArray(b, 4);
+    };
+    auto le16 = [](quint16 v) {
+        const char b[2] = {char(v), char(v >> 8)};
+        return QByteArray(b, 2);
+    };
+    const QByteArray wav = "RIFF" + le32(36 + quint32(data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(2) +
+                           le32(rate) + le32(rate * 4) + le16(4) + le16(16) + "data" + le32(quint32(data.size())) +
+                           data;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wav);
 }
 
 // Foreground colour of the first character of pane line `index`.

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <unistd.h>
 
 namespace {
@@ -29,13 +27,7 @@ protected:
     {
         apptest::app();
         ASSERT_TRUE(folder.isValid());
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QARN_SETTINGS_DIR"), folder.filePath(QStringLiteral("settings")));
-        env.insert(QStringLiteral("TMPDIR"), folder.path());
-        env.insert(QStringLiteral("QARN_NO_UPDATE_CHECK"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const char* name : {"QARN_AI_GUI_LOG", "QARN_GUI_TAB", "QARN_AI_TAB", "QARN_ENGINE_LOG"})
-            env.remove(QString::fromLatin1(name));
+        env = apptest::programEnvironment(folder.path());
     }
 
     void withoutDisplay()
@@ -89,32 +81,7 @@ TEST_F(CorvelleProcess, EngineArgumentsGiveTheEnginesOutputAndExitCode)
 #endif
 }
 
-// A short 16-bit stereo sine as a WAV file.
-void writeWav(const QString& path)
-{
-    const int rate = 44100, frames = 4410;
-    QByteArray data;
-    for (int i = 0; i < frames; ++i) {
-        const qint16 v = qint16(8000.0 * std::sin(2.0 * M_PI * 1000.0 * i / rate));
-        for (int c = 0; c < 2; ++c) {
-            data.append(char(v & 0xff));
-            data.append(char((v >> 8) & 0xff));
-        }
-    }
-    auto le32 = [](quint32 v) {
-        const char b[4] = {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
-        return QByteArray(b, 4);
-    };
-    auto le16 = [](quint16 v) {
-        const char b[2] = {char(v), char(v >> 8)};
-        return QByteArray(b, 2);
-    };
-    QByteArray wav = "RIFF" + le32(36 + quint32(data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(2) +
-                     le32(rate) + le32(rate * 4) + le16(4) + le16(16) + "data" + le32(quint32(data.size())) + data;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(wav);
-}
+using apptest::writeWav;
 
 // Over ssh, from a script: no display, no platform chosen, and the engine still converts.
 TEST_F(CorvelleProcess, EngineRoleRunsWithoutADisplay)

@@ -9,17 +9,6 @@
 
 namespace {
 
-QStringList fileLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 TEST(LogMirror, EveryPaneLineWithItsPrefix)
 {
     const QString mirror = QString::fromLocal8Bit(qgetenv("QARN_AI_GUI_LOG"));
@@ -39,7 +28,7 @@ TEST(LogMirror, EveryPaneLineWithItsPrefix)
     qputenv("QARN_AI_GUI_LOG", other.toLocal8Bit());
     window.appendLog(QStringLiteral("later"), false);
 
-    const QStringList lines = fileLines(mirror);
+    const QStringList lines = apptest::fileLines(mirror);
     ASSERT_GE(lines.size(), 5);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[log] 参数保存位置: ")));
     EXPECT_EQ(lines.mid(lines.size() - 3),

@@ -2,7 +2,7 @@
 #include "app_test_support.h"
 
 #include "app/dialogs.h"
-#include "app/file_list_widget.h"
+#include "queue/file_list_widget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,33 +12,18 @@ protected:
     {
         apptest::app();
         ASSERT_TRUE(dir.isValid());
-        env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QARN_SETTINGS_DIR"), dir.filePath(QStringLiteral("settings")));
-        env.insert(QStringLiteral("TMPDIR"), dir.path());
-        env.insert(QStringLiteral("QARN_NO_UPDATE_CHECK"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env = apptest::programEnvironment(dir.path());
         env.insert(QStringLiteral("QARN_AI_GUI_LOG"), mirror());
         env.insert(QStringLiteral("QARN_GUI_INPROC"), QString::fromLatin1(GetParam()));
 #ifdef QARN_ENGINE_PROGRAM
         env.insert(QStringLiteral("QARN_ENGINE_BIN"), QStringLiteral(QARN_ENGINE_PROGRAM));
 #endif
-        for (const char* name : {"QARN_ENGINE_LOG", "QARN_AI_TAB", "QARN_GUI_TAB", "QARN_AI_AUTOCLOSE"})
-            env.remove(QString::fromLatin1(name));
     }
 
     QString mirror() const { return dir.filePath(QStringLiteral("gui.log")); }
 
     // The mirror's lines without their line feeds.
-    QStringList mirrorLines() const
-    {
-        QFile file(mirror());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        return lines;
-    }
+    QStringList mirrorLines() const { return apptest::fileLines(mirror()); }
 
     // Runs Corvelle; whether it ended by itself within the time.
     bool run(int timeoutMs)
