@@ -1,11 +1,12 @@
-#include "c_locale.h"
+// vformatC under the "C" locale, so numbers never take the user's decimal comma.
+#include "log.h"
 
 #include <cstdio>
 #include <locale.h>
 
 namespace qarn_bridge_rx {
 
-int vsnprintfC(char* buf, size_t size, const char* fmt, va_list ap) {
+int vformatC(char* buf, size_t size, const char* fmt, va_list ap) {
     static const _locale_t cLocale = _create_locale(LC_ALL, "C");
     if (size == 0) return _vscprintf_l(fmt, cLocale, ap);
     va_list copy;

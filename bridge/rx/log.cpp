@@ -1,15 +1,9 @@
 #include "log.h"
 
-#include "c_locale.h"
-
 #include <cstdio>
 #include <vector>
 
 namespace qarn_bridge_rx {
-
-int vformatC(char* buf, size_t size, const char* fmt, va_list ap) {
-    return vsnprintfC(buf, size, fmt, ap);
-}
 
 int formatC(char* buf, size_t size, const char* fmt, ...) {
     va_list ap;

@@ -14,7 +14,8 @@ using LogFn = std::function<void(const std::string&)>;
 constexpr size_t kMaxLogChars = 511;
 
 // printf into buf (size bytes, NUL-terminated) with '.' as the decimal point whatever the process locale.
-// Returns the length that the full text would have had, like vsnprintf.
+// Returns the length that the full text would have had, like vsnprintf. vformatC lives in the platform
+// files (c_locale_*.cpp), as the C locale is reached differently on each.
 int formatC(char* buf, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 int vformatC(char* buf, size_t size, const char* fmt, va_list ap);
 

@@ -406,12 +406,12 @@ void Receiver::playbackLoop() {
         sink = sink_.get();
         f = format_;
     }
-    writeChunkFrames_ = writeChunkFor(f);
+    const uint64_t writeChunkFrames = writeChunkFor(f);
     uint64_t minBytes = 0;
-    if (writeChunkFrames_ != 0 && f.frameBytes != 0) {
-        minBytes = writeChunkFrames_ > kMaxChunkBytes / f.frameBytes ? kMaxChunkBytes : writeChunkFrames_ * f.frameBytes;
+    if (writeChunkFrames != 0 && f.frameBytes != 0) {
+        minBytes = writeChunkFrames > kMaxChunkBytes / f.frameBytes ? kMaxChunkBytes : writeChunkFrames * f.frameBytes;
         logf(log, "[bridge] DSD 写粒度: 攒到 %llu 帧(%llu B)再写设备(逐包写实测会让 DoP 静音)\n",
-             (unsigned long long)writeChunkFrames_, (unsigned long long)minBytes);
+             (unsigned long long)writeChunkFrames, (unsigned long long)minBytes);
     }
     PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, log, firstWriteLogged_);
     std::vector<uint8_t> chunk;

@@ -86,7 +86,6 @@ private:
     const std::string deviceString_;
     const uint32_t bufferMs_;
     const int bits_;
-    uint64_t writeChunkFrames_ = 0;
     const bool exclusive_;
     const int backend_;
     net::UdpSocket socket_;

@@ -196,8 +196,6 @@ qarn_output* openAlsa(const std::string& pcmName, const OutputRequest& r) {
         }
     } else {
         if (r.rate <= 0) return nullptr;
-        // DoP markers do not survive conversion, so DoP never goes through the plug layer.
-        if (r.dsd) noConvert = true;
         if (r.isFloat) {
             if (r.bits != 32 || r.dsd) return nullptr;
             candidates.push_back({SND_PCM_FORMAT_FLOAT_LE, 32, 4, r.rate, r.rate});
@@ -209,6 +207,7 @@ qarn_output* openAlsa(const std::string& pcmName, const OutputRequest& r) {
             candidates.push_back({SND_PCM_FORMAT_S32_LE, 32, 4, r.rate, r.rate});
         }
     }
+    // Bitstreams and DoP markers do not survive conversion: they never go through the plug layer.
     if (r.encoding != 0 || r.dsd) noConvert = true;
     for (const Candidate& c : candidates) {
         if (qarn_output* out = tryOpen(pcmName, r, c, noConvert)) return out;

@@ -191,6 +191,17 @@ TEST(DeviceSink, NativeDsdOpensInItsOwnWordWidth) {
     f.frameBytes = 6;
     DeviceSink odd(w.name("native=1"), true, 0, 0, w.logs.fn());
     EXPECT_FALSE(odd.open(f));
+
+    // The device picks the width itself (bits 1: any) and opens 32-bit words: the sink refuses them.
+    VirtualDevice any;
+    f.bits = 1;
+    f.frameBytes = 2;
+    DeviceSink picked(any.name("native=1"), true, 0, 0, any.logs.fn());
+    EXPECT_FALSE(picked.open(f));
+    const auto opened = readTrace(any.trace);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_TRUE(opened[0].ok);
+    EXPECT_EQ(any.logs.count("不补零不截断"), 1u);
 }
 
 TEST(DeviceSink, UsbPathFailsHonestly) {
