@@ -1,6 +1,7 @@
 // Conversions measured with the inspector: levels, noise and harmonics, tags, channels, EQ, progress and logs.
 #include "audio_inspect.h"
 #include "dsdfile.h"
+#include "modulator.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,28 @@ TEST(EngineConvert, RoundTripKeepsToneLevelAndBand) {
             EXPECT_LT(tone.noiseDbc, c.maxNoise) << c.pcm;
             EXPECT_LT(tone.thdDbc, -100.0) << c.pcm;
         }
+    }
+}
+
+// Every order the loop takes stays stable and its bit density follows the input (ones = (1 + x) / 2).
+TEST(EngineModulator, EveryOrderTracksItsInput) {
+    for (int order = 1; order <= qe::SigmaDelta::kMaxOrder; ++order) {
+        const qe::NoiseTransfer ntf = qe::designNoiseTransfer(order, 44100.0 * 64, 20000.0, 1.3);
+        EXPECT_LE(ntf.outOfBandGain, 1.3 + 1e-6) << order;
+        qe::SigmaDelta sd(ntf);
+        for (const double x : {0.25, -0.4}) {
+            const std::vector<double> in(16384, x);
+            std::vector<uint8_t> bits(in.size() + 2);  // eight steps per sample: one byte each
+            // The first call ramps from 0 to x; the density is taken over the second.
+            sd.runInterpolated(in.data(), in.size(), 8, bits.data(), false);
+            const size_t n = sd.runInterpolated(in.data(), in.size(), 8, bits.data(), false);
+            ASSERT_EQ(n, in.size());
+            size_t ones = 0;
+            for (size_t i = 0; i < n; ++i) ones += static_cast<size_t>(__builtin_popcount(bits[i]));
+            EXPECT_NEAR(static_cast<double>(ones) / (8.0 * static_cast<double>(n)), (1.0 + x) / 2.0, 0.002)
+                << "order " << order << ", input " << x;
+        }
+        EXPECT_EQ(sd.resets(), 0u) << order;
     }
 }
 
