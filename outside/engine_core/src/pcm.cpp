@@ -37,21 +37,29 @@ PcmSource::~PcmSource() {
     if (sf_) sf_close(sf_);
 }
 
-int PcmSource::openDsd(const std::string& path, std::string& error) {
-    dsd_ = std::make_unique<Dsd>();
+int openDsdInput(const std::string& path, DsdReader& reader, int& family, int& d, std::string& error) {
     auto src = openFileSource(path, error);
     if (!src) return -10;
-    if (int rc = dsd_->reader.open(std::move(src), error); rc != 0) {
+    if (int rc = reader.open(std::move(src), error); rc != 0) {
         error = "'" + path + "': " + error;
         return rc;
     }
-    const DsdInfo& info = dsd_->reader.info();
-    const uint32_t family = info.rate % 44100 == 0 ? 44100 : 48000;
-    if (info.rate % (64u * family) != 0) {
-        error = "'" + path + "': DSD rate " + std::to_string(info.rate) + " Hz is not a multiple of DSD64";
+    const uint32_t rate = reader.info().rate;
+    const uint32_t fam = rate % 44100 == 0 ? 44100 : 48000;
+    if (rate % (64u * fam) != 0) {
+        error = "'" + path + "': DSD rate " + std::to_string(rate) + " Hz is not a multiple of DSD64";
         return -10;
     }
-    dsd_->d = static_cast<int>(info.rate / (64u * family));
+    family = static_cast<int>(fam);
+    d = static_cast<int>(rate / (64u * fam));
+    return 0;
+}
+
+int PcmSource::openDsd(const std::string& path, std::string& error) {
+    dsd_ = std::make_unique<Dsd>();
+    int family = 0;
+    if (int rc = openDsdInput(path, dsd_->reader, family, dsd_->d, error); rc != 0) return rc;
+    const DsdInfo& info = dsd_->reader.info();
     auto tables = DsdDecimator::makeTables(dsd_->d, info.rate, 0.3 * 8.0 * family);
     for (int c = 0; c < info.channels; ++c) dsd_->dec.push_back(std::make_unique<DsdDecimator>(tables, dsd_->d));
     dsd_->out.resize(static_cast<size_t>(info.channels));
@@ -123,9 +131,8 @@ int PcmSource::open(const std::string& input, std::string& error) {
             info.format = SF_FORMAT_RAW | SF_FORMAT_PCM_16 | (type == "binary" ? SF_ENDIAN_LITTLE : SF_ENDIAN_BIG);
         }
         start = t.start * 44100 / 75;  // CD frames are 588 samples at 44.1 kHz
-        if (k + 1 < sheet.tracks.size() && sheet.tracks[k + 1].file == t.file) {
-            const CueTrack& n = sheet.tracks[k + 1];
-            const int64_t end = (n.index0 >= 0 ? n.index0 : n.start) * 44100 / 75;
+        if (const int64_t endFrame = cueTrackEnd(sheet, k); endFrame >= 0) {
+            const int64_t end = endFrame * 44100 / 75;
             length = end > start ? end - start : 0;
         }
         tags_.title = t.title;

@@ -130,9 +130,8 @@ int discListText(const std::string& url, std::string& reply) {
         std::string display = "Track " + std::string(t.number < 10 ? "0" : "") + std::to_string(t.number);
         if (!t.title.empty()) display += " - " + t.title;
         int64_t len = -1;
-        if (k + 1 < sheet.tracks.size() && sheet.tracks[k + 1].file == t.file) {
-            const CueTrack& n = sheet.tracks[k + 1];
-            len = (n.index0 >= 0 ? n.index0 : n.start) - t.start;
+        if (const int64_t end = cueTrackEnd(sheet, k); end >= 0) {
+            len = end - t.start;
         } else {
             SF_INFO info{};
             const std::string file = resolveCueFile(path, t.file);
