@@ -89,7 +89,8 @@ TEST(EngineConvert, DsfHeaderTagsAndExactLength) {
     struct stat st{};
     ASSERT_EQ(::stat((t / "o.dsf").c_str(), &st), 0);
     const uint64_t blocks = (22050u * 64u / 8 + 4095) / 4096;
-    EXPECT_GT(static_cast<uint64_t>(st.st_size), 92 + blocks * 4096);
+    const size_t tag = qe::buildId3(qe::Tags{"Ärtist", "Tïtle", "Al", "", "", "", "3"}).size();
+    EXPECT_EQ(static_cast<uint64_t>(st.st_size), 92 + blocks * 4096 + tag);
     // A DFF carries the artist and title chunks, also when empty.
     const auto d = runEngine({"-i", t / "in.wav", "--artist", "", "--title", "", t / "o.dff"});
     ASSERT_EQ(d.rc, 0) << d.err;
