@@ -67,7 +67,6 @@ int PcmSource::openDsd(const std::string& path, std::string& error) {
     rate_ = 8.0 * family;
     frames_ = static_cast<int64_t>(dsd_->reader.totalBytes() / static_cast<uint64_t>(dsd_->d));
     left_ = frames_;
-    tags_ = info.tags;
     return 0;
 }
 
@@ -103,7 +102,7 @@ int64_t PcmSource::readDsd(double* buf, int64_t frames) {
 
 int PcmSource::open(const std::string& input, std::string& error) {
     std::string path = input;
-    int64_t start = 0, length = -1;
+    int64_t startCd = 0, endCd = -1;  // a cue track's bounds in its file, in CD frames (1/75 s)
     SF_INFO info{};
     bool raw = false;
     if (input.rfind("cdda://cue:", 0) == 0) {
@@ -130,11 +129,8 @@ int PcmSource::open(const std::string& input, std::string& error) {
             info.channels = 2;
             info.format = SF_FORMAT_RAW | SF_FORMAT_PCM_16 | (type == "binary" ? SF_ENDIAN_LITTLE : SF_ENDIAN_BIG);
         }
-        start = t.start * 44100 / 75;  // CD frames are 588 samples at 44.1 kHz
-        if (const int64_t endFrame = cueTrackEnd(sheet, k); endFrame >= 0) {
-            const int64_t end = endFrame * 44100 / 75;
-            length = end > start ? end - start : 0;
-        }
+        startCd = t.start;
+        endCd = cueTrackEnd(sheet, k);
         tags_.title = t.title;
         tags_.artist = t.performer.empty() ? sheet.performer : t.performer;
         tags_.album = sheet.title;
@@ -153,8 +149,25 @@ int PcmSource::open(const std::string& input, std::string& error) {
         error = "'" + path + "' is a container that needs the external decoder";
         return -55;
     }
+    const bool fromCue = input.starts_with("cdda://");
+    // The frames of the file that belong to the track, at the file's own rate (a whole file outside a cue sheet).
+    auto bound = [&](int64_t total, int64_t& start) {
+        start = std::min(startCd * static_cast<int64_t>(rate_) / 75, total);
+        int64_t frames = total - start;
+        if (endCd >= 0) frames = std::min(frames, std::max<int64_t>(0, endCd * static_cast<int64_t>(rate_) / 75 - start));
+        return frames;
+    };
     const std::string ext = extensionOf(path);
-    if (!raw && (ext == ".dsf" || ext == ".dff")) return openDsd(path, error);
+    if (!raw && (ext == ".dsf" || ext == ".dff")) {
+        if (int rc = openDsd(path, error); rc != 0) return rc;
+        if (!fromCue) tags_ = dsd_->reader.info().tags;
+        int64_t start = 0;
+        frames_ = bound(frames_, start);
+        left_ = frames_;
+        // Output n of the decimator is centred on input byte n * D, so the track starts start * D bytes in.
+        dsd_->reader.skip(static_cast<uint64_t>(start) * static_cast<uint64_t>(dsd_->d));
+        return 0;
+    }
     sf_ = sf_open(path.c_str(), SFM_READ, &info);
     if (!sf_) {
         error = "cannot read '" + path + "': " + sf_strerror(nullptr);
@@ -167,15 +180,14 @@ int PcmSource::open(const std::string& input, std::string& error) {
     }
     channels_ = info.channels;
     rate_ = info.samplerate;
-    if (start > info.frames) start = info.frames;
+    int64_t start = 0;
+    frames_ = bound(info.frames, start);
     if (start > 0 && sf_seek(sf_, start, SEEK_SET) < 0) {
         error = "cannot seek in '" + path + "'";
         return -10;
     }
-    frames_ = info.frames - start;
-    if (length >= 0 && length < frames_) frames_ = length;
     left_ = frames_;
-    if (!input.starts_with("cdda://")) {
+    if (!fromCue) {
         auto get = [&](int id, std::string& field) {
             const char* s = sf_get_string(sf_, id);
             if (s) field = s;
