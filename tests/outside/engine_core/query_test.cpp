@@ -142,6 +142,10 @@ TEST(EngineDisc, CueTrackBoundsFollowTheFilesRate) {
         const std::string cue = t / (std::string(c.file) + ".cue");
         std::ofstream(cue) << "FILE \"" << c.file << "\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
                            << "  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n";
+        int rc;
+        const std::string list = twoCalls(qarn_engine_disc_list, ("cdda://cue:" + cue).c_str(), rc);
+        EXPECT_NE(list.find("Track 01 (0:01)\t"), std::string::npos) << list;
+        EXPECT_NE(list.find("Track 02 (0:02)\t"), std::string::npos) << list;
         const std::string first = t / (std::string(c.file) + "-1.dsf"), second = t / (std::string(c.file) + "-2.dsf");
         auto r = qet::runEngine({"-i", "cdda://cue:" + cue + "?track=1", first});
         ASSERT_EQ(r.rc, 0) << r.err;
