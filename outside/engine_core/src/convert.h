@@ -48,6 +48,9 @@ struct Settings {
 // Reads the settings; notes options that have no effect. Returns 0 or an exit code (-2, -30) after an error line.
 int readSettings(const ParsedArgs& args, Job& job, Settings& s);
 
+// True when both paths name one existing file (also through links), so writing one would destroy the other.
+bool sameFile(const std::string& a, const std::string& b);
+
 int runForward(const Settings& s, Job& job);
 int runReverse(const Settings& s, Job& job);
 

@@ -107,6 +107,12 @@ bool parseCue(const std::string& textIn, CueSheet& out, std::string& error) {
     return true;
 }
 
+int64_t cueTrackEnd(const CueSheet& sheet, size_t k) {
+    if (k + 1 >= sheet.tracks.size() || sheet.tracks[k + 1].file != sheet.tracks[k].file) return -1;
+    const CueTrack& n = sheet.tracks[k + 1];
+    return n.index0 >= 0 ? n.index0 : n.start;
+}
+
 bool loadCue(const std::string& path, CueSheet& out, std::string& error) {
     auto src = openFileSource(path, error);
     if (!src) return false;

@@ -23,6 +23,10 @@ struct CueSheet {
     std::vector<CueTrack> tracks;
 };
 
+// Where track k ends within its file, in CD frames: where the next track of the same file begins (its INDEX 00
+// when given, so the pregap belongs to that track), or -1 when the track runs to the end of its file.
+int64_t cueTrackEnd(const CueSheet& sheet, size_t k);
+
 // Parses the text of a cue sheet. False with an error when it holds no usable track or is malformed.
 bool parseCue(const std::string& text, CueSheet& out, std::string& error);
 // Reads and parses a cue sheet file (at most 1 MiB).

@@ -4,6 +4,7 @@
 
 #include "tags.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     const DsdInfo& info() const { return info_; }
     // Up to maxBytes per channel into out[ch]; returns the bytes per channel read (0 at the end), -1 on a read error.
     long read(std::vector<std::vector<uint8_t>>& out, size_t maxBytes);
+    // Moves the read position n bytes per channel on (not past the end).
+    void skip(uint64_t n) { pos_ = std::min(totalBytes(), pos_ + n); }
     // Bytes per channel at the end that only hold an idle pattern (0x69/0x96/0x55/0xAA/0x00), at most maxScan.
     uint64_t trailingIdleBytes(uint64_t maxScan);
     uint64_t totalBytes() const { return (info_.samples + 7) / 8; }

@@ -14,7 +14,4 @@ int runEngine(int argc, const char* const* argv, Output out, std::shared_ptr<Sto
 // the program) and runs the job.
 int engineMain(int argc, char** argv);
 
-// True when the command line carries the in-process host block; the programs refuse such command lines.
-bool carriesHostBlock(int argc, const char* const* argv);
-
 } // namespace qe

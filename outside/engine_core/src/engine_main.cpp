@@ -96,15 +96,6 @@ int runEngine(int argc, const char* const* argv, Output out, std::shared_ptr<Sto
     return s.reverse ? runReverse(s, job) : runForward(s, job);
 }
 
-bool carriesHostBlock(int argc, const char* const* argv) {
-    ParsedArgs args;
-    std::string error;
-    if (parseArgs(argc, argv, args, error) == 0) return args.inprocHost;
-    for (int i = 1; i < argc; ++i)
-        if (argv[i] && std::strncmp(argv[i], "-inproc-", 8) == 0) return true;
-    return false;
-}
-
 int engineMain(int argc, char** argv) {
     auto state = std::make_shared<StopState>();
     ParsedArgs args;

@@ -8,8 +8,6 @@
 #include "parallel.h"
 #include "text.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -32,11 +30,6 @@ struct Channel {
     int64_t produced = 0;   // samples at the intermediate rate
     uint64_t clipped = 0;
 };
-
-bool sameFile(const std::string& a, const std::string& b) {
-    struct stat sa{}, sb{};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
 
 std::string rateName(int os) { return "DSD" + std::to_string(os); }
 
@@ -134,31 +127,31 @@ int runForward(const Settings& s, Job& job) {
     int64_t done = 0;
     bool stopped = false, readError = false, writeError = false;
 
-    auto emit = [&](bool last) {
+    // One channel's block at the intermediate rate on to the modulator (runs on the channel's thread).
+    auto modulate = [&](Channel& k, bool last) {
         // Cut or pad the tail so that the output holds exactly the input's duration.
-        forChannels(ch.size(), [&](size_t c) {
-            Channel& k = ch[c];
-            if (last) {
-                if (k.produced + static_cast<int64_t>(k.mid.size()) > expectedMid)
-                    k.mid.resize(static_cast<size_t>(std::max<int64_t>(0, expectedMid - k.produced)));
-                else
-                    k.mid.resize(static_cast<size_t>(expectedMid - k.produced), 0.0);
-            }
-            k.produced += static_cast<int64_t>(k.mid.size());
-            if (!dsd) return;
-            for (double& v : k.mid) {
-                v *= kModScale;
-                if (v > kModLimit) { v = kModLimit; ++k.clipped; }
-                else if (v < -kModLimit) { v = -kModLimit; ++k.clipped; }
-            }
-            k.bits.resize(k.mid.size() * static_cast<size_t>(factor) / 8 + 2);
-            k.bits.resize(k.sd->runInterpolated(k.mid.data(), k.mid.size(), factor, k.bits.data(), false));
-            if (last) {
-                const size_t b = k.bits.size();
-                k.bits.resize(b + 1);
-                k.bits.resize(b + k.sd->flushBits(k.bits.data() + b, false));
-            }
-        });
+        if (last) {
+            if (k.produced + static_cast<int64_t>(k.mid.size()) > expectedMid)
+                k.mid.resize(static_cast<size_t>(std::max<int64_t>(0, expectedMid - k.produced)));
+            else
+                k.mid.resize(static_cast<size_t>(expectedMid - k.produced), 0.0);
+        }
+        k.produced += static_cast<int64_t>(k.mid.size());
+        if (!dsd) return;
+        for (double& v : k.mid) {
+            v *= kModScale;
+            if (v > kModLimit) { v = kModLimit; ++k.clipped; }
+            else if (v < -kModLimit) { v = -kModLimit; ++k.clipped; }
+        }
+        k.bits.resize(k.mid.size() * static_cast<size_t>(factor) / 8 + 2);
+        k.bits.resize(k.sd->runInterpolated(k.mid.data(), k.mid.size(), factor, k.bits.data(), false));
+        if (last) {
+            const size_t b = k.bits.size();
+            k.bits.resize(b + 1);
+            k.bits.resize(b + k.sd->flushBits(k.bits.data() + b, false));
+        }
+    };
+    auto writeBlock = [&] {
         if (dsd) {
             std::vector<const uint8_t*> p;
             for (auto& k : ch) p.push_back(k.bits.data());
@@ -216,8 +209,9 @@ int runForward(const Settings& s, Job& job) {
                 for (double& v : k.in) v *= precut;
             k.mid.clear();
             k.rs.process(k.in.data(), k.in.size(), k.mid);
+            modulate(k, false);
         });
-        emit(false);
+        writeBlock();
         done += got;
         if (total > 0) job.progress(100.0 * static_cast<double>(done) / static_cast<double>(total) * 0.999);
     }
@@ -226,8 +220,9 @@ int runForward(const Settings& s, Job& job) {
         forChannels(ch.size(), [&](size_t c) {
             ch[c].mid.clear();
             ch[c].rs.process(nullptr, 0, ch[c].mid);
+            modulate(ch[c], true);
         });
-        emit(true);
+        writeBlock();
     }
     uint64_t samples = 0;
     if (dsd) {

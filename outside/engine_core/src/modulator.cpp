@@ -103,10 +103,6 @@ SigmaDelta::SigmaDelta(const NoiseTransfer& ntf) : order_(std::clamp(ntf.order, 
     }
 }
 
-void SigmaDelta::reset() {
-    for (double& s : s_) s = 0.0;
-}
-
 // The loop with the order fixed at compile time keeps the whole state in registers.
 template <int N>
 size_t SigmaDelta::runN(const double* in, size_t count, int factor, uint8_t* out, bool lsbFirst) {
@@ -157,31 +153,16 @@ size_t SigmaDelta::runN(const double* in, size_t count, int factor, uint8_t* out
 
 size_t SigmaDelta::runInterpolated(const double* in, size_t count, int factor, uint8_t* out, bool lsbFirst) {
     switch (order_) {
+    case 1: return runN<1>(in, count, factor, out, lsbFirst);
+    case 2: return runN<2>(in, count, factor, out, lsbFirst);
+    case 3: return runN<3>(in, count, factor, out, lsbFirst);
+    case 4: return runN<4>(in, count, factor, out, lsbFirst);
     case 5: return runN<5>(in, count, factor, out, lsbFirst);
     case 6: return runN<6>(in, count, factor, out, lsbFirst);
     case 7: return runN<7>(in, count, factor, out, lsbFirst);
-    default: break;
+    case 8: return runN<8>(in, count, factor, out, lsbFirst);
+    default: return runN<kMaxOrder>(in, count, factor, out, lsbFirst);
     }
-    size_t bytes = 0;
-    const double inv = 1.0 / factor;
-    double prev = last_;
-    for (size_t i = 0; i < count; ++i) {
-        const double dx = (in[i] - prev) * inv;
-        double x = prev;
-        for (int k = 0; k < factor; ++k) {
-            x += dx;
-            const unsigned bit = static_cast<unsigned>(step(x));
-            if (lsbFirst) acc_ |= bit << nbits_; else acc_ = (acc_ << 1) | bit;
-            if (++nbits_ == 8) {
-                out[bytes++] = static_cast<uint8_t>(acc_);
-                acc_ = 0;
-                nbits_ = 0;
-            }
-        }
-        prev = in[i];
-    }
-    last_ = prev;
-    return bytes;
 }
 
 size_t SigmaDelta::flushBits(uint8_t* out, bool lsbFirst) {

@@ -28,29 +28,12 @@ public:
     static constexpr int kMaxOrder = 9;
     explicit SigmaDelta(const NoiseTransfer& ntf);
 
-    // Modulates one sample; returns the bit (1 = +1, 0 = -1).
-    inline int step(double x) {
-        double u = x + s_[0];
-        double v = u >= 0.0 ? 1.0 : -1.0;
-        if (u > kLimit || u < -kLimit) {
-            reset();
-            ++resets_;
-            u = x;
-        }
-        const double e = v - u;
-        const double w = s_[0];
-        for (int k = 0; k < order_ - 1; ++k) s_[k] = s_[k + 1] + b_[k] * e - a_[k] * w;
-        s_[order_ - 1] = b_[order_ - 1] * e - a_[order_ - 1] * w;
-        return v > 0.0;
-    }
-
     // Linear interpolation from the last sample to each of `in`, `factor` modulator steps per input sample, bits
     // packed into `out` (first bit in time at the LSB when lsbFirst, else at the MSB). Returns the bytes written.
     // Bits that do not fill a byte wait for the next call; flushBits writes them (zero-padded) at the end.
     size_t runInterpolated(const double* in, size_t count, int factor, uint8_t* out, bool lsbFirst);
     size_t flushBits(uint8_t* out, bool lsbFirst);
 
-    void reset();
     uint64_t resets() const { return resets_; }
     int order() const { return order_; }
 

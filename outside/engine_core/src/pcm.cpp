@@ -37,21 +37,29 @@ PcmSource::~PcmSource() {
     if (sf_) sf_close(sf_);
 }
 
-int PcmSource::openDsd(const std::string& path, std::string& error) {
-    dsd_ = std::make_unique<Dsd>();
+int openDsdInput(const std::string& path, DsdReader& reader, int& family, int& d, std::string& error) {
     auto src = openFileSource(path, error);
     if (!src) return -10;
-    if (int rc = dsd_->reader.open(std::move(src), error); rc != 0) {
+    if (int rc = reader.open(std::move(src), error); rc != 0) {
         error = "'" + path + "': " + error;
         return rc;
     }
-    const DsdInfo& info = dsd_->reader.info();
-    const uint32_t family = info.rate % 44100 == 0 ? 44100 : 48000;
-    if (info.rate % (64u * family) != 0) {
-        error = "'" + path + "': DSD rate " + std::to_string(info.rate) + " Hz is not a multiple of DSD64";
+    const uint32_t rate = reader.info().rate;
+    const uint32_t fam = rate % 44100 == 0 ? 44100 : 48000;
+    if (rate % (64u * fam) != 0) {
+        error = "'" + path + "': DSD rate " + std::to_string(rate) + " Hz is not a multiple of DSD64";
         return -10;
     }
-    dsd_->d = static_cast<int>(info.rate / (64u * family));
+    family = static_cast<int>(fam);
+    d = static_cast<int>(rate / (64u * fam));
+    return 0;
+}
+
+int PcmSource::openDsd(const std::string& path, std::string& error) {
+    dsd_ = std::make_unique<Dsd>();
+    int family = 0;
+    if (int rc = openDsdInput(path, dsd_->reader, family, dsd_->d, error); rc != 0) return rc;
+    const DsdInfo& info = dsd_->reader.info();
     auto tables = DsdDecimator::makeTables(dsd_->d, info.rate, 0.3 * 8.0 * family);
     for (int c = 0; c < info.channels; ++c) dsd_->dec.push_back(std::make_unique<DsdDecimator>(tables, dsd_->d));
     dsd_->out.resize(static_cast<size_t>(info.channels));
@@ -59,7 +67,6 @@ int PcmSource::openDsd(const std::string& path, std::string& error) {
     rate_ = 8.0 * family;
     frames_ = static_cast<int64_t>(dsd_->reader.totalBytes() / static_cast<uint64_t>(dsd_->d));
     left_ = frames_;
-    tags_ = info.tags;
     return 0;
 }
 
@@ -95,7 +102,7 @@ int64_t PcmSource::readDsd(double* buf, int64_t frames) {
 
 int PcmSource::open(const std::string& input, std::string& error) {
     std::string path = input;
-    int64_t start = 0, length = -1;
+    int64_t startCd = 0, endCd = -1;  // a cue track's bounds in its file, in CD frames (1/75 s)
     SF_INFO info{};
     bool raw = false;
     if (input.rfind("cdda://cue:", 0) == 0) {
@@ -122,12 +129,8 @@ int PcmSource::open(const std::string& input, std::string& error) {
             info.channels = 2;
             info.format = SF_FORMAT_RAW | SF_FORMAT_PCM_16 | (type == "binary" ? SF_ENDIAN_LITTLE : SF_ENDIAN_BIG);
         }
-        start = t.start * 44100 / 75;  // CD frames are 588 samples at 44.1 kHz
-        if (k + 1 < sheet.tracks.size() && sheet.tracks[k + 1].file == t.file) {
-            const CueTrack& n = sheet.tracks[k + 1];
-            const int64_t end = (n.index0 >= 0 ? n.index0 : n.start) * 44100 / 75;
-            length = end > start ? end - start : 0;
-        }
+        startCd = t.start;
+        endCd = cueTrackEnd(sheet, k);
         tags_.title = t.title;
         tags_.artist = t.performer.empty() ? sheet.performer : t.performer;
         tags_.album = sheet.title;
@@ -146,8 +149,25 @@ int PcmSource::open(const std::string& input, std::string& error) {
         error = "'" + path + "' is a container that needs the external decoder";
         return -55;
     }
+    const bool fromCue = input.starts_with("cdda://");
+    // The frames of the file that belong to the track, at the file's own rate (a whole file outside a cue sheet).
+    auto bound = [&](int64_t total, int64_t& start) {
+        start = std::min(startCd * static_cast<int64_t>(rate_) / 75, total);
+        int64_t frames = total - start;
+        if (endCd >= 0) frames = std::min(frames, std::max<int64_t>(0, endCd * static_cast<int64_t>(rate_) / 75 - start));
+        return frames;
+    };
     const std::string ext = extensionOf(path);
-    if (!raw && (ext == ".dsf" || ext == ".dff")) return openDsd(path, error);
+    if (!raw && (ext == ".dsf" || ext == ".dff")) {
+        if (int rc = openDsd(path, error); rc != 0) return rc;
+        if (!fromCue) tags_ = dsd_->reader.info().tags;
+        int64_t start = 0;
+        frames_ = bound(frames_, start);
+        left_ = frames_;
+        // Output n of the decimator is centred on input byte n * D, so the track starts start * D bytes in.
+        dsd_->reader.skip(static_cast<uint64_t>(start) * static_cast<uint64_t>(dsd_->d));
+        return 0;
+    }
     sf_ = sf_open(path.c_str(), SFM_READ, &info);
     if (!sf_) {
         error = "cannot read '" + path + "': " + sf_strerror(nullptr);
@@ -160,15 +180,14 @@ int PcmSource::open(const std::string& input, std::string& error) {
     }
     channels_ = info.channels;
     rate_ = info.samplerate;
-    if (start > info.frames) start = info.frames;
+    int64_t start = 0;
+    frames_ = bound(info.frames, start);
     if (start > 0 && sf_seek(sf_, start, SEEK_SET) < 0) {
         error = "cannot seek in '" + path + "'";
         return -10;
     }
-    frames_ = info.frames - start;
-    if (length >= 0 && length < frames_) frames_ = length;
     left_ = frames_;
-    if (!input.starts_with("cdda://")) {
+    if (!fromCue) {
         auto get = [&](int id, std::string& field) {
             const char* s = sf_get_string(sf_, id);
             if (s) field = s;

@@ -12,6 +12,12 @@ typedef struct sf_private_tag SNDFILE;
 
 namespace qe {
 
+class DsdReader;
+
+// Opens a DSF or DFF file and derives what decoding it needs: its family rate (44100 or 48000) and D, the bytes
+// per channel behind one sample at eight times that rate. Returns 0, -10 or -30, with a message naming the file.
+int openDsdInput(const std::string& path, DsdReader& reader, int& family, int& d, std::string& error);
+
 class PcmSource {
 public:
     PcmSource();

@@ -1,6 +1,7 @@
 #include "query.h"
 
 #include "cue.h"
+#include "pcm.h"
 #include "text.h"
 
 #include <alsa/asoundlib.h>
@@ -130,24 +131,14 @@ int discListText(const std::string& url, std::string& reply) {
         std::string display = "Track " + std::string(t.number < 10 ? "0" : "") + std::to_string(t.number);
         if (!t.title.empty()) display += " - " + t.title;
         int64_t len = -1;
-        if (k + 1 < sheet.tracks.size() && sheet.tracks[k + 1].file == t.file) {
-            const CueTrack& n = sheet.tracks[k + 1];
-            len = (n.index0 >= 0 ? n.index0 : n.start) - t.start;
+        if (const int64_t end = cueTrackEnd(sheet, k); end >= 0) {
+            len = end - t.start;
         } else {
-            SF_INFO info{};
-            const std::string file = resolveCueFile(path, t.file);
-            const std::string type = lowerAscii(t.fileType);
-            SNDFILE* sf = nullptr;
-            if (type == "binary" || type == "motorola") {
-                info.samplerate = 44100;
-                info.channels = 2;
-                info.format = SF_FORMAT_RAW | SF_FORMAT_PCM_16;
-            }
-            sf = sf_open(file.c_str(), SFM_READ, &info);
-            if (sf) {
-                len = info.frames * 75 / std::max(info.samplerate, 1) - t.start;
-                sf_close(sf);
-            }
+            // The last track of its file: as long as what a conversion of it reads.
+            PcmSource src;
+            std::string ignored;
+            if (src.open(cueTrackUrl(path, t.number), ignored) == 0 && src.rate() > 0)
+                len = static_cast<int64_t>(static_cast<double>(src.frames()) * 75.0 / src.rate());
         }
         if (len >= 0) {
             const int64_t secs = len / 75;

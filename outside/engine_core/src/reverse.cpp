@@ -8,8 +8,6 @@
 #include "parallel.h"
 #include "text.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -38,23 +36,13 @@ int runReverse(const Settings& s, Job& job) {
         job.warn("'" + s.input + "' is a container that needs the external decoder");
         return -55;
     }
-    auto src = openFileSource(s.input, err);
-    if (!src) {
-        job.warn(err);
-        return -10;
-    }
     DsdReader reader;
-    if (int rc = reader.open(std::move(src), err); rc != 0) {
-        job.warn("'" + s.input + "': " + err);
+    int family = 0, d = 1;
+    if (int rc = openDsdInput(s.input, reader, family, d, err); rc != 0) {
+        job.warn(err);
         return rc;
     }
     const DsdInfo& info = reader.info();
-    const int family = info.rate % 44100 == 0 ? 44100 : 48000;
-    if (info.rate % (64u * family) != 0) {
-        job.warn("'" + s.input + "': DSD rate " + fmtInt(info.rate) + " Hz is not a multiple of DSD64");
-        return -10;
-    }
-    const int d = static_cast<int>(info.rate / (64u * family));
     const double midRate = 8.0 * family;
     const int outRate = s.sampling ? s.sampling : 2 * family;
 
@@ -69,8 +57,7 @@ int runReverse(const Settings& s, Job& job) {
             return -2;
         }
     }
-    struct stat a{}, b{};
-    if (::stat(s.input.c_str(), &a) == 0 && ::stat(s.output.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
+    if (sameFile(s.input, s.output)) {
         job.warn("the output would overwrite the input: " + s.output);
         return -20;
     }
@@ -128,20 +115,20 @@ int runReverse(const Settings& s, Job& job) {
     int64_t written = 0;
     bool stopped = false, readError = false, writeError = false;
 
-    auto emit = [&](bool last) {
-        forChannels(ch.size(), [&](size_t c) {
-            RevChannel& k = ch[c];
-            if (k.midCount + static_cast<int64_t>(k.mid.size()) > expectedMid)
-                k.mid.resize(static_cast<size_t>(std::max<int64_t>(0, expectedMid - k.midCount)));
-            k.midCount += static_cast<int64_t>(k.mid.size());
-            k.out.clear();
-            k.rs.process(k.mid.data(), k.mid.size(), k.out);
-            if (last) k.rs.process(nullptr, 0, k.out);
-            for (double& v : k.out) {
-                v *= gain;
-                for (Biquad& q : k.eq) v = q.run(v);
-            }
-        });
+    // One channel's decimated block on to the output rate, with gain and tone (runs on the channel's thread).
+    auto resample = [&](RevChannel& k, bool last) {
+        if (k.midCount + static_cast<int64_t>(k.mid.size()) > expectedMid)
+            k.mid.resize(static_cast<size_t>(std::max<int64_t>(0, expectedMid - k.midCount)));
+        k.midCount += static_cast<int64_t>(k.mid.size());
+        k.out.clear();
+        k.rs.process(k.mid.data(), k.mid.size(), k.out);
+        if (last) k.rs.process(nullptr, 0, k.out);
+        for (double& v : k.out) {
+            v *= gain;
+            for (Biquad& q : k.eq) v = q.run(v);
+        }
+    };
+    auto writeBlock = [&](bool last) {
         size_t n = ch[0].out.size();
         if (written + static_cast<int64_t>(n) > expectedOut) n = static_cast<size_t>(std::max<int64_t>(0, expectedOut - written));
         if (last && written + static_cast<int64_t>(n) < expectedOut) {
@@ -169,8 +156,9 @@ int runReverse(const Settings& s, Job& job) {
         forChannels(ch.size(), [&](size_t c) {
             ch[c].mid.clear();
             ch[c].dec->push(bytes[c].data(), static_cast<size_t>(got), ch[c].mid);
+            resample(ch[c], false);
         });
-        emit(false);
+        writeBlock(false);
         done += static_cast<uint64_t>(got);
         job.progress(100.0 * static_cast<double>(done) / static_cast<double>(std::max<uint64_t>(keepBytes, 1)) * 0.999);
     }
@@ -178,8 +166,9 @@ int runReverse(const Settings& s, Job& job) {
         forChannels(ch.size(), [&](size_t c) {
             ch[c].mid.clear();
             ch[c].dec->flush(ch[c].mid);
+            resample(ch[c], true);
         });
-        emit(true);
+        writeBlock(true);
     }
     if (!writer.close()) writeError = true;
     if (writeError) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <set>
+#include <sys/stat.h>
 
 namespace qe {
 
@@ -14,6 +15,11 @@ Biquad EqSpec::make(double fs) const {
     case LowPass: return Biquad::lowPass(fs, freq, q);
     default: return Biquad::peaking(fs, freq, gainDb, q);
     }
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa{}, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // Conversions measured with the inspector: levels, noise and harmonics, tags, channels, EQ, progress and logs.
 #include "audio_inspect.h"
 #include "dsdfile.h"
+#include "modulator.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,28 @@ TEST(EngineConvert, RoundTripKeepsToneLevelAndBand) {
     }
 }
 
+// Every order the loop takes stays stable and its bit density follows the input (ones = (1 + x) / 2).
+TEST(EngineModulator, EveryOrderTracksItsInput) {
+    for (int order = 1; order <= qe::SigmaDelta::kMaxOrder; ++order) {
+        const qe::NoiseTransfer ntf = qe::designNoiseTransfer(order, 44100.0 * 64, 20000.0, 1.3);
+        EXPECT_LE(ntf.outOfBandGain, 1.3 + 1e-6) << order;
+        qe::SigmaDelta sd(ntf);
+        for (const double x : {0.25, -0.4}) {
+            const std::vector<double> in(16384, x);
+            std::vector<uint8_t> bits(in.size() + 2);  // eight steps per sample: one byte each
+            // The first call ramps from 0 to x; the density is taken over the second.
+            sd.runInterpolated(in.data(), in.size(), 8, bits.data(), false);
+            const size_t n = sd.runInterpolated(in.data(), in.size(), 8, bits.data(), false);
+            ASSERT_EQ(n, in.size());
+            size_t ones = 0;
+            for (size_t i = 0; i < n; ++i) ones += static_cast<size_t>(__builtin_popcount(bits[i]));
+            EXPECT_NEAR(static_cast<double>(ones) / (8.0 * static_cast<double>(n)), (1.0 + x) / 2.0, 0.002)
+                << "order " << order << ", input " << x;
+        }
+        EXPECT_EQ(sd.resets(), 0u) << order;
+    }
+}
+
 TEST(EngineConvert, DsfHeaderTagsAndExactLength) {
     TempDir t;
     qet::writeTone(t / "in.wav", 0.5, {0.25});
@@ -66,7 +89,8 @@ TEST(EngineConvert, DsfHeaderTagsAndExactLength) {
     struct stat st{};
     ASSERT_EQ(::stat((t / "o.dsf").c_str(), &st), 0);
     const uint64_t blocks = (22050u * 64u / 8 + 4095) / 4096;
-    EXPECT_GT(static_cast<uint64_t>(st.st_size), 92 + blocks * 4096);
+    const size_t tag = qe::buildId3(qe::Tags{"Ärtist", "Tïtle", "Al", "", "", "", "3"}).size();
+    EXPECT_EQ(static_cast<uint64_t>(st.st_size), 92 + blocks * 4096 + tag);
     // A DFF carries the artist and title chunks, also when empty.
     const auto d = runEngine({"-i", t / "in.wav", "--artist", "", "--title", "", t / "o.dff"});
     ASSERT_EQ(d.rc, 0) << d.err;

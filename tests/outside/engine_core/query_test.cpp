@@ -131,4 +131,35 @@ TEST(EngineDisc, CueTrackConvertsJustThatTrack) {
     EXPECT_TRUE(missing.errHas("has no audio track 9"));
 }
 
+// Track bounds are CD frames (1/75 s) of the file's own time, whatever its rate or kind.
+TEST(EngineDisc, CueTrackBoundsFollowTheFilesRate) {
+    qet::TempDir t;
+    qet::writeTone(t / "hi.wav", 3.0, {0.5, 0.5}, 1000.0, 48000);
+    qet::writeTone(t / "cd.wav", 3.0, {0.5, 0.5});
+    ASSERT_EQ(qet::runEngine({"-i", t / "cd.wav", t / "image.dsf"}).rc, 0);
+    struct Case { const char* file; uint32_t dsdRate; };
+    for (const Case c : {Case{"hi.wav", 48000u * 64u}, Case{"image.dsf", 44100u * 64u}}) {
+        const std::string cue = t / (std::string(c.file) + ".cue");
+        std::ofstream(cue) << "FILE \"" << c.file << "\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                           << "  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n";
+        int rc;
+        const std::string list = twoCalls(qarn_engine_disc_list, ("cdda://cue:" + cue).c_str(), rc);
+        EXPECT_NE(list.find("Track 01 (0:01)\t"), std::string::npos) << list;
+        EXPECT_NE(list.find("Track 02 (0:02)\t"), std::string::npos) << list;
+        const std::string first = t / (std::string(c.file) + "-1.dsf"), second = t / (std::string(c.file) + "-2.dsf");
+        auto r = qet::runEngine({"-i", "cdda://cue:" + cue + "?track=1", first});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        r = qet::runEngine({"-i", "cdda://cue:" + cue + "?track=2", second});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        inspect::Audio a;
+        std::string err;
+        ASSERT_TRUE(inspect::load(first, a, err)) << err;
+        EXPECT_EQ(a.dsdRate, c.dsdRate) << c.file;
+        EXPECT_EQ(a.dsdSamples, uint64_t{c.dsdRate}) << c.file << ": track 1 lasts one second";
+        ASSERT_TRUE(inspect::load(second, a, err)) << err;
+        EXPECT_EQ(a.dsdSamples, 2 * uint64_t{c.dsdRate}) << c.file << ": track 2 runs from 1 s to the end";
+        EXPECT_NEAR(inspect::measure(a.ch[0], a.rate, 1000.0).levelDb, -6.02, 0.2) << c.file;
+    }
+}
+
 } // namespace

@@ -173,7 +173,6 @@ int finish(Child& c, std::string& seen) {
 TEST(EngineStop, ProgramStopsOnStdinLinesAndSigterm) {
     qet::TempDir t;
     qet::writeTone(t / "in.wav", 30.0, {0.5, 0.5});
-    struct Case { const char* how; };
     for (const char* how : {"stop", "q", "SIGTERM"}) {
         const std::string out = t / (std::string("o-") + how + ".dsf");
         Child c = spawnEngine({"-i", t / "in.wav", "--oversampling", "256", out});
