@@ -213,7 +213,7 @@ TEST_P(Runner, StopEndsTheJobDeletesItsPartialOutputAndSkipsTheRest)
     EXPECT_EQ(w.fileList->item(1)->text(), b);
     ASSERT_EQ(answers.asked.size(), 1);
     EXPECT_EQ(answers.asked[0].text, QStringLiteral("转换 1 个文件, 2 个失败"));
-    EXPECT_TRUE(w.stopRequested);
+    EXPECT_TRUE(w.batch.stopRequested);
 }
 
 TEST_P(Runner, OutputsThatWouldCollideGetNumbers)
@@ -266,7 +266,7 @@ TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
     QFile f(a);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), original);
-    EXPECT_EQ(w.failedCount, 1);
+    EXPECT_EQ(w.batch.failedCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Runner, ::testing::Values(Mode::InProcess, Mode::Child),
