@@ -367,7 +367,7 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     ws->rc = -1;
     ws->running = true;
     if (!claimRedirection(this, ws)) {
-        lastError_ = "standard streams are in use by another in-process run";
+        lastErrorText = "standard streams are in use by another in-process run";
         return -2;
     }
     // Engines read QARN_INPROC; set it here, on the caller's thread, and only when it changes.
@@ -453,11 +453,11 @@ bool InProcRunner::sendControl(const std::string& line)
     if (controlQueue->tryPush(line))
         return true;
     if (line != "stop") {
-        lastError_ = "control queue closed (session already torn down)";
+        lastErrorText = "control queue closed (session already torn down)";
         return false;
     }
     controlQueue->forcePush(line);
-    lastError_ = "control queue closed -> stop forced through";
+    lastErrorText = "control queue closed -> stop forced through";
     return true;
 }
 

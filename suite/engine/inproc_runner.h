@@ -96,7 +96,7 @@ public:
     int stop(int timeoutMs);
 
     bool isRunning() const;
-    const std::string& lastError() const { return lastError_; }
+    const std::string& lastError() const { return lastErrorText; }
     std::shared_ptr<InprocCtlQueue> queue() const { return controlQueue; }
 
     // True while some runner of this process has descriptors 1 and 2 redirected, or its engine
@@ -110,7 +110,7 @@ private:
     EntryFn entry;
     bool useControlQueue;
     std::shared_ptr<InprocCtlQueue> controlQueue;
-    std::string lastError_;
+    std::string lastErrorText;
     std::shared_ptr<WorkerState> workerState;
     std::thread workerThread;
     std::thread readerThread;
