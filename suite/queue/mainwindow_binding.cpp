@@ -120,7 +120,7 @@ ConversionOptions MainWindow::collectOptions()
     o.report = checked(reportCheck);
     o.noise_profiling = checked(noiseProfCheck);
     o.denoise_tier = denoiseCombo->currentIndex();
-    for (const auto& [flag, row] : advancedWidgets) {
+    for (const auto& [flag, row] : advancedWidgets.asKeyValueRange()) {
         if (!row.check || !row.check->isChecked())
             continue;
         QString value = row.edit ? row.edit->text().trimmed() : QString();
