@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>空间与音调</source>
-        <translation>Spatial &amp; Tone</translation>
+        <translation>Spatial &amp;&amp; Tone</translation>
     </message>
     <message>
         <source>声道</source>

@@ -171,7 +171,8 @@ TEST_F(UiLanguageTest, EnglishTranslatesTheMainWindowAndTheRowInTheirContexts)
     {
         MainWindow window;
         EXPECT_EQ(window.optionTabs->tabText(0), QStringLiteral("Basic"));
-        EXPECT_EQ(window.optionTabs->tabText(3), QStringLiteral("Spatial & Tone"));
+        // A single '&' in a tab title would underline the next letter instead of showing.
+        EXPECT_EQ(window.optionTabs->tabText(3), QStringLiteral("Spatial && Tone"));
         EXPECT_EQ(window.optionTabs->tabText(7), QStringLiteral("Recording"));
         EXPECT_EQ(window.startBtn->text(), QStringLiteral("Start Conversion"));
         QComboBox* row = makeUiLanguageRow(&window);
