@@ -46,6 +46,7 @@ class QTableWidget;
 class QTabWidget;
 class QTimer;
 struct EqBandRow;
+enum class ApplyStep;
 
 // A queue row's state, shown as the mark before its label (none while waiting).
 enum class QueueRowState { Failed = -1, Waiting = 0, Converting = 1, Done = 2 };
@@ -406,6 +407,9 @@ private:
     void applyForceChannelsRule();
     void applyPdfReportRule();
     void applyGroupRule(QWidget* group, bool on, const QString& onLine, const QString& offLine);
+
+    // The table rows of one step of applyOptions (queue/mainwindow_binding.cpp).
+    void applyOptionRows(const ConversionOptions& options, ApplyStep step);
 
     // Runner internals (queue/mainwindow_runner.cpp): the steps of runNext, in their order, and
     // the report of a job's end.
