@@ -48,6 +48,7 @@ protected:
 #endif
         apptest::app();
         ASSERT_TRUE(dir.isValid());
+        engineLog = std::make_unique<queuetest::OwnEngineLog>(dir.path());
         qputenv("QARN_GUI_INPROC", child() ? "0" : "1");
 #ifdef QARN_ENGINE_PROGRAM
         qputenv("QARN_ENGINE_BIN", QARN_ENGINE_PROGRAM);
@@ -61,6 +62,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        engineLog.reset();
         qunsetenv("QARN_GUI_INPROC");
         qunsetenv("QARN_ENGINE_BIN");
     }
@@ -108,6 +110,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<queuetest::OwnEngineLog> engineLog;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -272,6 +275,76 @@ TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
 INSTANTIATE_TEST_SUITE_P(Both, Runner, ::testing::Values(Mode::InProcess, Mode::Child),
                          [](const auto& info) { return info.param == Mode::InProcess ? "InProcess" : "Child"; });
 
+#ifdef QARN_FAKE_ENGINE_PATH
+// Starts a one-entry batch whose job, the scripted engine as a child, waits for "stop" without
+// writing anything; true once it runs. The script reaches the engine as an advanced option's value.
+bool startWaitingJob(MainWindow& w, const QString& input, const QString& out)
+{
+    w.tapsSpin->setValue(0);
+    w.advancedWidgets[QStringLiteral("--mastering-preset")].check->setChecked(true);
+    w.advancedWidgets[QStringLiteral("--mastering-preset")].edit->setText(QStringLiteral("wait-stop"));
+    w.addInputFiles({input});
+    w.outEdit->setText(out);
+    w.startConversion();
+    return queuetest::pumpUntil([&] {
+        return apptest::paneLines(w).filter(QStringLiteral("unknown: ")).size() > 0 || !w.converting;
+    }) && w.converting;
+}
+#endif
+
+// The engine's stop code, -61 (195 as a child's exit status), means stopped only after a stop
+// request; without one it is a failure like any other exit code. The job's end is posted as its
+// session would post it.
+TEST(RunnerEnd, StopCodesCountAsStoppedOnlyAfterAStop)
+{
+#ifndef QARN_FAKE_ENGINE_PATH
+    GTEST_SKIP() << "no scripted engine";
+#else
+    apptest::app();
+    struct Case {
+        int exitCode;
+        bool stopRequested;
+        const char* line;  // the runner's line for the job, %1 the output
+        const char* mark;  // the row's mark
+        bool counted;      // counted as converted
+    } const cases[] = {
+        {-61, true, "■ 已停止: %1 (未完成的文件已删除)", "", true},
+        {195, true, "■ 已停止: %1 (未完成的文件已删除)", "", true},
+        {-61, false, "✗ 退出码: -61", "✗ ", false},
+        {195, false, "✗ 退出码: 195", "✗ ", false},
+        {0, true, "✓ %1 完成", "✓ ", true},
+        {-60, true, "✗ 退出码: -60", "✗ ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.exitCode << (c.stopRequested ? " after a stop" : " without a stop"));
+        QTemporaryDir dir;
+        const queuetest::OwnEngineLog engineLog(dir.path());
+        qputenv("QARN_GUI_INPROC", "0");
+        qputenv("QARN_ENGINE_BIN", QARN_FAKE_ENGINE_PATH);
+        {
+            MainWindow w;
+            const QString input = dir.filePath("a.wav");
+            queuetest::writeWav(input);
+            const QString out = dir.filePath("a.dsf");
+            ScriptedDialogs answers;
+            ASSERT_TRUE(startWaitingJob(w, input, out));
+            w.batch.stopRequested = c.stopRequested;
+            w.conversionEvents.postEnd(c.exitCode, false);
+            ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.converting; }));
+
+            const QStringList lines = runnerLines(w);
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line).arg(out))) << lines.join('\n').toStdString();
+            EXPECT_EQ(w.fileList->item(0)->text(), QString::fromUtf8(c.mark) + input);
+            EXPECT_EQ(w.batch.okCount, c.counted ? 1 : 0);
+            EXPECT_EQ(w.batch.failedCount, c.counted ? 0 : 1);
+            EXPECT_EQ(answers.asked.size(), c.counted ? 1 : 0);
+        }
+        qunsetenv("QARN_GUI_INPROC");
+        qunsetenv("QARN_ENGINE_BIN");
+    }
+#endif
+}
+
 // A stopped job leaves alone a file that was there before and that it never touched; a killed
 // child is treated the same. The scripted engine waits for "stop" without writing anything.
 TEST(RunnerKeeps, AnUntouchedOutputOfAKilledChild)
@@ -281,26 +354,17 @@ TEST(RunnerKeeps, AnUntouchedOutputOfAKilledChild)
 #else
     apptest::app();
     QTemporaryDir dir;
+    const queuetest::OwnEngineLog engineLog(dir.path());
     qputenv("QARN_GUI_INPROC", "0");
     qputenv("QARN_ENGINE_BIN", QARN_FAKE_ENGINE_PATH);
     {
         MainWindow w;
-        w.tapsSpin->setValue(0);
         const QString input = dir.filePath("a.wav");
         queuetest::writeWav(input);
         const QString out = dir.filePath("a.dsf");
         queuetest::writeFile(out, "an earlier result");
-        // The scripted engine takes its script from its arguments: this value is one of them.
-        w.advancedWidgets[QStringLiteral("--mastering-preset")].check->setChecked(true);
-        w.advancedWidgets[QStringLiteral("--mastering-preset")].edit->setText(QStringLiteral("wait-stop"));
-        w.addInputFiles({input});
-        w.outEdit->setText(out);
         ScriptedDialogs answers;
-        w.startConversion();
-        ASSERT_TRUE(queuetest::pumpUntil([&] {
-            return apptest::paneLines(w).filter(QStringLiteral("unknown: ")).size() > 0 || !w.converting;
-        }));
-        ASSERT_TRUE(w.converting);
+        ASSERT_TRUE(startWaitingJob(w, input, out));
         w.stopConversion();
         ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.converting; }));
         EXPECT_TRUE(apptest::paneLines(w).contains(
