@@ -1,6 +1,7 @@
 #include "queue/batch_run.h"
 
 #include "engine/engine_session.h"
+#include "queue/queue_files.h"
 
 JobResult classifyJobEnd(bool stopRequested, int exitCode, bool crashed)
 {
@@ -11,8 +12,9 @@ JobResult classifyJobEnd(bool stopRequested, int exitCode, bool crashed)
     return exitCode == 0 ? JobResult::Done : JobResult::Failed;
 }
 
-void BatchRun::begin(int count, const QString& output, const QString& outputDir)
+void BatchRun::begin(const QStringList& entries, const QString& output, const QString& outputDir)
 {
+    const int count = int(entries.size());
     stopRequested = false;
     startFailed = false;
     okCount = 0;
@@ -22,5 +24,6 @@ void BatchRun::begin(int count, const QString& output, const QString& outputDir)
     outputText = output;
     batchOutputDir = outputDir;
     batchOutputKeys.clear();
+    batchInputKeys = inputFileKeys(entries);
     nextIndex = 0;
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // How one job ended, as the runner reports it.
 enum class JobResult {
@@ -41,6 +42,8 @@ struct BatchRun {
     QString batchOutputDir;
     // Outputs already given to jobs of this batch, by outputPathKey: no job overwrites another's.
     QSet<QString> batchOutputKeys;
+    // The queue's input files (inputFileKeys): no job overwrites any entry's input.
+    QSet<QString> batchInputKeys;
     // Set only by the unattended run, before the batch starts: close the window after the last job.
     bool autoClose = false;
     bool autoCloseScheduled = false;
@@ -59,6 +62,6 @@ struct BatchRun {
     bool pendingCrashed = false;
     bool drainQueued = false;
 
-    // A new batch of `count` entries; the unattended run's flags stay.
-    void begin(int count, const QString& output, const QString& outputDir);
+    // A new batch of the queue's entries; the unattended run's flags stay.
+    void begin(const QStringList& entries, const QString& output, const QString& outputDir);
 };

@@ -148,9 +148,10 @@ bool MainWindow::placeJobOutput(const QString& entry, ConversionOptions& job)
         failEntryAndGoOn(tr("✗ 输出文件就是输入文件本身, 不转换: %1").arg(out));
         return false;
     }
-    // Two entries whose names map to one output keep both results.
+    // Two entries whose names map to one output keep both results, and no output overwrites
+    // another entry's input.
     const QString wanted = out;
-    out = reserveBatchOutput(wanted, batch.batchOutputKeys);
+    out = reserveBatchOutput(wanted, batch.batchOutputKeys, batch.batchInputKeys);
     if (out != wanted) {
         job.outputDir.clear();
         job.output = utf8(out);
@@ -170,7 +171,9 @@ bool MainWindow::placeJobOutput(const QString& entry, ConversionOptions& job)
     } else {
         appendLog(tr("━━━ 转换 %1").arg(entry));
     }
-    if (out != wanted)
+    if (out != wanted && namesInputFile(wanted, batch.batchInputKeys))
+        appendLog(tr("输出会覆盖队列中的输入文件: %1, 改写到 %2").arg(wanted, out));
+    else if (out != wanted)
         appendLog(tr("输出重名: %1 已被本批次的另一个文件占用, 改写到 %2").arg(wanted, out));
     batch.jobOutputPath = out;
     return true;

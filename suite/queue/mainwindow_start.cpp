@@ -123,7 +123,7 @@ void MainWindow::startConversion()
     }
 
     currentOptions = collectOptions();
-    batch.begin(int(inputFiles.size()), outFile, outDir);
+    batch.begin(inputFiles, outFile, outDir);
     converting = true;
     setRunning(true);
     logPane->clear();

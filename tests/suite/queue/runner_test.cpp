@@ -19,7 +19,7 @@ enum class Mode { InProcess, Child };
 QStringList runnerLines(const MainWindow& w)
 {
     static const char* const prefixes[] = {"━━━", "[DLL 进程内]", "执行: ", "转换会话: ", "✓ ", "✗ ", "■ ", "停止: ",
-                                           "完成: ", "全部完成: ", "转换已停止", "待转换文件", "输出重名", "正在",
+                                           "完成: ", "全部完成: ", "转换已停止", "待转换文件", "输出重名", "输出会覆盖", "正在",
                                            "终止当前", "引擎 2 秒"};
     QStringList lines;
     for (const QString& line : apptest::paneLines(w))
@@ -243,6 +243,41 @@ TEST_P(Runner, OutputsThatWouldCollideGetNumbers)
         EXPECT_TRUE(isDsf(out)) << out.toStdString();
     // Each job was told its own file.
     EXPECT_EQ(lines.filter(QStringLiteral("\"") + second + QStringLiteral("\"")).size(), 1);
+}
+
+// A job's output never overwrites another entry's input, whichever of the two runs first; the
+// entry whose output would be its own input is not converted at all.
+TEST_P(Runner, AnOutputThatIsAnotherEntrysInputGetsANumber)
+{
+    for (const bool originalFirst : {false, true}) {
+        SCOPED_TRACE(originalFirst ? "the original first" : "the original second");
+        window = std::make_unique<MainWindow>();
+        MainWindow& w = *window;
+        w.osCombo->setCurrentIndex(0);
+        w.tapsSpin->setValue(0);
+        QTemporaryDir here;
+        const QString a = QDir(here.path()).filePath("m/a.wav");
+        QDir().mkpath(QFileInfo(a).absolutePath());
+        queuetest::writeWav(a, 0.2);
+        const QString original = QDir(here.path()).filePath("o/a.dsf");
+        QDir().mkpath(QFileInfo(original).absolutePath());
+        queuetest::writeFile(original, "the user's own a.dsf");
+        w.addInputFiles(originalFirst ? QStringList{original, a} : QStringList{a, original});
+        w.outDirEdit->setText(QFileInfo(original).absolutePath());
+        ScriptedDialogs answers;
+        w.startConversion();
+        runToTheEnd();
+
+        const QString renamed = QDir(here.path()).filePath("o/a (2).dsf");
+        const QStringList lines = runnerLines(w);
+        EXPECT_TRUE(lines.contains(QStringLiteral("输出会覆盖队列中的输入文件: %1, 改写到 %2").arg(original, renamed)))
+            << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("✗ 输出文件就是输入文件本身, 不转换: %1").arg(original)));
+        EXPECT_TRUE(isDsf(renamed));
+        QFile kept(original);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("the user's own a.dsf"));
+    }
 }
 
 TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
