@@ -136,7 +136,7 @@ public:
 
     // Queue and run state.
     QStringList inputFiles;              // one entry per queue row, in row order
-    QSet<QString> inputKeys;             // the case-folded entries: the duplicate test
+    QSet<QString> inputKeys;             // inputPathKey of every entry: the duplicate test
     QHash<QString, QString> trackPresets;  // entry -> preset file of that entry
     bool converting = false;
     // The running batch: its counters, its outputs, the running job and the drain's backlog.

@@ -22,7 +22,7 @@ void MainWindow::addInputFiles(const QStringList& paths)
     for (const QString& path : paths) {
         const QFileInfo info(path);
         const QString absolute = info.absoluteFilePath();
-        const QString key = absolute.toCaseFolded();
+        const QString key = inputPathKey(absolute);
         if (inputKeys.contains(key)) {
             ++duplicates;
             continue;
@@ -64,7 +64,7 @@ void MainWindow::removeSelectedInputs()
         if (row < 0 || row >= inputFiles.size())
             continue;
         const QString entry = inputFiles.at(row);
-        inputKeys.remove(entry.toCaseFolded());
+        inputKeys.remove(inputPathKey(entry));
         trackPresets.remove(entry);
         inputFiles.removeAt(row);
         delete fileList->takeItem(row);

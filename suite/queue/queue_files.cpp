@@ -80,6 +80,15 @@ QString batchOutputPath(const QString& outputText, const QString& entry)
     return folder + QFileInfo(entry).completeBaseName() + ext;
 }
 
+QString inputPathKey(const QString& entry)
+{
+#ifdef _WIN32
+    return entry.toCaseFolded();
+#else
+    return entry;
+#endif
+}
+
 QString outputPathKey(const QString& path)
 {
     QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());

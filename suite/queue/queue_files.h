@@ -25,6 +25,9 @@ QString outputTextWithoutExtension(const QString& text);
 // entry's complete base name, and the text's extension or ".dsf".
 QString batchOutputPath(const QString& outputText, const QString& entry);
 
+// The key under which two queue entries (absolute paths, or disc URLs) are one entry: the entry,
+// case-folded only where the platform's file names ignore case.
+QString inputPathKey(const QString& entry);
 // The key under which two output paths name the same file (case-folded where the platform's file
 // names ignore case).
 QString outputPathKey(const QString& path);

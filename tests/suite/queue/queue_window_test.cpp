@@ -3,6 +3,7 @@
 #include "queue_test_support.h"
 
 #include "queue/file_list_widget.h"
+#include "queue/queue_files.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -57,7 +58,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(QueueWindow, AddsAbsolutePathsAndSkipsDuplicatesInAnyLetterCase)
+TEST_F(QueueWindow, AddsAbsolutePathsAndSkipsDuplicates)
 {
     MainWindow w;
     const QString a = file("Music/A.WAV");
@@ -67,11 +68,11 @@ TEST_F(QueueWindow, AddsAbsolutePathsAndSkipsDuplicatesInAnyLetterCase)
     EXPECT_EQ(rowTexts(w), (QStringList{a, b}));
     EXPECT_EQ(w.countLabel->text(), QStringLiteral("2 个文件"));
     EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("已添加 2 个文件"));
-    EXPECT_EQ(w.inputKeys, (QSet<QString>{a.toCaseFolded(), b.toCaseFolded()}));
+    EXPECT_EQ(w.inputKeys, (QSet<QString>{inputPathKey(a), inputPathKey(b)}));
 
-    // Another letter case of a queued file, and a new file twice in one call.
+    // A queued file again, and a new file twice in one call.
     const QString c = file("Music/c.dsf");
-    w.addInputFiles({a.toLower() == a ? a.toUpper() : a.toLower(), c, c});
+    w.addInputFiles({a, c, c});
     EXPECT_EQ(w.inputFiles, (QStringList{a, b, c}));
     EXPECT_EQ(apptest::paneLines(w).last(), QStringLiteral("已跳过 2 个重复文件"));
     EXPECT_FALSE(apptest::lineHasOwnColour(w, int(apptest::paneLines(w).size()) - 1));
@@ -83,6 +84,31 @@ TEST_F(QueueWindow, AddsAbsolutePathsAndSkipsDuplicatesInAnyLetterCase)
     w.addInputFiles({QStringLiteral("d.wav")});
     QDir::setCurrent(saved);
     EXPECT_EQ(w.inputFiles.last(), d);
+}
+
+// Letter case tells files apart exactly where the file system does: on Linux A.WAV and a.wav are
+// two files and two entries, on Windows one.
+TEST_F(QueueWindow, LetterCaseMakesAnotherEntryWhereTheFileSystemSaysSo)
+{
+    MainWindow w;
+    const QString upper = file("Case/A.WAV");
+    const QString lower = dir.filePath("Case/a.wav");
+    w.addInputFiles({upper, lower});
+#ifdef _WIN32
+    EXPECT_EQ(w.inputFiles, QStringList{upper});
+    EXPECT_EQ(apptest::paneLines(w).last(), QStringLiteral("已跳过 1 个重复文件"));
+#else
+    queuetest::writeFile(lower);
+    w.addInputFiles({lower, upper});
+    EXPECT_EQ(w.inputFiles, (QStringList{upper, lower}));
+    EXPECT_EQ(apptest::paneLines(w).last(), QStringLiteral("已跳过 1 个重复文件"));
+    // Removing one leaves the other's key.
+    w.fileList->item(0)->setSelected(true);
+    w.removeSelectedInputs();
+    EXPECT_EQ(w.inputKeys, QSet<QString>{inputPathKey(lower)});
+    w.addInputFiles({upper});
+    EXPECT_EQ(w.inputFiles, (QStringList{lower, upper}));
+#endif
 }
 
 TEST_F(QueueWindow, DropsQueueAudioFilesAndFoldersOnly)
