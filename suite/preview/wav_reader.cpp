@@ -16,6 +16,12 @@ namespace {
 constexpr qint64 kFmtBytesRead = 40;
 constexpr qint64 kBufferFrames = 8192;
 constexpr qint64 kBufferBytesMax = 1 << 20;
+// Real files have a handful of chunks; a file of millions of empty ones would hold the window
+// for minutes.
+constexpr int kMaxChunks = 65536;
+// The highest PCM rate the engine takes. Above it the 30-second cap would let a made-up rate
+// ask for gigabytes of samples.
+constexpr std::uint32_t kMaxRate = 768000;
 
 enum : int { kTagPcm = 1, kTagFloat = 3, kTagExtensible = 0xFFFE, kTagUnknown = -1 };
 
@@ -62,7 +68,10 @@ WavLayout walkChunks(QFile& file, qint64 fileSize)
     if (fileSize < 20)
         return layout;
     qint64 p = 12;
+    int chunks = 0;
     do {
+        if (++chunks > kMaxChunks)
+            break;
         if (!file.seek(p))
             break;
         const QByteArray header = file.read(8);
@@ -100,6 +109,8 @@ QString checkFormat(const WavLayout& layout)
                                                  : (layout.bits == 16 || layout.bits == 24 || layout.bits == 32);
     if (!depthOk)
         return QStringLiteral("unsupported depth %1").arg(layout.bits);
+    if (layout.rate > kMaxRate)
+        return QStringLiteral("unsupported sample rate %1").arg(layout.rate);
     return {};
 }
 

@@ -79,6 +79,8 @@ TEST_F(WavReader, LayoutsAndRefusals)
          {}, 2, {-1.0f, 0.5f}},
         {"less than one frame", riff(fmt + chunk("data", QByteArray(3, '\0'))), QStringLiteral("no samples")},
         {"sample rate 0", pcmWav(2, 0, stereo), QStringLiteral("no samples")},
+        {"768 kHz", pcmWav(2, 768000, stereo), {}, 3, {0.0f}},
+        {"made-up sample rate", pcmWav(2, 4000000000u, stereo), QStringLiteral("unsupported sample rate 4000000000")},
         {"data chunk past the end of the file", riff(fmt) + QByteArray("data\x10\x00\x00\x00", 8), QStringLiteral("no samples")},
         {"not RIFF", QByteArray("RIFX") + pcmWav(1, 8000, stereo).mid(4), QStringLiteral("not RIFF/WAVE")},
         {"not WAVE", QByteArray("RIFF\x04\x00\x00\x00" "AVI ", 12), QStringLiteral("not RIFF/WAVE")},
@@ -132,6 +134,20 @@ TEST_F(WavReader, SuffixDecidesWhatIsRead)
     EXPECT_FALSE(pv::readWav(write(QByteArray("nonsense")), out, nullptr));
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.samples.isEmpty());
+}
+
+TEST_F(WavReader, GivesUpOnEndlessChunkLists)
+{
+    // 70,000 empty chunks before "fmt ": the walk stops long before them (a real file has a few).
+    QByteArray chunks;
+    for (int i = 0; i < 70000; ++i)
+        chunks += chunk("junk", {});
+    const QByteArray tail = chunk("fmt ", fmtBody(1, 1, 8000, 16)) + chunk("data", pcm16({1, 2}));
+    pv::DecodedAudio out;
+    QString error;
+    EXPECT_FALSE(pv::readWav(write(riff(chunks + tail)), out, &error));
+    EXPECT_EQ(error, QStringLiteral("missing fmt/data chunk"));
+    EXPECT_TRUE(pv::readWav(write(riff(chunks.left(8 * 60000) + tail)), out, &error));
 }
 
 TEST_F(WavReader, WhatCannotBeOpened)
