@@ -91,6 +91,8 @@ void MainWindow::wireSignals()
     connect(previewBtn, &QPushButton::clicked, this, [this] { previewCurrent(); });
     // presetManagerBtn, the player's and the recorder's controls: connected with the preset store
     // and the capture code.
+    connect(recMonitorCheck, &QCheckBox::toggled, this, [this](bool on) { recMonDevCombo->setEnabled(on); });
+    connect(recBackingBrowseBtn, &QPushButton::clicked, this, [this] { chooseBackingTrack(); });
     connect(startBtn, &QPushButton::clicked, this, [this] { startConversion(); });
     connect(stopBtn, &QPushButton::clicked, this, [this] { stopConversion(); });
 }

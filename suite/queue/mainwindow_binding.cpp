@@ -163,7 +163,7 @@ ConversionOptions MainWindow::collectOptions()
         o.abs_value = absSpin->value();
     // This build offers no PDF report: only a per-track preset can turn it on.
     o.pdfreport = false;
-    for (const auto& [flag, row] : advancedWidgets) {
+    for (const auto& [flag, row] : advancedWidgets.asKeyValueRange()) {
         if (!row.check || !row.check->isChecked())
             continue;
         QString value = row.edit ? row.edit->text().trimmed() : QString();
