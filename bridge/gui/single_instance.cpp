@@ -67,6 +67,10 @@ bool InstanceClaim::tryClaim()
 
 bool listenForInstances(QLocalServer& server, const QString& name, InstanceProbe probe)
 {
+    // Listening with access options binds elsewhere and renames into place, which would replace a live
+    // entry just as well as a stale one: after a time-out nothing is touched.
+    if (probe == InstanceProbe::NoAnswer)
+        return false;
     server.setSocketOptions(QLocalServer::UserAccessOption);
     if (probe == InstanceProbe::NobodyThere)
         QLocalServer::removeServer(name);

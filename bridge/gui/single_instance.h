@@ -37,7 +37,7 @@ private:
 };
 
 // Listens under `name` (user-only access). A left-over entry is removed first only when `probe` said
-// nobody listens there: never after a time-out, which may be a live instance.
+// nobody listens there; after a time-out, which may be a live instance, it does not listen at all.
 bool listenForInstances(QLocalServer& server, const QString& name, InstanceProbe probe);
 
 class QWidget;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTranslator>
@@ -477,3 +478,71 @@ TEST_F(BridgeWindowTest, LogLinesFromOtherThreadsArePostedToTheWindow)
 }
 
 }  // namespace
+
+// ---- End to end: the test sender's stream through the window into the virtual device.
+
+#ifdef QARN_TEST_SENDER
+namespace {
+
+TEST_F(BridgeWindowTest, StreamFromTheTestSenderReachesTheVirtualDeviceBitExact)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    // An encoded bitstream is passed through untouched from its first byte (never resampled), so the
+    // device file must equal what was sent. Two seconds of 16-bit stereo frames at 48 kHz.
+    const int frames = 96000;
+    QByteArray source(frames * 4, '\0');
+    quint32 x = 12345;
+    for (char& byte : source) {
+        x = x * 1664525u + 1013904223u;
+        byte = char(x >> 24);
+    }
+    writeFile(QStringLiteral("src.raw"), source);
+    const QString out = path(QStringLiteral("out.raw"));
+    QFile::remove(out);
+    writeFile(QStringLiteral("list.txt"),
+              QStringLiteral("=== output devices ===\n[virtual] virtual:%1?iec=1&rates=48000\n").arg(out).toUtf8());
+
+    auto w = makeWindow();
+    ASSERT_EQ(w->deviceCombo->count(), 2);
+    w->deviceCombo->setCurrentIndex(1);
+    w->portSpin->setValue(freePort());
+    w->startRx();
+    ASSERT_TRUE(w->receiving);
+
+    QProcess sender;
+    sender.setProcessChannelMode(QProcess::MergedChannels);
+    sender.start(QStringLiteral(QARN_TEST_SENDER),
+                 {"--port", QString::number(w->portSpin->value()), "--session", "5", "--bits", "16", "--encoding", "11",
+                  "--enc-channels", "6", "--file", path(QStringLiteral("src.raw")), "--save", path(QStringLiteral("sent.raw")),
+                  "--prefill-ms", "100", "--packet-frames", "48"});
+    ASSERT_TRUE(waitFor([&] { return sender.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(sender.exitCode(), 0) << sender.readAll().toStdString();
+
+    qarn_bridge_rx::RxStats& stats = w->receiver->stats();
+    ASSERT_TRUE(waitFor([&] { return stats.in.load() == uint64_t(frames) && QFileInfo(out).size() == source.size(); }, 30000))
+        << "in=" << stats.in.load() << " file=" << QFileInfo(out).size();
+
+    w->refreshStatus();
+    EXPECT_EQ(w->framesValue->text(), QStringLiteral("%1 / %2").arg(stats.in.load()).arg(stats.out.load()));
+    EXPECT_EQ(w->lossValue->text(), QStringLiteral("%1 / %2 / %3").arg(stats.lost.load()).arg(stats.drop.load()).arg(stats.underrun.load()));
+    EXPECT_EQ(w->lossValue->text().left(5), QStringLiteral("0 / 0"));
+    EXPECT_EQ(w->formatValue->text(), QStringLiteral("48000 Hz / 2 ch / 16-bit"));
+    EXPECT_EQ(w->heroLabel->text(), QStringLiteral("正在接收 · 48000 Hz / 2 ch / 16-bit"));
+    const QString deviceText = QString::fromStdString(w->receiver->deviceText());
+    EXPECT_FALSE(deviceText.isEmpty());
+    EXPECT_EQ(w->deviceLabel->text(), deviceLineText(deviceText, true));
+    EXPECT_EQ(w->containerValue->text(), deviceContainerText(deviceText));
+    EXPECT_TRUE(w->statusLine->text().startsWith(QStringLiteral("运算机：127.0.0.1:"))) << w->statusLine->text().toStdString();
+    EXPECT_EQ(w->dotLabel->styleSheet(), QStringLiteral("color:#7BC47F;"));
+
+    w->stopRx();
+    QFile sent(path(QStringLiteral("sent.raw")));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sent.readAll(), source) << "the sender sent the file as it is";
+    QFile received(out);
+    ASSERT_TRUE(received.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(received.readAll() == source) << "the device got something else than was sent";
+}
+
+}  // namespace
+#endif
