@@ -311,6 +311,11 @@ public:
     void refreshEqCurve();
     void onEqUnitChanged();
 
+    // ==== Preview (preview/mainwindow_preview.cpp).
+    void previewCurrent();
+    // `modal` runs the dialog to its end; `startOnSpectrogram` opens it on the spectrogram page.
+    void openPreview(const QString& path, bool modal, bool startOnSpectrogram = false);
+
     // ==== Page 3, space and tone (app/page_spatial.cpp).
     QCheckBox* hrtfCheck = nullptr;
     QGroupBox* hrtfGroup = nullptr;

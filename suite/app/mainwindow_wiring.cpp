@@ -88,8 +88,9 @@ void MainWindow::wireSignals()
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetPopBtn->text()); });
     connect(presetJazzBtn, &QPushButton::clicked, this,
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetJazzBtn->text()); });
-    // presetManagerBtn, previewBtn, the player's and the recorder's controls: connected with
-    // the preset store, the preview and the capture code.
+    connect(previewBtn, &QPushButton::clicked, this, [this] { previewCurrent(); });
+    // presetManagerBtn, the player's and the recorder's controls: connected with the preset store
+    // and the capture code.
     connect(recMonitorCheck, &QCheckBox::toggled, this, [this](bool on) { recMonDevCombo->setEnabled(on); });
     connect(recBackingBrowseBtn, &QPushButton::clicked, this, [this] { chooseBackingTrack(); });
     connect(startBtn, &QPushButton::clicked, this, [this] { startConversion(); });
