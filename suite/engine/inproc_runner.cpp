@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <system_error>
+#include <unordered_map>
 
 namespace qarn {
 
@@ -170,14 +171,12 @@ void flusherMain(std::shared_ptr<InProcRunner::WorkerState> ws)
 // The worker's own lines wait in the reader's trailer: the reader hands them on after the pipe has
 // ended, so they follow the engine's last output (even a last line without a line feed).
 void workerMain(std::shared_ptr<InProcRunner::WorkerState> ws, std::shared_ptr<InProcRunner::ReaderState> rs,
-                std::vector<std::string> args, InProcRunner::EntryFn entry,
-                std::shared_ptr<InprocCtlQueue> queue)
+                std::vector<std::string> args, InProcRunner::EntryFn entry, std::uintptr_t queueHandle)
 {
     args.emplace_back("-inproc-host");
-    if (queue) {
+    if (queueHandle) {
         args.emplace_back("-inproc-ctl");
-        args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(
-                                             reinterpret_cast<std::uintptr_t>(queue.get()))));
+        args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(queueHandle)));
         args.emplace_back("-inproc-ctl-fn");
         args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(
                                              reinterpret_cast<std::uintptr_t>(&inprocCtlPop))));
@@ -317,11 +316,55 @@ bool InprocCtlQueue::isClosed() const
     return closed;
 }
 
+namespace {
+
+struct QueueRegistry {
+    std::mutex mutex;
+    std::unordered_map<std::uintptr_t, std::shared_ptr<InprocCtlQueue>> published;
+    std::uintptr_t next = 1;
+};
+
+QueueRegistry& queueRegistry()
+{
+    static QueueRegistry r;
+    return r;
+}
+
+}  // namespace
+
+std::uintptr_t publishCtlQueue(std::shared_ptr<InprocCtlQueue> queue)
+{
+    QueueRegistry& r = queueRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    const std::uintptr_t handle = r.next++;
+    r.published.emplace(handle, std::move(queue));
+    return handle;
+}
+
+void withdrawCtlQueue(std::uintptr_t handle)
+{
+    std::shared_ptr<InprocCtlQueue> released;  // let go outside the registry's lock
+    QueueRegistry& r = queueRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.published.find(handle);
+    if (it != r.published.end()) {
+        released = std::move(it->second);
+        r.published.erase(it);
+    }
+}
+
 extern "C" int inprocCtlPop(void* queue, char* buffer, int length)
 {
-    if (!queue)
-        return 0;
-    return static_cast<InprocCtlQueue*>(queue)->pop(buffer, length);
+    std::shared_ptr<InprocCtlQueue> q;
+    {
+        QueueRegistry& r = queueRegistry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        auto it = r.published.find(reinterpret_cast<std::uintptr_t>(queue));
+        if (it != r.published.end())
+            q = it->second;
+    }
+    // Unknown or withdrawn: the session is over for this caller.
+    return q ? q->pop(buffer, length) : 0;
 }
 
 // ---- runner ----
@@ -402,6 +445,10 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     if (!controlQueue)
         controlQueue = std::make_shared<InprocCtlQueue>();
     controlQueue->open();
+    if (useControlQueue) {
+        queueHandle_ = publishCtlQueue(controlQueue);
+        queuePublished = true;
+    }
 
     readerState = std::make_shared<ReaderState>();
     readerState->sink = std::move(sink);
@@ -432,7 +479,7 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     }
     try {
         workerThread = std::thread(workerMain, workerState, readerState, std::move(argv), entry,
-                                   useControlQueue ? controlQueue : nullptr);
+                                   useControlQueue ? queueHandle_ : std::uintptr_t{0});
     } catch (const std::system_error&) {
         {
             std::lock_guard<std::mutex> lock(ws->mutex);
@@ -526,6 +573,10 @@ void InProcRunner::closeAndJoin()
             readerThread.join();
         else
             readerThread.detach();
+    }
+    if (queuePublished) {
+        withdrawCtlQueue(queueHandle_);
+        queuePublished = false;
     }
     if (controlQueue) {
         controlQueue->close();
