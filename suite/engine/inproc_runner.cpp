@@ -53,6 +53,7 @@ struct Ownership {
     std::shared_ptr<InProcRunner::WorkerState> state;
     const void* owner = nullptr;
     bool redirected = false;
+    int realStderr = -1;  // a private copy of descriptor 2 from before the redirection
 
     bool busyLocked() const { return redirected || (state && state->running); }
 };
@@ -79,8 +80,20 @@ void releaseRedirection(const void* owner)
 {
     Ownership& o = ownership();
     std::lock_guard<std::mutex> lock(o.mutex);
-    if (o.owner == owner)
+    if (o.owner == owner) {
         o.redirected = false;
+        if (o.realStderr >= 0)
+            io::closeFd(o.realStderr);
+        o.realStderr = -1;
+    }
+}
+
+void keepRealStderr(const void* owner, int savedStderr)
+{
+    Ownership& o = ownership();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    if (o.owner == owner && o.redirected && o.realStderr < 0 && savedStderr >= 0)
+        o.realStderr = io::dupPrivate(savedStderr);
 }
 
 // The sink must never let an exception out; reports go to the real standard error, not into the
@@ -396,6 +409,17 @@ bool InProcRunner::redirectionInUse()
     return o.busyLocked();
 }
 
+bool InProcRunner::writeToRealStderr(const char* data, std::size_t length)
+{
+    Ownership& o = ownership();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    // Without the copy the descriptors have not been redirected yet (or are back).
+    if (!o.redirected || o.realStderr < 0)
+        return false;
+    io::writeAll(o.realStderr, data, length);
+    return true;
+}
+
 bool InProcRunner::isRunning() const { return workerState && workerState->running; }
 
 int InProcRunner::start(std::vector<std::string> argv, Sink sink)
@@ -427,6 +451,7 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     savedStderr = io::dupPrivate(2);
     savedStdin = io::dupPrivate(0);
     redirected = true;
+    keepRealStderr(this, savedStderr);
     const bool outOk = io::redirectOnto(writeFd, 1);
     const bool errOk = io::redirectOnto(writeFd, 2);
     if (diagEnabled())

@@ -114,6 +114,11 @@ public:
     // still runs: a second in-process run would corrupt both.
     static bool redirectionInUse();
 
+    // While a run has descriptors 1 and 2 redirected, writes the text to the standard error the
+    // process had before the run (the host's own diagnostics must not pass for engine output) and
+    // returns true; otherwise writes nothing and returns false.
+    static bool writeToRealStderr(const char* data, std::size_t length);
+
 private:
     void closeAndJoin();
     void restoreStdHandles();
