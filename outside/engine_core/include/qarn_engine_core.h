@@ -9,8 +9,12 @@
  *     -1  internal error (out of memory and the like)
  *     -2  usage: unknown option, missing or bad value, the host block without
  *         QARN_INPROC=1 (or on the program's command line at all)
- *    -10  input unreadable or not understood (also a truncated or hostile file)
- *    -20  output unwritable (or it would overwrite the input)
+ *    -10  input unreadable or not understood (also a hostile file, or a cue
+ *         track without audio); also a file whose audio stops before what its
+ *         header announces: what is there is converted, and a warning line
+ *         says how much is missing
+ *    -20  output unwritable (or it would overwrite the input, or a DSF would
+ *         need more than 6 channels)
  *    -30  feature not in this engine (--dst, DST-compressed DFF input, CD
  *         drives, recording and monitoring)
  *    -55  container that needs the external decoder (M4A, APE, WV, ISO, ...)
