@@ -3,12 +3,13 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
 namespace {
 
-QtMessageHandler previousMessageHandler = nullptr;
+std::atomic<QtMessageHandler> previousMessageHandler{nullptr};
 
 // Qt's own warnings (the window's, a plugin's) would otherwise go into the run's pipe, since the
 // redirection is process-wide, and be shown as lines of the engine.
@@ -17,8 +18,8 @@ void messageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
     const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit() + '\n';
     if (qarn::InProcRunner::writeToRealStderr(text.constData(), static_cast<std::size_t>(text.size())))
         return;
-    if (previousMessageHandler) {
-        previousMessageHandler(type, context, message);
+    if (const QtMessageHandler previous = previousMessageHandler.load()) {
+        previous(type, context, message);
         return;
     }
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
