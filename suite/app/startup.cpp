@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -114,6 +115,15 @@ bool windowLacksDisplay(int argc, char** argv)
 #endif
 }
 
+void runStartupHook(MainWindow& window)
+{
+    if (qEnvironmentVariableIsSet("QARN_PREVIEW_FILE")) {
+        const QString path = QString::fromLocal8Bit(qgetenv("QARN_PREVIEW_FILE"));
+        if (QFileInfo::exists(path))
+            window.openPreview(path, false, qEnvironmentVariableIsSet("QARN_PREVIEW_SPECTRO"));
+    }
+}
+
 void addStatusBarItems(MainWindow& window)
 {
     QStatusBar* bar = window.statusBar();
@@ -178,5 +188,6 @@ int corvelleMain(int argc, char** argv)
         window.runAutorun(QString::fromLocal8Bit(qgetenv("QARN_AI_AUTORUN")));
     window.show();
     checkForUpdatesOnStartup(&window);
+    runStartupHook(window);
     return runAppEventLoop();
 }
