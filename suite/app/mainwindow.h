@@ -437,6 +437,7 @@ private:
     void applyForceChannelsRule();
     void applyPdfReportRule();
     void applyGroupRule(QWidget* group, bool on, const QString& onLine, const QString& offLine);
+    void applyRestoredEnabledStates();
 
     // The table rows of one step of applyOptions (queue/mainwindow_binding.cpp).
     void applyOptionRows(const ConversionOptions& options, ApplyStep step);

@@ -193,6 +193,25 @@ void MainWindow::applyGroupRule(QWidget* group, bool on, const QString& onLine, 
     appendLog(on ? onLine : offLine);
 }
 
+void MainWindow::applyRestoredEnabledStates()
+{
+    // The restore ran before the rules were connected: their containers get the enabled state
+    // that matches the restored switches, without the rules' log lines or value changes.
+    const std::pair<QWidget*, QCheckBox*> groups[] = {
+        {eqPanel, eqCheck}, {hrtfGroup, hrtfCheck}, {surroundGroup, surroundCheck},
+        {dsreGroup, dsreCheck}, {reverbGroup, reverbCheck}};
+    for (const auto& [group, check] : groups)
+        if (group && check)
+            group->setEnabled(check->isChecked());
+    // Reverse mode keeps the encoder's settings disabled.
+    if (reverseCheck && reverseCheck->isChecked())
+        return;
+    const int design = algoCombo->currentIndex();
+    windowGroup->setEnabled(design == 0);
+    remezGroup->setEnabled(design == 1);
+    dstCompSpin->setEnabled(dstCheck->isChecked());
+}
+
 void MainWindow::chooseOutputFile()
 {
     const QString text = outEdit->text().trimmed();
