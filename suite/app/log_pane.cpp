@@ -130,7 +130,8 @@ void MainWindow::flushLogLines()
 
     if (!pendingLogLines.isEmpty() && !logFlushQueued) {
         logFlushQueued = true;
-        QTimer::singleShot(0, this, [this] {
+        // A timer, not a posted call, which the same pass of the event loop would run at once.
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
             logFlushQueued = false;
             if (logBatchDepth == 0)
                 flushLogLines();

@@ -201,7 +201,10 @@ void MainWindow::runNext()
 void MainWindow::drainConversionEvents()
 {
     auto taken = conversionEvents.takeAll();
-    conversionBacklog.append(std::move(taken.events));
+    if (conversionBacklog.isEmpty())
+        conversionBacklog.swap(taken.events);
+    else
+        conversionBacklog.append(std::move(taken.events));
     if (taken.finished) {
         conversionEndPending = true;
         pendingExitCode = taken.exitCode;
