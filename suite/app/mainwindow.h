@@ -333,6 +333,11 @@ public:
     void refreshEqCurve();
     void onEqUnitChanged();
 
+    // ==== Preview (preview/mainwindow_preview.cpp).
+    void previewCurrent();
+    // `modal` runs the dialog to its end; `startOnSpectrogram` opens it on the spectrogram page.
+    void openPreview(const QString& path, bool modal, bool startOnSpectrogram = false);
+
     // ==== Page 3, space and tone (app/page_spatial.cpp).
     QCheckBox* hrtfCheck = nullptr;
     QGroupBox* hrtfGroup = nullptr;
@@ -454,6 +459,7 @@ private:
     void applyForceChannelsRule();
     void applyPdfReportRule();
     void applyGroupRule(QWidget* group, bool on, const QString& onLine, const QString& offLine);
+    void applyRestoredEnabledStates();
 
     // Puts the collected lines into the pane in one edit (app/log_pane.cpp).
     void flushLogLines();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +68,15 @@ bool chooseOffscreenForEngineRole(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 #endif
+}
+
+void runStartupHook(MainWindow& window)
+{
+    if (qEnvironmentVariableIsSet("QARN_PREVIEW_FILE")) {
+        const QString path = QString::fromLocal8Bit(qgetenv("QARN_PREVIEW_FILE"));
+        if (QFileInfo::exists(path))
+            window.openPreview(path, false, qEnvironmentVariableIsSet("QARN_PREVIEW_SPECTRO"));
+    }
 }
 
 void addStatusBarItems(MainWindow& window)
@@ -133,5 +143,6 @@ int corvelleMain(int argc, char** argv)
         window.runAutorun(QString::fromLocal8Bit(qgetenv("QARN_AI_AUTORUN")));
     window.show();
     checkForUpdatesOnStartup(&window);
+    runStartupHook(window);
     return runAppEventLoop();
 }
