@@ -40,7 +40,7 @@ void MainWindow::loadSettings() {}
 void MainWindow::saveSettings() {}
 void MainWindow::dumpSettings() {}
 
-// ---- Language, updater, documents.
+// ---- Language, documents.
 QString loadUiLanguage() { return QStringLiteral("zh"); }
 QString installTranslator(QCoreApplication*, const QString& code) { return code; }
 
@@ -49,15 +49,6 @@ QComboBox* makeUiLanguageRow(QWidget* window)
     auto* combo = new QComboBox(window);
     combo->addItem(QStringLiteral("中文"), QStringLiteral("zh"));
     return combo;
-}
-
-void checkForUpdates(QWidget*, bool) {}
-
-void checkForUpdatesOnStartup(QWidget* parent)
-{
-    if (!qEnvironmentVariableIsEmpty("QARN_NO_UPDATE_CHECK"))
-        return;
-    checkForUpdates(parent, true);
 }
 
 void showReferencesDialog(QWidget*) {}

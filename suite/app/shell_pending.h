@@ -1,4 +1,4 @@
-// Entry points that belong to folders not built yet (language, updater, dialogs of the run bar).
+// Entry points that belong to folders not built yet (language, dialogs of the run bar).
 // shell_pending.cpp holds stand-in definitions; each owner replaces its own and deletes the
 // matching stand-in, together with the declaration here once a real header declares it.
 #pragma once
@@ -12,6 +12,4 @@ class QWidget;
 QString loadUiLanguage();
 QString installTranslator(QCoreApplication* app, const QString& code);
 QComboBox* makeUiLanguageRow(QWidget* window);
-void checkForUpdates(QWidget* parent, bool silent);
-void checkForUpdatesOnStartup(QWidget* parent);
 void showReferencesDialog(QWidget* parent);

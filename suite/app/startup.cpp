@@ -4,6 +4,7 @@
 #include "app/console.h"
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
+#include "update/update_ui.h"
 
 #include "qarn_engine_core.h"
 
