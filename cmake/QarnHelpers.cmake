@@ -34,3 +34,16 @@ function(qarn_add_gtest)
   endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
+
+# Compiles the translations of one program (i18n/<folder>/*.ts) and embeds them at ":/i18n/<code>.qm" in
+# `target`. Updating the .ts files from the sources (lupdate) is a developer step, never part of the build.
+function(qarn_embed_translations target folder)
+  file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/i18n/${folder}/*.ts)
+  if(NOT ts_files)
+    return()
+  endif()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_i18n)
+  set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${out})
+  qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files NO_GLOBAL_TARGET)
+  qt_add_resources(${target} ${target}_translations PREFIX /i18n BASE ${out} FILES ${qm_files})
+endfunction()

@@ -45,6 +45,7 @@ class QTableWidget;
 class QTabWidget;
 class QTimer;
 struct EqBandRow;
+enum class ApplyStep;
 
 class MainWindow : public QMainWindow {
     // No meta-object of its own: texts are looked up in the context "MainWindow" all the same.
@@ -431,6 +432,9 @@ private:
     void applyForceChannelsRule();
     void applyPdfReportRule();
     void applyGroupRule(QWidget* group, bool on, const QString& onLine, const QString& offLine);
+
+    // The table rows of one step of applyOptions (queue/mainwindow_binding.cpp).
+    void applyOptionRows(const ConversionOptions& options, ApplyStep step);
 
     // Runner internals (queue/mainwindow_runner.cpp).
     void failEntryAndGoOn(const QString& errorLine);

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -133,7 +134,7 @@ QWidget* MainWindow::buildQueuePanel()
     decLibPath->setPlaceholderText(
         tr("未设置（m4a/AAC/MP3/DTS/APE 需要它才能转换；%1）").arg(decoderLibrarySuffixText()));
     decLibPath->setToolTip(tr("由你自行提供的解码库（插件 ABI 或裸 ffmpeg）。本程序不捆绑、也不链接任何第三方解码器；\n"
-                              "选定后，每次转换都带 -ext-decoder &lt;路径&gt; 运行。"));
+                              "选定后，每次转换都带 -ext-decoder <路径> 运行。"));
     row4->addWidget(decLibPath, 1);
     decLibChooseBtn = new QPushButton(tr("选择…"));
     decLibClearBtn = new QPushButton(tr("清除"));
@@ -276,9 +277,15 @@ void MainWindow::applyGuiTabHook()
     const char* value = std::getenv("QARN_GUI_TAB");
     if (!value)
         return;
-    const int index = std::atoi(value);
+    // Leading blanks, a sign and the digits up to the first other character, as atoi reads
+    // them; a number too large for a long selects nothing instead of an arbitrary page.
+    errno = 0;
+    char* end = nullptr;
+    const long index = std::strtol(value, &end, 10);
+    if (errno == ERANGE)
+        return;
     if (index >= 0 && index < optionTabs->count())
-        optionTabs->setCurrentIndex(index);
+        optionTabs->setCurrentIndex(int(index));
 }
 
 void MainWindow::applyAiTabHook()

@@ -90,6 +90,8 @@ void MainWindow::wireSignals()
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetJazzBtn->text()); });
     // presetManagerBtn, previewBtn, the player's and the recorder's controls: connected with
     // the preset store, the preview and the capture code.
+    connect(recMonitorCheck, &QCheckBox::toggled, this, [this](bool on) { recMonDevCombo->setEnabled(on); });
+    connect(recBackingBrowseBtn, &QPushButton::clicked, this, [this] { chooseBackingTrack(); });
     connect(startBtn, &QPushButton::clicked, this, [this] { startConversion(); });
     connect(stopBtn, &QPushButton::clicked, this, [this] { stopConversion(); });
 }

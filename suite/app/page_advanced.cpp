@@ -17,8 +17,11 @@ QWidget* MainWindow::buildAdvancedPage()
     auto* v = new QVBoxLayout(page);
     const auto table = advancedOptionTable();
     for (int category = 0; category < 5; ++category) {
-        // Engine option words and their group titles stay as they are in every language.
-        auto* box = new QGroupBox(QString::fromLatin1(advancedCategoryName(category)));
+        // Engine option words and their group titles stay as they are in every language. A
+        // title's '&' would mark a shortcut ("Stereo & EQ" showed an underlined blank).
+        QString title = QString::fromLatin1(advancedCategoryName(category));
+        title.replace(QLatin1Char('&'), QLatin1String("&&"));
+        auto* box = new QGroupBox(title);
         auto* form = new QFormLayout(box);
         for (const AdvancedOption& option : table) {
             if (option.category != category)

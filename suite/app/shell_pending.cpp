@@ -3,8 +3,6 @@
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
 
-#include <QComboBox>
-
 // ---- Playback and recording.
 void MainWindow::drainPlayerEvents()
 {
@@ -40,15 +38,5 @@ void MainWindow::loadSettings() {}
 void MainWindow::saveSettings() {}
 void MainWindow::dumpSettings() {}
 
-// ---- Language, documents.
-QString loadUiLanguage() { return QStringLiteral("zh"); }
-QString installTranslator(QCoreApplication*, const QString& code) { return code; }
-
-QComboBox* makeUiLanguageRow(QWidget* window)
-{
-    auto* combo = new QComboBox(window);
-    combo->addItem(QStringLiteral("中文"), QStringLiteral("zh"));
-    return combo;
-}
-
+// ---- Documents.
 void showReferencesDialog(QWidget*) {}

@@ -1,15 +1,10 @@
-// Entry points that belong to folders not built yet (language, dialogs of the run bar).
+// Entry points that belong to folders not built yet (dialogs of the run bar).
 // shell_pending.cpp holds stand-in definitions; each owner replaces its own and deletes the
 // matching stand-in, together with the declaration here once a real header declares it.
 #pragma once
 
 #include <QString>
 
-class QComboBox;
-class QCoreApplication;
 class QWidget;
 
-QString loadUiLanguage();
-QString installTranslator(QCoreApplication* app, const QString& code);
-QComboBox* makeUiLanguageRow(QWidget* window);
 void showReferencesDialog(QWidget* parent);

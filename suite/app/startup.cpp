@@ -2,9 +2,12 @@
 
 #include "app/app_exit.h"
 #include "app/console.h"
+#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
 #include "update/update_ui.h"
+
+#include "interface_language.h"
 
 #include "qarn_engine_core.h"
 
@@ -19,17 +22,6 @@
 
 #include <cstdio>
 #include <cstring>
-
-bool applySettingsDirOverride()
-{
-    const QString dir = QString::fromLocal8Bit(qgetenv("QARN_SETTINGS_DIR")).trimmed();
-    if (dir.isEmpty())
-        return false;
-    QDir().mkpath(dir);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
-    return true;
-}
 
 bool wantsEnginePassThrough(int argc, char** argv)
 {
@@ -83,6 +75,12 @@ void addStatusBarItems(MainWindow& window)
     QStatusBar* bar = window.statusBar();
     bar->addPermanentWidget(new QLabel(QCoreApplication::translate("UiLangRow", "语言")), 0);
     bar->addPermanentWidget(makeUiLanguageRow(&window), 0);
+    UiLanguageHooks& hooks = uiLanguageHooks();
+    hooks.notice = [](QWidget* parent, const QString& title, const QString& text) {
+        dialogs().information(parent, title, text);
+    };
+    // The new process reads the widget settings before this one would save them on close.
+    hooks.beforeRestart = [&window] { window.saveSettings(); };
     auto* update = new QPushButton(QCoreApplication::translate("MainWindow", "检查更新…"));
     update->setToolTip(update->text());
     QObject::connect(update, &QPushButton::clicked, &window, [&window] { checkForUpdates(&window, false); });

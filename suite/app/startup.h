@@ -5,9 +5,7 @@
 // The whole program; main() only calls it.
 int corvelleMain(int argc, char** argv);
 
-// QARN_SETTINGS_DIR (trimmed, not blank) becomes the folder of every settings file of the
-// process, created when missing. True when an override was applied.
-bool applySettingsDirOverride();
+#include "interface_language.h"  // applySettingsDirOverride, shared with Farlink
 
 // True when the argument list (as the application object left it) asks for the engine role.
 bool wantsEnginePassThrough(int argc, char** argv);

@@ -68,10 +68,11 @@ Biquad designBand(const EqCurveBand& band, double fs)
 double eqBandLevelDb(const EqCurveBand& band, double f, double fs)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    // The cookbook formulas only describe a filter for a centre inside (0, fs/2) and a positive
-    // width; outside that they give NaN, infinities or a meaningless curve.
-    if (!(fs > 0) || !std::isfinite(fs) || !(band.freq > 0) || !(band.freq < fs / 2) || !(band.q > 0) ||
-        !std::isfinite(band.q) || !std::isfinite(band.gainDb))
+    // With no gain every kind reduces to 1 (numerator and denominator are the same polynomial),
+    // also where the formulas themselves would divide by zero.
+    if (band.gainDb == 0.0)
+        return 0.0;
+    if (!(fs > 0) || !std::isfinite(fs))
         return nan;
     const Biquad bq = designBand(band, fs);
     const double w = 2.0 * kPi * f / fs;
@@ -86,8 +87,11 @@ double eqBandLevelDb(const EqCurveBand& band, double f, double fs)
 double eqCurveLevelDb(const QVector<EqCurveBand>& bands, double f, double fs)
 {
     double sum = 0.0;
-    for (const EqCurveBand& band : bands)
-        sum += eqBandLevelDb(band, f, fs);
+    for (const EqCurveBand& band : bands) {
+        const double level = eqBandLevelDb(band, f, fs);
+        if (std::isfinite(level))
+            sum += level;
+    }
     return sum;
 }
 

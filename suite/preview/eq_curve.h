@@ -16,11 +16,14 @@ struct EqCurveBand {
     std::uint8_t kind = 0;  // 0 peaking, 1 low shelf, 2 high shelf
 };
 
-// Level in dB of one band at frequency f (Hz), for a biquad running at fs. NaN when the band
-// cannot be evaluated (no positive width, a centre at or above fs/2, values that overflow).
+// Level in dB of one band at frequency f (Hz), for a biquad running at fs, straight from the
+// cookbook formulas: a centre at or above fs/2 or a negative width still gives a finite (if
+// unusual) filter. A band without gain is flat, 0 dB. NaN where the formulas give no finite
+// level (no width, a gain that overflows).
 double eqBandLevelDb(const EqCurveBand& band, double f, double fs);
 
-// Sum of the levels of all bands at f; NaN as soon as one band gives NaN.
+// Sum of the levels of all bands at f. A band without a finite level there adds nothing: one
+// unusable band never takes the others' curve with it.
 double eqCurveLevelDb(const QVector<EqCurveBand>& bands, double f, double fs);
 
 // Plot geometry of a widget of the given size.

@@ -68,24 +68,47 @@ TEST(EqCurveLevel, OppositeGainsCancelAndBandsAdd)
         EXPECT_NEAR(eqCurveLevelDb({band(1000, 1, 0)}, f, kFs), 0.0, 1e-12);
 }
 
-TEST(EqCurveLevel, BandsOutsideTheDesignRangeHaveNoLevel)
+// Bands outside the usual design range: where the formulas give a finite level it is drawn;
+// where they do not, that band alone adds nothing and the other bands' curve stays whole.
+TEST(EqCurveLevel, AnUnusualBandNeverTakesTheCurveWithIt)
 {
     struct Case {
         const char* what;
         EqCurveBand b;
+        bool finite;
     };
     const Case cases[] = {
-        {"zero width", band(1000, 0, 6)},
-        {"negative width", band(1000, -1, 6)},
-        {"at half the sample rate", band(22050, 1, 6)},
-        {"above half the sample rate", band(30000, 1, 6)},
-        {"overflowing gain", band(1000, 1, 1e6)},
-        {"no centre", band(0, 1, 6)},
+        {"zero width", band(1000, 0, 6), false},
+        {"overflowing gain", band(1000, 1, 1e6), false},
+        {"zero width, no gain", band(1000, 0, 0), true},
+        {"at half the sample rate, no gain", band(22050, 1, 0), true},
+        {"negative width", band(1000, -1, 6), true},
+        {"at half the sample rate", band(22050, 1, 6), true},
+        {"above half the sample rate", band(30000, 1, 6), true},
+        {"above half the sample rate, low shelf", band(30000, 0.707, -6, 1), true},
+        {"no centre", band(0, 1, 6), true},
     };
+    const EqCurveBand ordinary = band(100, 1, 3);
+    const EqPlotArea area = eqPlotArea(400, 250);
+    const auto alone = eqCurvePolylines({ordinary}, kFs, area);
+    ASSERT_EQ(alone.size(), 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(std::isnan(eqBandLevelDb(c.b, 1000, kFs)));
-        EXPECT_TRUE(eqCurvePolylines({band(100, 1, 3), c.b}, kFs, eqPlotArea(400, 250)).isEmpty());
+        for (double f : {20.0, 1000.0, 15000.0, 20000.0}) {
+            const double level = eqBandLevelDb(c.b, f, kFs);
+            EXPECT_EQ(std::isfinite(level), c.finite) << f;
+            const double expected = eqBandLevelDb(ordinary, f, kFs) + (c.finite ? level : 0.0);
+            EXPECT_NEAR(eqCurveLevelDb({ordinary, c.b}, f, kFs), expected, 1e-9) << f;
+        }
+        if (c.b.gainDb == 0.0) {
+            EXPECT_EQ(eqBandLevelDb(c.b, 1000, kFs), 0.0);
+        }
+        const auto lines = eqCurvePolylines({ordinary, c.b}, kFs, area);
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].size(), 240);
+        if (!c.finite || c.b.gainDb == 0.0) {
+            EXPECT_EQ(lines[0], alone[0]);
+        }
     }
 }
 
@@ -214,13 +237,24 @@ TEST_F(EqCurveRendering, TooSmallPaintsNothingAtAll)
     EXPECT_DOUBLE_EQ(fresh.sampleRate, 44100.0);
 }
 
-TEST_F(EqCurveRendering, UnusableBandPaintsNoCurveAndDoesNotCrash)
+TEST_F(EqCurveRendering, UnusableBandLeavesTheOthersCurveOnScreen)
 {
     EqCurveWidget widget;
     widget.resize(456, 248);
-    widget.bands = {band(1000, 0, 6)};
+    const EqPlotArea area = eqPlotArea(widget.width(), widget.height());
+    const int xPeak = int(std::lround(area.x(1000)));
+    const int yPeak = int(std::lround(area.y(6)));
+    const int yZero = int(std::lround(area.y(0)));
+    // A band without width beside a +6 dB peak: the peak is still drawn where it belongs.
+    widget.bands = {band(1000, 0, 6), band(1000, 1, 6)};
     const QImage image = render(widget);
-    EXPECT_EQ(curvePixels(image, image.rect()), 0);
+    EXPECT_GT(curvePixels(image, QRect(xPeak - 1, yPeak - 3, 3, 7)), 0);
+    EXPECT_EQ(curvePixels(image, QRect(xPeak - 1, yZero - 3, 3, 7)), 0);
+
+    // Alone it adds nothing: a solid curve along 0 dB, not the dashed line of an empty list.
+    widget.bands = {band(1000, 0, 6)};
+    const QImage flat = render(widget);
+    EXPECT_GT(curvePixels(flat, QRect(44, yZero, int(area.width), 1)), int(area.width) * 0.9);
 }
 
 }  // namespace

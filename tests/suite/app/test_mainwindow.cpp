@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -180,6 +181,9 @@ TEST_F(MainWindowTest, MembersExistWithTheirStartStates)
     EXPECT_TRUE(window.logPane->isReadOnly());
     EXPECT_EQ(window.logPane->maximumBlockCount(), 20000);
     EXPECT_TRUE(window.decLibPath->isReadOnly());
+    // A plain-text tip: the placeholder shows as "<路径>", not as an entity or a tag.
+    EXPECT_TRUE(window.decLibPath->toolTip().contains(QStringLiteral("-ext-decoder <路径> 运行")));
+    EXPECT_FALSE(Qt::mightBeRichText(window.decLibPath->toolTip()));
     ASSERT_EQ(window.fmtCombo->count(), 5);
     EXPECT_EQ(window.fmtCombo->itemText(0), QStringLiteral("dsf"));
     EXPECT_EQ(window.fmtCombo->itemText(4), QStringLiteral("flac"));
@@ -299,6 +303,11 @@ INSTANTIATE_TEST_SUITE_P(Hooks, TabHookTest,
                                            TabHookCase{"QARN_GUI_TAB", "7", 0},
                                            TabHookCase{"QARN_GUI_TAB", "-1", 0},
                                            TabHookCase{"QARN_GUI_TAB", "abc", 0},
+                                           TabHookCase{"QARN_GUI_TAB", " 4x", 4},
+                                           // Too large for an int (atoi cut it down to 5 here) or
+                                           // for a long: nothing is selected.
+                                           TabHookCase{"QARN_GUI_TAB", "4294967301", 0},
+                                           TabHookCase{"QARN_GUI_TAB", "99999999999999999999999", 0},
                                            TabHookCase{"QARN_AI_TAB", "录音", 7},
                                            TabHookCase{"QARN_AI_TAB", "滤波", 1},
                                            // Titles only, never an index; exact match.

@@ -2,6 +2,8 @@
 // rules the pages give their own widgets.
 #include "app_test_support.h"
 
+#include "app/dialogs.h"
+
 #include "preview/eq_curve.h"
 #include "queue/advanced_options.h"
 
@@ -11,6 +13,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -438,16 +442,17 @@ TEST_F(PagesTest, AdvancedPageFollowsTheTable)
     MainWindow w;
     const auto table = advancedOptionTable();
     ASSERT_EQ(w.advancedWidgets.size(), qsizetype(table.size()));
-    // The map keeps the table's order.
-    size_t i = 0;
-    for (const auto& [flag, row] : w.advancedWidgets) {
-        ASSERT_LT(i, table.size());
-        EXPECT_EQ(flag, QString::fromLatin1(table[i].flag));
-        ++i;
-    }
-
-    EXPECT_EQ(w.advancedWidgets.keys().front(), QStringLiteral("--dehum"));
-    EXPECT_EQ(w.advancedWidgets.keys().back(), QStringLiteral("--hrtf-load"));
+    // The map is ordered by option text, not by the table's order.
+    QStringList flags;
+    for (const AdvancedOption& option : table)
+        flags << QString::fromLatin1(option.flag);
+    ASSERT_FALSE(std::is_sorted(flags.begin(), flags.end()));
+    std::sort(flags.begin(), flags.end());
+    EXPECT_EQ(w.advancedWidgets.keys(), flags);
+    QStringList walked;
+    for (const auto& [flag, row] : w.advancedWidgets.asKeyValueRange())
+        walked << flag;
+    EXPECT_EQ(walked, flags);
 
     // Five boxes, titled by category, holding 16, 6, 8, 3 and 13 rows.
     QWidget* advanced = page(w, 6);
@@ -455,7 +460,10 @@ TEST_F(PagesTest, AdvancedPageFollowsTheTable)
     ASSERT_EQ(boxes.size(), 5);
     const int counts[] = {16, 6, 8, 3, 13};
     for (int c = 0; c < 5; ++c) {
-        EXPECT_EQ(boxes[c]->title(), QString::fromLatin1(advancedCategoryName(c)));
+        // Shown as the category's name, with no shortcut marker ("Stereo & EQ", "Report & Measure").
+        EXPECT_TRUE(QKeySequence::mnemonic(boxes[c]->title()).isEmpty()) << c;
+        EXPECT_EQ(QString(boxes[c]->title()).replace(QLatin1String("&&"), QLatin1String("&")),
+                  QString::fromLatin1(advancedCategoryName(c)));
         EXPECT_EQ(boxes[c]->findChildren<QCheckBox*>().size(), counts[c]) << c;
     }
 
@@ -499,6 +507,32 @@ TEST_F(PagesTest, DirectDsdRecordingTakesTheRateFromTheDsdRate)
     w.recDsdCheck->setChecked(false);
     EXPECT_TRUE(w.recRateSpin->isEnabled());
     EXPECT_TRUE(w.recRateSpin->toolTip().isEmpty());
+}
+
+TEST_F(PagesTest, MonitorSwitchAndBackingTrackChooser)
+{
+    MainWindow w;
+    ScriptedDialogs answers;
+    w.recMonitorCheck->setChecked(true);
+    EXPECT_TRUE(w.recMonDevCombo->isEnabled());
+    w.recMonitorCheck->setChecked(false);
+    EXPECT_FALSE(w.recMonDevCombo->isEnabled());
+    w.recMonitorCheck->setChecked(true);
+    EXPECT_TRUE(w.recMonDevCombo->isEnabled());
+
+    // Cancelled: nothing changes; chosen: the path goes into the field.
+    w.recBackingEdit->setText(QStringLiteral("/music/old.wav"));
+    w.recBackingBrowseBtn->click();
+    EXPECT_EQ(w.recBackingEdit->text(), QStringLiteral("/music/old.wav"));
+    answers.answerPath(QStringLiteral("/music/backing.flac"));
+    w.recBackingBrowseBtn->click();
+    EXPECT_EQ(w.recBackingEdit->text(), QStringLiteral("/music/backing.flac"));
+    ASSERT_EQ(answers.asked.size(), 2);
+    EXPECT_EQ(answers.asked[0].kind, QStringLiteral("open"));
+    EXPECT_EQ(answers.asked[0].title, QStringLiteral("选择伴奏文件"));
+    EXPECT_EQ(answers.asked[0].text, QString());
+    EXPECT_EQ(answers.asked[0].extra,
+              QStringLiteral("音频文件 (*.wav *.flac *.aiff *.aif *.tta *.wv);;所有文件 (*)"));
 }
 
 TEST_F(PagesTest, TypedDeviceNamesAreNotAddedToTheLists)
