@@ -63,4 +63,54 @@
         <translation>The interface language has been changed; the program will restart once to apply it.</translation>
     </message>
 </context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>预览: %1</source>
+        <translation>Preview: %1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 — %2 Hz / %3 ch, 预览 %4 s (上限 30 s)</source>
+        <translation>%1 — %2 Hz / %3 ch, preview %4 s (max 30 s)</translation>
+    </message>
+    <message>
+        <source>波形</source>
+        <translation>Waveform</translation>
+    </message>
+    <message>
+        <source>频谱</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>该格式 (%1) 预览待后续 — 目前仅支持 WAV (DSD 解码属后续里程碑)</source>
+        <translation>Preview for this format (%1) comes later — WAV only for now (DSD decoding is a later milestone)</translation>
+    </message>
+    <message>
+        <source>解码失败: %1</source>
+        <translation>Decode failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>波形/频谱预览…</source>
+        <translation>Waveform/Spectrogram Preview…</translation>
+    </message>
+    <message>
+        <source>转换进行中, 不能预览</source>
+        <translation>Cannot preview while converting</translation>
+    </message>
+    <message>
+        <source>请先添加文件</source>
+        <translation>Add files first</translation>
+    </message>
+    <message>
+        <source>没有可预览的文件</source>
+        <translation>No file to preview</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/settings_file.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -27,6 +28,7 @@ MainWindow::MainWindow()
     wireSignals();
     enableOptionPanels();
     applyForceChannelsRule();
+    applyRestoredEnabledStates();
     setMessageSink(mainWindowLogSink);
 
     pollTimer = new QTimer(this);
@@ -34,9 +36,8 @@ MainWindow::MainWindow()
     pollTimer->start(150);
     QTimer::singleShot(300, this, [this] { probeRecordingSupport(); });
 
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"),
-                       QStringLiteral("Corvelle"));
-    appendLog(tr("参数保存位置: %1").arg(QDir::toNativeSeparators(settings.fileName())));
+    const std::unique_ptr<QSettings> settings(openSettingsFile());
+    appendLog(tr("参数保存位置: %1").arg(QDir::toNativeSeparators(settings->fileName())));
     logEngineLocation();
 }
 

@@ -311,6 +311,11 @@ public:
     void refreshEqCurve();
     void onEqUnitChanged();
 
+    // ==== Preview (preview/mainwindow_preview.cpp).
+    void previewCurrent();
+    // `modal` runs the dialog to its end; `startOnSpectrogram` opens it on the spectrogram page.
+    void openPreview(const QString& path, bool modal, bool startOnSpectrogram = false);
+
     // ==== Page 3, space and tone (app/page_spatial.cpp).
     QCheckBox* hrtfCheck = nullptr;
     QGroupBox* hrtfGroup = nullptr;
@@ -432,6 +437,7 @@ private:
     void applyForceChannelsRule();
     void applyPdfReportRule();
     void applyGroupRule(QWidget* group, bool on, const QString& onLine, const QString& offLine);
+    void applyRestoredEnabledStates();
 
     // The table rows of one step of applyOptions (queue/mainwindow_binding.cpp).
     void applyOptionRows(const ConversionOptions& options, ApplyStep step);

@@ -88,8 +88,9 @@ void MainWindow::wireSignals()
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetPopBtn->text()); });
     connect(presetJazzBtn, &QPushButton::clicked, this,
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetJazzBtn->text()); });
-    // presetManagerBtn, previewBtn, the player's and the recorder's controls: connected with
-    // the preset store, the preview and the capture code.
+    connect(previewBtn, &QPushButton::clicked, this, [this] { previewCurrent(); });
+    // presetManagerBtn, the player's and the recorder's controls: connected with the preset store
+    // and the capture code.
     connect(recMonitorCheck, &QCheckBox::toggled, this, [this](bool on) { recMonDevCombo->setEnabled(on); });
     connect(recBackingBrowseBtn, &QPushButton::clicked, this, [this] { chooseBackingTrack(); });
     connect(startBtn, &QPushButton::clicked, this, [this] { startConversion(); });
@@ -190,6 +191,25 @@ void MainWindow::applyGroupRule(QWidget* group, bool on, const QString& onLine, 
     if (group)
         group->setEnabled(on);
     appendLog(on ? onLine : offLine);
+}
+
+void MainWindow::applyRestoredEnabledStates()
+{
+    // The restore ran before the rules were connected: their containers get the enabled state
+    // that matches the restored switches, without the rules' log lines or value changes.
+    const std::pair<QWidget*, QCheckBox*> groups[] = {
+        {eqPanel, eqCheck}, {hrtfGroup, hrtfCheck}, {surroundGroup, surroundCheck},
+        {dsreGroup, dsreCheck}, {reverbGroup, reverbCheck}};
+    for (const auto& [group, check] : groups)
+        if (group && check)
+            group->setEnabled(check->isChecked());
+    // Reverse mode keeps the encoder's settings disabled.
+    if (reverseCheck && reverseCheck->isChecked())
+        return;
+    const int design = algoCombo->currentIndex();
+    windowGroup->setEnabled(design == 0);
+    remezGroup->setEnabled(design == 1);
+    dstCompSpin->setEnabled(dstCheck->isChecked());
 }
 
 void MainWindow::chooseOutputFile()

@@ -163,7 +163,7 @@ const std::vector<OptionControl>& optionControls()
         {CONTROL(modSosEfRadio),     K::Check,       notKept, FIELD(sos_ef),              noPreset, S::None},
         {CONTROL(modCifbRadio),      K::Check,       notKept, FIELD(cifb),                noPreset, S::None},
         {CONTROL(modCrfbRadio),      K::Check,       notKept, FIELD(crfb),                noPreset, S::None},
-        {CONTROL(trimTailCheck),     K::Check,       notKept, FIELD(trim_tail_padding),   preset,   S::None},
+        {CONTROL(trimTailCheck),     K::Check,       notKept, FIELD(trim_tail_padding),   preset,   S::Tone},
         {CONTROL(headroomCheck),     K::Check,       notKept, FIELD(headroom),            noPreset, S::None},
         {CONTROL(reverbCheck),       K::Check,       notKept, FIELD(conv_reverb_on),      preset,   S::ReverbSwitch},
         {CONTROL(convRvWetSpin),     K::DoubleSpin,  notKept, FIELD(conv_rv_wet),         preset,   S::ReverbValues, reverbOn},

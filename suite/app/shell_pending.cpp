@@ -33,9 +33,7 @@ void MainWindow::drainRecorderEvents()
 
 void MainWindow::probeRecordingSupport() {}
 
-// ---- Settings, wiring, hooks.
-void MainWindow::loadSettings() {}
-void MainWindow::saveSettings() {}
+// ---- Hooks.
 void MainWindow::dumpSettings() {}
 
 // ---- Documents.

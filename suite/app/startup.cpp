@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +69,15 @@ bool chooseOffscreenForEngineRole(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 #endif
+}
+
+void runStartupHook(MainWindow& window)
+{
+    if (qEnvironmentVariableIsSet("QARN_PREVIEW_FILE")) {
+        const QString path = QString::fromLocal8Bit(qgetenv("QARN_PREVIEW_FILE"));
+        if (QFileInfo::exists(path))
+            window.openPreview(path, false, qEnvironmentVariableIsSet("QARN_PREVIEW_SPECTRO"));
+    }
 }
 
 void addStatusBarItems(MainWindow& window)
@@ -134,5 +144,6 @@ int corvelleMain(int argc, char** argv)
         window.runAutorun(QString::fromLocal8Bit(qgetenv("QARN_AI_AUTORUN")));
     window.show();
     checkForUpdatesOnStartup(&window);
+    runStartupHook(window);
     return runAppEventLoop();
 }

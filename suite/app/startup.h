@@ -22,6 +22,11 @@ std::vector<char*> engineArgumentsFrom(const std::vector<char*>& original, int r
 
 class MainWindow;
 
+// The first start-up hook whose variable is set runs, the others are skipped: QARN_PREVIEW_FILE
+// opens an existing file in a preview dialog shown without blocking (on the spectrogram page with
+// QARN_PREVIEW_SPECTRO).
+void runStartupHook(MainWindow& window);
+
 // The status bar's permanent items: the language label and choice, the update button.
 void addStatusBarItems(MainWindow& window);
 

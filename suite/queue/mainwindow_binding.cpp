@@ -226,6 +226,8 @@ void MainWindow::applyOptions(const ConversionOptions& o)
     }
     applyOptionRows(o, ApplyStep::Dst);
     algoCombo->setCurrentIndex(designIndex(o.algorithm));
+    // The design rule has just parked or restored the taps; the record's own count wins.
+    tapsSpin->setValue(o.taps);
     applyOptionRows(o, ApplyStep::FilterType);
     applyOptionRows(o, ApplyStep::Predistortion);
     if (!o.window_type.empty())

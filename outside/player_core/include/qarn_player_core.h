@@ -75,6 +75,9 @@
  * qarn_player_probe: argv {"QarnPlayer", "-list"} lists the output devices, one per line
  * ("[default] default", then "hw:C,D<TAB>card: device" per playback device, then "pulse<TAB>..."
  * when present), under a "=== ... ===" title; "-list-asio" lists ASIO drivers (none on Linux).
+ * For tests, QARN_PLAYER_PROBE_FIXTURE (for "-list") and QARN_PLAYER_PROBE_ASIO_FIXTURE (for
+ * "-list-asio") name a file whose content is returned instead (a virtual device can be listed as
+ * "[virtual] virtual:PATH..."); a fixture file that cannot be read makes the probe fail.
  */
 #ifndef QARN_PLAYER_CORE_H
 #define QARN_PLAYER_CORE_H

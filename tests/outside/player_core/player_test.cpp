@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -381,4 +382,36 @@ TEST(PlayerProbe, ListsDevicesAndRefusesBadCalls) {
     if (n > 0) {
         EXPECT_EQ(small[n - 1], '\n');
     }
+}
+
+TEST(PlayerProbe, FixtureFilesStandInForTheMachinesDevices) {
+    TempDir dir;
+    const std::string listing = "=== output devices (ALSA) ===\n[default] default\nhw:3,0\tUSB DAC: USB Audio\n"
+                                "[virtual] virtual:" + dir.file("out.raw") + "?iec=1\n";
+    const std::string drivers = "=== ASIO drivers ===\n[0] Test ASIO  (2 out)\n";
+    {
+        std::FILE* f = std::fopen(dir.file("list.txt").c_str(), "wb");
+        std::fputs(listing.c_str(), f);
+        std::fclose(f);
+        f = std::fopen(dir.file("asio.txt").c_str(), "wb");
+        std::fputs(drivers.c_str(), f);
+        std::fclose(f);
+    }
+    std::vector<char> buf(262144, 0);
+    const char* list[] = {"QarnPlayer", "-list"};
+    const char* asio[] = {"QarnPlayer", "-list-asio"};
+    setenv("QARN_PLAYER_PROBE_FIXTURE", dir.file("list.txt").c_str(), 1);
+    setenv("QARN_PLAYER_PROBE_ASIO_FIXTURE", dir.file("asio.txt").c_str(), 1);
+    EXPECT_EQ(qarn_player_probe(list, 2, buf.data(), int(buf.size())), int(listing.size()));
+    EXPECT_EQ(std::string(buf.data()), listing);
+    EXPECT_EQ(qarn_player_probe(asio, 2, buf.data(), int(buf.size())), int(drivers.size()));
+    EXPECT_EQ(std::string(buf.data()), drivers);
+
+    // A fixture that cannot be read is a failed probe, not the machine's list.
+    setenv("QARN_PLAYER_PROBE_FIXTURE", dir.file("missing.txt").c_str(), 1);
+    EXPECT_LT(qarn_player_probe(list, 2, buf.data(), int(buf.size())), 0);
+    unsetenv("QARN_PLAYER_PROBE_FIXTURE");
+    unsetenv("QARN_PLAYER_PROBE_ASIO_FIXTURE");
+    ASSERT_GE(qarn_player_probe(list, 2, buf.data(), int(buf.size())), 0);
+    EXPECT_EQ(std::string(buf.data()).find("virtual:"), std::string::npos);
 }

@@ -50,6 +50,18 @@ inline const QString& privateFolder()
     return folder;
 }
 
+// Every window saves its state when it goes and the next one restores it: each test starts
+// from the built-in defaults, with no settings file.
+class FreshSettingsPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { removeSettingsFile(); }
+
+public:
+    static void removeSettingsFile()
+    {
+        QFile::remove(QDir(privateFolder()).filePath(QStringLiteral("QARN/Corvelle.ini")));
+    }
+};
+
 // The application object, created on first use with the private folders in place. Never
 // destroyed: widgets of a failed test may outlive the test body.
 inline QApplication& app()
@@ -67,6 +79,8 @@ inline QApplication& app()
         auto* created = new QApplication(argc, argv);
         QCoreApplication::setOrganizationName(QStringLiteral("QARN"));
         QCoreApplication::setApplicationName(QStringLiteral("Corvelle"));
+        FreshSettingsPerTest::removeSettingsFile();
+        ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest);
         return created;
     }();
     return *instance;

@@ -163,6 +163,8 @@ TEST_F(StartChecks, EachCheckShowsItsOwnBoxAndChangesNothing)
 {
     for (const CheckRow& row : checkRows()) {
         SCOPED_TRACE(row.name);
+        // Not the state the previous row's window saved.
+        apptest::FreshSettingsPerTest::removeSettingsFile();
         MainWindow w;
         // Every row starts from a start that would pass but for what the row sets.
         w.tapsSpin->setValue(0);

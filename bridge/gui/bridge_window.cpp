@@ -1,0 +1,511 @@
+// The window itself: widgets, layout and style, the frameless drag, the advanced panel, the room name,
+// the language choice and the address line.
+#include "bridge_window.h"
+
+#include "interface_language.h"
+#include "window_settings.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHostInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QNetworkInterface>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSizeGrip>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const char kStyle[] = R"(
+QWidget { background: #08080A; color: #EDEAE3; font-size: 13px; }
+QFrame#card { background: #0C0C0F; border: 1px solid #1F1F26; border-radius: 8px; }
+QFrame#hdr { background: #0C0C0F; border: none; border-bottom: 1px solid #1F1F26; }
+QLabel#hdrTitle { color: #E0C896; font-size: 14px; font-weight: 600; background: transparent; }
+QLabel#hdrSub { color: #8A857C; font-size: 11px; background: transparent; }
+QLabel#dot { color: #5C5866; font-size: 15px; background: transparent; }
+QLabel#heroState { color: #EDEAE3; font-size: 16px; font-weight: 600; background: transparent; }
+QFrame#banner { background: #2A2118; border: 1px solid #6B4E24; border-radius: 8px; }
+QLabel#bannerText { color: #E0C896; background: transparent; }
+QLabel#cardTitle { color: #C9A96E; font-size: 12px; font-weight: 600; background: transparent; }
+QLabel#k { color: #B9B3A8; background: transparent; }
+QLabel#v { color: #EDEAE3; background: transparent; font-family: Consolas, "DejaVu Sans Mono", monospace; }
+QLabel#muted { color: #8A857C; background: transparent; font-size: 11px; }
+QComboBox, QLineEdit, QSpinBox { background: #121216; border: 1px solid #2C2C35; border-radius: 6px;
+  padding: 4px 7px; color: #EDEAE3; selection-background-color: #C9A96E; selection-color: #08080A; min-height: 18px; }
+QComboBox:hover, QLineEdit:hover, QSpinBox:hover { border-color: #3A3A46; }
+QComboBox:focus, QLineEdit:focus, QSpinBox:focus { border-color: #C9A96E; }
+QComboBox::drop-down { border: 0; width: 18px; }
+QComboBox QAbstractItemView { background: #121216; color: #EDEAE3; border: 1px solid #2C2C35;
+  selection-background-color: #C9A96E; selection-color: #08080A; }
+QPushButton { background: #1B1B22; border: 1px solid #2C2C35; border-radius: 6px; padding: 6px 14px; color: #EDEAE3; }
+QPushButton:hover { border-color: #C9A96E; color: #E0C896; }
+QPushButton:disabled { background: #121216; color: #5C5866; border-color: #1F1F26; }
+QPushButton#primary { background: #C9A96E; color: #08080A; border: 0; font-weight: 600; }
+QPushButton#primary:hover { background: #E0C896; }
+QPushButton#primary:disabled { background: #3A3428; color: #8A857C; }
+QPushButton#winBtn { background: transparent; border: 0; border-radius: 4px; padding: 2px 10px; color: #B9B3A8; font-size: 14px; }
+QPushButton#winBtn:hover { background: #1F1F26; color: #EDEAE3; }
+QPushButton#winBtn[closeBtn="true"]:hover { background: #7A2E2E; color: #FFFFFF; }
+QCheckBox { color: #B9B3A8; spacing: 7px; background: transparent; }
+QCheckBox::indicator { width: 14px; height: 14px; border: 1px solid #2C2C35; border-radius: 3px; background: #121216; }
+QCheckBox::indicator:hover { border-color: #C9A96E; }
+QCheckBox::indicator:checked { background: #C9A96E; border-color: #C9A96E; }
+QPlainTextEdit { background: #08080A; border: 1px solid #1F1F26; border-radius: 6px; color: #CFC9BF;
+  selection-background-color: #C9A96E; selection-color: #08080A; font-family: Consolas, "DejaVu Sans Mono", monospace; font-size: 11px; }
+QScrollBar:vertical { background: transparent; width: 9px; margin: 2px; }
+QScrollBar::handle:vertical { background: #2C2C35; border-radius: 4px; min-height: 24px; }
+QScrollBar::handle:vertical:hover { background: #3A3A46; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; }
+)";
+
+QLabel* namedLabel(const QString& text, const char* objectName)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(QLatin1String(objectName));
+    return label;
+}
+
+// Labels that show outside text (device names, sender, room name, log lines) never read it as markup.
+QLabel* plainLabel(const QString& text, const char* objectName)
+{
+    QLabel* label = namedLabel(text, objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+bool bridgeSelfTestMode()
+{
+    return qEnvironmentVariableIsSet("QARN_BRIDGE_GUI_SELFTEST");
+}
+
+BridgeWindow::BridgeWindow()
+{
+    showInformation = [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    };
+    statusTimer.setInterval(400);
+
+    setWindowTitle(tr("QARN 输出桥 · 接收端（输出机）"));
+    resize(820, 460);
+    setMinimumSize(560, 320);
+    auto* grip = new QSizeGrip(this);
+    grip->setFixedSize(16, 16);
+    grip->setStyleSheet(QStringLiteral("background:transparent;"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setStyleSheet(QLatin1String(kStyle));
+
+    header = new QFrame;
+    header->setObjectName(QStringLiteral("hdr"));
+    header->setFixedHeight(44);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(14, 0, 8, 0);
+    headerRow->setSpacing(8);
+    headerRow->addWidget(namedLabel(tr("QARN 输出桥"), "hdrTitle"));
+    headerRow->addWidget(namedLabel(tr("接收端 · 输出机"), "hdrSub"));
+    headerRow->addStretch();
+    auto* minimiseButton = new QPushButton(QStringLiteral("—"));
+    minimiseButton->setObjectName(QStringLiteral("winBtn"));
+    minimiseButton->setFixedWidth(34);
+    minimiseButton->setToolTip(tr("最小化（关窗口 = 收起到托盘）"));
+    connect(minimiseButton, &QPushButton::clicked, this, &QWidget::showMinimized);
+    headerRow->addWidget(minimiseButton);
+    auto* closeButton = new QPushButton(QStringLiteral("✕"));
+    closeButton->setObjectName(QStringLiteral("winBtn"));
+    closeButton->setProperty("closeBtn", true);
+    closeButton->setFixedWidth(34);
+    closeButton->setToolTip(tr("收到托盘（托盘右键可退出）"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    headerRow->addWidget(closeButton);
+
+    QWidget* form = buildAdvancedForm();
+    buildMainCard();
+    buildBanner();
+    auto [advanced, advancedLayout] = makeCard(tr("高级设置"));
+    advancedCard = advanced;
+    advancedLayout->addWidget(form);
+    advancedCard->hide();
+    buildStatusCard();
+
+    logView = new QPlainTextEdit;
+    logView->setReadOnly(true);
+    logView->setMaximumBlockCount(500);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    logView->setFont(fixed);
+    logView->setMinimumHeight(110);
+    logView->setMaximumHeight(150);
+
+    auto* footer = plainLabel(QStringLiteral("接收端：收 → 缓冲 → 送设备，不解码、不做 DSP；声音由运算机上的播放器决定。"), "muted");
+    footer->setWordWrap(true);
+
+    auto* cardRow = new QHBoxLayout;
+    cardRow->setSpacing(10);
+    cardRow->addWidget(mainCard, 3);
+    cardRow->addWidget(statusCard, 4);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(14, 12, 14, 12);
+    body->setSpacing(10);
+    body->addLayout(cardRow);
+    body->addWidget(banner);
+    body->addWidget(advancedCard);
+    body->addWidget(logView);
+    body->addStretch();
+    body->addWidget(footer);
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(header);
+    top->addLayout(body);
+
+    connect(startButton, &QPushButton::clicked, this, &BridgeWindow::startRx);
+    connect(stopButton, &QPushButton::clicked, this, &BridgeWindow::stopRx);
+    connect(advancedButton, &QPushButton::toggled, this, &BridgeWindow::toggleAdvanced);
+    connect(nameEdit, &QLineEdit::textChanged, this, &BridgeWindow::onNameEdited);
+    connect(portSpin, &QSpinBox::valueChanged, this, &BridgeWindow::updateAddressHint);
+    connect(backendCombo, &QComboBox::currentIndexChanged, this, &BridgeWindow::refreshDevices);
+    connect(refreshButton, &QPushButton::clicked, this, &BridgeWindow::refreshDevices);
+    connect(langCombo, &QComboBox::currentIndexChanged, this, &BridgeWindow::onLanguageChosen);
+    connectBannerButtons();
+    connect(&statusTimer, &QTimer::timeout, this, &BridgeWindow::refreshStatus);
+
+    refreshDevices();
+    loadSettings();
+    if (autoRxCheck->isChecked() && qEnvironmentVariableIsEmpty("QARN_BRIDGE_GUI_SELFTEST"))
+        QTimer::singleShot(600, this, &BridgeWindow::startRx);
+    updateAddressHint();
+}
+
+BridgeWindow::~BridgeWindow()
+{
+    stopRx();
+    // Joins the receiver's threads: no log callback runs once the window's members start to go.
+    receiver.reset();
+    announcer.stop();
+}
+
+std::pair<QFrame*, QVBoxLayout*> BridgeWindow::makeCard(const QString& title)
+{
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("card"));
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    if (!title.isEmpty())
+        layout->addWidget(namedLabel(title, "cardTitle"));
+    return {card, layout};
+}
+
+QLabel* BridgeWindow::makeValueLabel()
+{
+    return plainLabel(QStringLiteral("—"), "v");
+}
+
+QWidget* BridgeWindow::buildAdvancedForm()
+{
+    auto* form = new QWidget;
+    auto* layout = new QFormLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    portSpin = new QSpinBox;
+    portSpin->setRange(1, 65535);
+    portSpin->setValue(7400);
+    layout->addRow(tr("监听端口"), portSpin);
+
+    addressEdit = new QLineEdit;
+    addressEdit->setReadOnly(true);
+    addressEdit->setToolTip(QStringLiteral("把这行填到运算机播放器的「输出桥 (UDP → 输出机)…」里。\n"
+                                           "多网卡时按顺序列出：非回环地址在前，127.0.0.1 在后（只在本机自环时用）。"));
+    layout->addRow(tr("本机地址"), addressEdit);
+
+    bufferSpin = new QSpinBox;
+    bufferSpin->setRange(20, 500);
+    bufferSpin->setSingleStep(10);
+    bufferSpin->setValue(60);
+    bufferSpin->setSuffix(QStringLiteral(" ms"));
+    layout->addRow(tr("抖动缓冲"), bufferSpin);
+
+    backendCombo = new QComboBox;
+    backendCombo->addItem(tr("自动（平台默认）"), QStringLiteral("auto"));
+    backendCombo->addItem(QStringLiteral("WASAPI（Windows）"), QStringLiteral("wasapi"));
+    backendCombo->addItem(tr("ASIO（Windows，需装驱动）"), QStringLiteral("asio"));
+    backendCombo->setToolTip(QStringLiteral("ASIO: 高端声卡拿 native DSD 与更低延迟的路子；驱动程序自带、装好才有。\n"
+                                            "Linux 上没有 ASIO —— 那边用 ALSA(hw:) 就是直出。"));
+    layout->addRow(tr("后端"), backendCombo);
+
+    exclusiveCheck = new QCheckBox(tr("独占（直出）"));
+    exclusiveCheck->setChecked(true);
+    exclusiveCheck->setToolTip(QStringLiteral("勾上 = 让输出机直开设备（不经系统混音）。\n"
+                                              "Windows 走 WASAPI 独占；Linux 请选 hw: 开头的设备。\n"
+                                              "共享通道（pulse/default）与独占互斥。"));
+    layout->addRow(exclusiveCheck);
+
+    bitsCombo = new QComboBox;
+    bitsCombo->addItem(tr("自动（源位深，不行降 16）"), 0);
+    bitsCombo->addItem(QStringLiteral("16-bit"), 16);
+    bitsCombo->addItem(QStringLiteral("24-bit"), 24);
+    bitsCombo->addItem(QStringLiteral("32-bit"), 32);
+    bitsCombo->setToolTip(QStringLiteral("输出到设备的位深。\n"
+                                         "· 32-bit 共享通道(WASAPI shared)是系统混音格式, 24→32 是系统决定的;\n"
+                                         "· 想真的要 24-bit 直出, 请勾「独占（直出）」并选支持 24-bit 的设备;\n"
+                                         "· 选了具体位深但设备开不了 ⇒ 如实报错, 不会偷偷换档。"));
+    layout->addRow(tr("输出位深"), bitsCombo);
+
+    langCombo = new QComboBox;
+    const std::pair<const char*, const char*> languages[] = {
+        {"跟随系统", "system"}, {"中文（简体）", "zh"}, {"繁體中文", "hant"}, {"English", "en"}, {"日本語", "ja"},
+        {"한국어", "ko"},       {"Deutsch", "de"},     {"Français", "fr"},   {"Español", "es"}, {"Português", "pt"},
+        {"Русский", "ru"},      {"العربية", "ar"},     {"Polski", "pl"},
+    };
+    for (const auto& [text, code] : languages)
+        langCombo->addItem(QString::fromUtf8(text), QLatin1String(code));
+    langCombo->setCurrentIndex(std::max(0, langCombo->findData(loadUiLanguage())));
+    langCombo->setToolTip(tr("界面语言（与播放器/打包器共用同一个设置）; 改完重启输出桥生效。"));
+    layout->addRow(tr("界面语言"), langCombo);
+
+    autostartCheck = new QCheckBox(tr("开机自启动"));
+    autostartCheck->setToolTip(QStringLiteral("Windows: 写 HKCU 的 ...CurrentVersion\\Run(不需要管理员);\n"
+                                              "Linux: 写 ~/.config/autostart/qarn-bridge.desktop。\n"
+                                              "取消勾选就删掉这项, 不动其它启动项。"));
+    autoRxCheck = new QCheckBox(tr("启动后自动开始接收"));
+    autoRxCheck->setToolTip(QStringLiteral("勾上 ⇒ 程序一启动就自动监听(否则要手动点「开始接收」)。\n"
+                                           "配合「开机自启动」= 开机即作为输出机在线。"));
+    useTrayCheck = new QCheckBox(tr("使用系统托盘（关窗口时收起到托盘）"));
+    useTrayCheck->setChecked(true);
+    useTrayCheck->setToolTip(QStringLiteral("勾上: 点 × 只是收进托盘, 仍在接收(右键托盘退出)。\n"
+                                            "不勾: 点 × 直接结束程序, 释放设备 —— 不会留在后台悄悄运行。"));
+    auto* checkRow = new QHBoxLayout;
+    checkRow->addWidget(autostartCheck);
+    checkRow->addSpacing(18);
+    checkRow->addWidget(autoRxCheck);
+    checkRow->addSpacing(18);
+    checkRow->addWidget(useTrayCheck);
+    checkRow->addStretch();
+    layout->addRow(checkRow);
+
+    deviceCombo = new QComboBox;
+    deviceCombo->setMaximumWidth(300);
+    refreshButton = new QPushButton(tr("刷新设备"));
+    auto* deviceRow = new QHBoxLayout;
+    deviceRow->addWidget(deviceCombo);
+    deviceRow->addWidget(refreshButton);
+    deviceRow->addStretch();
+    layout->addRow(tr("汇聚设备"), deviceRow);
+
+    for (QWidget* w : {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(addressEdit),
+                       static_cast<QWidget*>(bufferSpin), static_cast<QWidget*>(backendCombo),
+                       static_cast<QWidget*>(bitsCombo)})
+        w->setMaximumWidth(380);
+    return form;
+}
+
+void BridgeWindow::buildMainCard()
+{
+    auto [card, layout] = makeCard(QString());
+    mainCard = card;
+
+    auto* heroRow = new QHBoxLayout;
+    dotLabel = namedLabel(QStringLiteral("●"), "dot");
+    heroLabel = plainLabel(tr("未接收"), "heroState");
+    heroRow->addWidget(dotLabel);
+    heroRow->addWidget(heroLabel);
+    heroRow->addStretch();
+    layout->addLayout(heroRow);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setSpacing(8);
+    nameRow->addWidget(namedLabel(tr("房间名"), "k"));
+    nameEdit = new QLineEdit;
+    nameEdit->setPlaceholderText(tr("例如：客厅-DAC（留空 = 本机计算机名）"));
+    nameEdit->setToolTip(QStringLiteral("运算机播放器的「输出桥」列表里显示的就是这个名字。\n"
+                                        "改完立即广播, 不用重启接收。"));
+    nameEdit->setText(storedRoomName());
+    nameRow->addWidget(nameEdit, 1);
+    layout->addLayout(nameRow);
+
+    statusLine = plainLabel(QString(), "muted");
+    layout->addWidget(statusLine);
+
+    auto* buttonRow = new QHBoxLayout;
+    startButton = new QPushButton(tr("开始接收"));
+    startButton->setObjectName(QStringLiteral("primary"));
+    startButton->setMinimumWidth(150);
+    stopButton = new QPushButton(tr("停止接收"));
+    stopButton->setEnabled(false);
+    advancedButton = new QPushButton(tr("高级设置 ▾"));
+    advancedButton->setCheckable(true);
+    buttonRow->addWidget(startButton);
+    buttonRow->addWidget(stopButton);
+    buttonRow->addStretch();
+    buttonRow->addWidget(advancedButton);
+    layout->addLayout(buttonRow);
+}
+
+void BridgeWindow::buildBanner()
+{
+    banner = new QFrame;
+    banner->setObjectName(QStringLiteral("banner"));
+    auto* row = new QHBoxLayout(banner);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->setSpacing(10);
+    bannerText = plainLabel(QString(), "bannerText");
+    bannerText->setWordWrap(true);
+    row->addWidget(bannerText, 1);
+    wasapiButton = new QPushButton(tr("改用 WASAPI"));
+    changePortButton = new QPushButton(tr("换一个端口"));
+    sharedButton = new QPushButton(tr("改用共享通道"));
+    changeDeviceButton = new QPushButton(tr("换设备"));
+    for (QPushButton* button : {wasapiButton, changePortButton, sharedButton, changeDeviceButton})
+        row->addWidget(button);
+    banner->hide();
+}
+
+void BridgeWindow::buildStatusCard()
+{
+    auto [card, layout] = makeCard(tr("状态"));
+    statusCard = card;
+    auto* form = new QFormLayout;
+    formatValue = makeValueLabel();
+    containerValue = makeValueLabel();
+    framesValue = makeValueLabel();
+    lossValue = makeValueLabel();
+    ppmValue = makeValueLabel();
+    form->addRow(namedLabel(tr("会话 / 格式"), "k"), formatValue);
+    form->addRow(namedLabel(tr("设备实际容器"), "k"), containerValue);
+    form->addRow(namedLabel(tr("接收 / 播出（帧）"), "k"), framesValue);
+    form->addRow(namedLabel(tr("丢帧 / 溢出 / 欠载"), "k"), lossValue);
+    form->addRow(namedLabel(tr("时钟修正"), "k"), ppmValue);
+    layout->addLayout(form);
+    deviceLabel = plainLabel(tr("（尚未打开）"), "v");
+    deviceLabel->setWordWrap(true);
+    deviceLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    deviceLabel->setMinimumHeight(34);
+    layout->addWidget(deviceLabel);
+    statusCard->hide();
+}
+
+void BridgeWindow::setDotColor(const char* color)
+{
+    dotLabel->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(color)));
+}
+
+void BridgeWindow::appendLog(const QString& line)
+{
+    logView->appendPlainText(line);
+}
+
+void BridgeWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && header->geometry().contains(event->position().toPoint())) {
+        dragging = true;
+        const QPoint global = event->globalPosition().toPoint();
+        dragOffsetX = global.x() - frameGeometry().topLeft().x();
+        dragOffsetY = global.y() - frameGeometry().topLeft().y();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void BridgeWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging && (event->buttons() & Qt::LeftButton)) {
+        const QPoint global = event->globalPosition().toPoint();
+        move(global.x() - dragOffsetX, global.y() - dragOffsetY);
+        event->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void BridgeWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && dragging) {
+        dragging = false;
+        event->accept();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void BridgeWindow::closeEvent(QCloseEvent* event)
+{
+    // Without a tray icon to hide into, closing the window is the orderly quit (the device is released).
+    if (!quitting)
+        quitApp();
+    event->accept();
+}
+
+void BridgeWindow::toggleAdvanced(bool open)
+{
+    if (open)
+        collapsedHeight = height();
+    advancedCard->setVisible(open);
+    advancedButton->setText(open ? tr("高级设置 ▴") : tr("高级设置 ▾"));
+    if (layout())
+        layout()->activate();
+    if (open) {
+        resize(width(), std::max(minimumSizeHint().height(), sizeHint().height()));
+    } else {
+        resize(width(), collapsedHeight > 0 ? collapsedHeight : sizeHint().height());
+    }
+}
+
+QString BridgeWindow::announceName() const
+{
+    const QString name = nameEdit->text().trimmed();
+    return name.isEmpty() ? QHostInfo::localHostName() : name;
+}
+
+void BridgeWindow::onLanguageChosen(int index)
+{
+    if (index < 0)
+        return;
+    saveUiLanguage(langCombo->itemData(index).toString());
+    appendLog(tr("[界面] 语言已保存: %1 —— 重启输出桥后生效").arg(langCombo->itemText(index)));
+    showInformation(this, tr("界面语言"), tr("语言已保存，重启输出桥后生效。"));
+}
+
+QString BridgeWindow::localAddresses()
+{
+    QStringList others;
+    QStringList loopback;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() != QAbstractSocket::IPv4Protocol)
+            continue;
+        const QString text = address.toString();
+        if (text.startsWith(QLatin1String("169.254.")))
+            continue;
+        if (address.isLoopback() || text.startsWith(QLatin1String("127.")))
+            loopback << text;
+        else
+            others << text;
+    }
+    others.sort(Qt::CaseSensitive);
+    others += loopback;
+    if (others.isEmpty())
+        others << QStringLiteral("127.0.0.1");
+    return others.join(QStringLiteral(", "));
+}
+
+void BridgeWindow::updateAddressHint()
+{
+    const QString list = localAddresses();
+    const QString first = list.section(QLatin1Char(','), 0, 0).trimmed();
+    addressEdit->setText(tr("%1    （在运算机上填：%2:%3）").arg(list, first, QString::number(portSpin->value())));
+    addressEdit->setCursorPosition(0);
+}

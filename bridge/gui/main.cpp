@@ -1,0 +1,6 @@
+#include "farlink_main.h"
+
+int main(int argc, char** argv)
+{
+    return farlinkMain(argc, argv);
+}
