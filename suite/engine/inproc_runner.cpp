@@ -1,6 +1,6 @@
 #include "engine/inproc_runner.h"
 
-#include "engine/c_format.h"
+#include "c_format.h"
 #include "engine/inproc_stdio.h"
 
 #include <chrono>
