@@ -22,7 +22,7 @@
 namespace {
 
 // How long one drain may handle lines before it lets the window breathe.
-constexpr qint64 kDrainBudgetMs = 15;
+constexpr qint64 kDrainBudgetMs = 6;
 
 BatchRun::OutputFileState fileState(const QString& path)
 {
@@ -235,7 +235,10 @@ void MainWindow::startJobSession(const QString& program, const QList<QString>& a
 void MainWindow::drainConversionEvents()
 {
     auto taken = conversionEvents.takeAll();
-    batch.conversionBacklog.append(std::move(taken.events));
+    if (batch.conversionBacklog.isEmpty())
+        batch.conversionBacklog.swap(taken.events);
+    else
+        batch.conversionBacklog.append(std::move(taken.events));
     if (taken.finished) {
         batch.conversionEndPending = true;
         batch.pendingExitCode = taken.exitCode;
@@ -245,18 +248,23 @@ void MainWindow::drainConversionEvents()
     QElapsedTimer clock;
     clock.start();
     qsizetype handled = 0;
-    while (handled < batch.conversionBacklog.size()) {
-        // Checked every few lines: reading the clock costs more than a short line.
-        if (handled % 32 == 0 && handled > 0 && clock.elapsed() >= kDrainBudgetMs)
-            break;
-        const SessionEvent<QString>& event = batch.conversionBacklog.at(handled++);
-        // Framed as bytes: a line may reach the box in pieces.
-        QByteArray& carry = event.isStderr ? batch.stderrCarry : batch.stdoutCarry;
-        carry.append(event.text.toUtf8());
-        onEngineOutput(carry, event.isStderr);
+    {
+        // The pane takes the lines of one drain in one edit.
+        LogBatch logBatch(*this);
+        while (handled < batch.conversionBacklog.size()) {
+            // Checked every few lines: reading the clock costs more than a short line.
+            if (handled % 32 == 0 && handled > 0 && clock.elapsed() >= kDrainBudgetMs)
+                break;
+            const SessionEvent<QString>& event = batch.conversionBacklog.at(handled++);
+            // Framed as bytes: a line may reach the box in pieces.
+            QByteArray& carry = event.isStderr ? batch.stderrCarry : batch.stdoutCarry;
+            carry.append(event.text.toUtf8());
+            onEngineOutput(carry, event.isStderr);
+        }
     }
     batch.conversionBacklog.remove(0, handled);
-    if (!batch.conversionBacklog.isEmpty()) {
+    // The end waits for the job's last line, in the pane too.
+    if (!batch.conversionBacklog.isEmpty() || (batch.conversionEndPending && logPaneBehind())) {
         // The rest follows once the window has handled its own events: a timer, not a posted
         // call, which the same pass of the event loop would run at once.
         if (!batch.drainQueued) {
