@@ -1,44 +1,21 @@
 #include "announcer.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
-
-#ifdef _WIN32
-#include <winsock2.h>
-#include <ws2tcpip.h>
-using socklen_t = int;
-#else
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-#endif
+#include <vector>
 
 namespace qarn_bridge_rx {
 namespace {
 
-#ifdef _WIN32
-void closeSocket(int s) { ::closesocket(static_cast<SOCKET>(s)); }
-void startNetworking() {
-    static const bool started = [] {
-        WSADATA data;
-        return WSAStartup(MAKEWORD(2, 2), &data) == 0;
-    }();
-    (void)started;
-}
-#else
-void closeSocket(int s) { ::close(s); }
-void startNetworking() {}
-#endif
-
 const char kPrefix[] = "QARNBRIDGE1";
 const char kProbe[] = "QARNBRIDGE1?";
+// A probe is looked for in the first bytes of a datagram only; larger datagrams are still read whole.
+constexpr size_t kProbeWindow = 511;
+constexpr int kPollMs = 300;
+constexpr uint32_t kBroadcastIPv4 = 0xFFFFFFFFu;
 
-void sendText(int s, const std::string& text, const sockaddr_in& to) {
-    ::sendto(s, text.data(), static_cast<int>(text.size()), 0, reinterpret_cast<const sockaddr*>(&to),
-             sizeof to);
+void sendText(const net::UdpSocket& s, const std::string& text, const net::Address& to) {
+    s.sendTo(reinterpret_cast<const uint8_t*>(text.data()), text.size(), to);
 }
 
 }  // namespace
@@ -106,7 +83,6 @@ std::string Announcer::currentText() {
 
 bool Announcer::start(const std::string& name, uint32_t port, const std::string& capability, uint32_t rate,
                       bool passthrough) {
-    startNetworking();
     stop();
     dsdCapability_ = capability;
     dsdRate_ = rate;
@@ -114,26 +90,13 @@ bool Announcer::start(const std::string& name, uint32_t port, const std::string&
     setName(name);
     port_ = port;
 
-    int s = static_cast<int>(::socket(AF_INET, SOCK_DGRAM, 0));
-    if (s < 0) return false;
-    int one = 1;
-    ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&one), sizeof one);
-    ::setsockopt(s, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&one), sizeof one);
-    sockaddr_in any{};
-    any.sin_family = AF_INET;
-    any.sin_port = htons(kDiscoveryPort);
-    any.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::bind(s, reinterpret_cast<sockaddr*>(&any), sizeof any) != 0) {
-        closeSocket(s);
+    if (!socket_.open(nullptr)) return false;
+    socket_.setReuseAddress(true);
+    socket_.setBroadcast(true);
+    if (!socket_.bind(kDiscoveryPort, false, nullptr)) {
+        socket_.close();
         return false;
     }
-#ifdef _WIN32
-    DWORD timeout = 300;
-#else
-    timeval timeout{0, 300000};
-#endif
-    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof timeout);
-    socket_ = s;
     stopping_ = false;
     thread_ = std::thread([this] { run(); });
     return true;
@@ -142,30 +105,27 @@ bool Announcer::start(const std::string& name, uint32_t port, const std::string&
 void Announcer::stop() {
     stopping_ = true;
     if (thread_.joinable()) thread_.join();
-    if (socket_ >= 0) {
-        closeSocket(socket_);
-        socket_ = -1;
-    }
+    socket_.close();
 }
 
 void Announcer::run() {
     using Clock = std::chrono::steady_clock;
     ProbeReplyLimiter limiter;
-    sockaddr_in broadcast{};
-    broadcast.sin_family = AF_INET;
-    broadcast.sin_port = htons(kDiscoveryPort);
-    broadcast.sin_addr.s_addr = htonl(INADDR_BROADCAST);
+    const net::Address broadcast = net::Address::ipv4(kBroadcastIPv4, kDiscoveryPort);
     auto nextBroadcast = Clock::now();
-    char buf[512];
+    // Room for any UDP datagram, so that none is cut or refused before the probe test.
+    std::vector<uint8_t> buf(65536);
     while (!stopping_) {
-        sockaddr_in from{};
-        socklen_t fromLen = sizeof from;
-        int n = static_cast<int>(
-            ::recvfrom(socket_, buf, 511, 0, reinterpret_cast<sockaddr*>(&from), &fromLen));
-        if (n > 0) {
-            buf[n] = '\0';
-            if (std::strstr(buf, kProbe) && limiter.allow(ntohl(from.sin_addr.s_addr), Clock::now()))
-                sendText(socket_, currentText(), from);
+        if (socket_.pollReadable(kPollMs) > 0) {
+            net::Address from;
+            const long n = socket_.receive(buf.data(), buf.size(), &from);
+            if (n > 0) {
+                const std::string text(reinterpret_cast<const char*>(buf.data()),
+                                       std::min(size_t(n), kProbeWindow));
+                // Read as a C string, as probes are: the text ends at its first NUL byte.
+                if (std::strstr(text.c_str(), kProbe) && limiter.allow(from.ipv4Host(), Clock::now()))
+                    sendText(socket_, currentText(), from);
+            }
         }
         auto now = Clock::now();
         if (now >= nextBroadcast) {

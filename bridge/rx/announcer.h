@@ -1,6 +1,8 @@
 // LAN discovery: answers probes on UDP 7401 and broadcasts the receiver's announcement every 2 s.
 #pragma once
 
+#include "net.h"
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -70,13 +72,13 @@ public:
     void stop();
     // Renames a running (or idle) announcer; the next answer and broadcast carry the new name.
     void setName(const std::string& name);
-    bool running() const { return socket_ >= 0; }
+    bool running() const { return socket_.isOpen(); }
 
 private:
     void run();
     std::string currentText();
 
-    int socket_ = -1;
+    net::UdpSocket socket_;
     std::mutex nameLock_;
     std::string name_;  // cleaned; guarded by nameLock_ while the thread runs
     std::string dsdCapability_ = "none";

@@ -5,14 +5,6 @@
 
 namespace qarn_bridge_rx {
 
-int formatC(char* buf, size_t size, const char* fmt, ...) {
-    va_list ap;
-    va_start(ap, fmt);
-    const int n = vformatC(buf, size, fmt, ap);
-    va_end(ap);
-    return n;
-}
-
 std::string vformatLogLine(const char* fmt, va_list ap) {
     char buf[kMaxLogChars + 1];
     va_list copy;

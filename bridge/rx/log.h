@@ -1,6 +1,8 @@
 // The receiver's log lines: bounded, locale-independent printf formatting and the line hand-off.
 #pragma once
 
+#include "c_format.h"  // formatC: printf with '.' as the decimal point whatever the locale
+
 #include <cstdarg>
 #include <cstddef>
 #include <functional>
@@ -12,12 +14,6 @@ namespace qarn_bridge_rx {
 using LogFn = std::function<void(const std::string&)>;
 
 constexpr size_t kMaxLogChars = 511;
-
-// printf into buf (size bytes, NUL-terminated) with '.' as the decimal point whatever the process locale.
-// Returns the length that the full text would have had, like vsnprintf. vformatC lives in the platform
-// files (c_locale_*.cpp), as the C locale is reached differently on each.
-int formatC(char* buf, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
-int vformatC(char* buf, size_t size, const char* fmt, va_list ap);
 
 // Formats at most 511 characters. A line cut short keeps its final line feed and is cut at a UTF-8
 // character boundary, so a log view never sees half a character or two lines run together.

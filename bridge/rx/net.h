@@ -14,7 +14,11 @@ struct Address {
 
     std::string text() const;  // dotted IPv4, ':' and the decimal port
     bool sameHost(const Address& other) const;
+    // The IPv4 address in host byte order; 0 when this is not an IPv4 address.
+    uint32_t ipv4Host() const;
     static Address loopback(uint16_t port);
+    // An IPv4 address given in host byte order (INADDR_BROADCAST for the local broadcast).
+    static Address ipv4(uint32_t address, uint16_t port);
 };
 
 struct Error {
@@ -32,6 +36,10 @@ public:
 
     bool open(Error* err);
     bool setReceiveBuffer(int bytes);
+    // Before bind: lets another socket bind the same port (SO_REUSEADDR).
+    bool setReuseAddress(bool on);
+    // Allows sending to a broadcast address (SO_BROADCAST).
+    bool setBroadcast(bool on);
     // Binds to the IPv4 any-address (or loopback only) and the port; 0 picks a free one.
     bool bind(uint16_t port, bool loopbackOnly, Error* err);
     // Binds to one IPv4 address, given in host byte order.

@@ -40,12 +40,19 @@ bool Address::sameHost(const Address& other) const {
     return a && b && a->sin_family == b->sin_family && a->sin_addr.s_addr == b->sin_addr.s_addr;
 }
 
-Address Address::loopback(uint16_t port) {
+uint32_t Address::ipv4Host() const {
+    const sockaddr_in* s = v4(*this);
+    return s && s->sin_family == AF_INET ? ntohl(s->sin_addr.s_addr) : 0;
+}
+
+Address Address::loopback(uint16_t port) { return ipv4(INADDR_LOOPBACK, port); }
+
+Address Address::ipv4(uint32_t address, uint16_t port) {
     Address a;
     sockaddr_in s{};
     s.sin_family = AF_INET;
     s.sin_port = htons(port);
-    s.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    s.sin_addr.s_addr = htonl(address);
     std::memcpy(a.storage, &s, sizeof s);
     a.length = sizeof s;
     return a;

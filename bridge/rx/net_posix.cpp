@@ -41,6 +41,16 @@ bool UdpSocket::setReceiveBuffer(int bytes) {
     return ::setsockopt(int(fd_.load()), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) == 0;
 }
 
+bool UdpSocket::setReuseAddress(bool on) {
+    const int v = on ? 1 : 0;
+    return ::setsockopt(int(fd_.load()), SOL_SOCKET, SO_REUSEADDR, &v, sizeof v) == 0;
+}
+
+bool UdpSocket::setBroadcast(bool on) {
+    const int v = on ? 1 : 0;
+    return ::setsockopt(int(fd_.load()), SOL_SOCKET, SO_BROADCAST, &v, sizeof v) == 0;
+}
+
 bool UdpSocket::bind(uint16_t port, bool loopbackOnly, Error* err) {
     return bindIPv4(loopbackOnly ? INADDR_LOOPBACK : INADDR_ANY, port, err);
 }

@@ -55,6 +55,16 @@ bool UdpSocket::setReceiveBuffer(int bytes) {
     return ::setsockopt(sock(fd_.load()), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&bytes), sizeof bytes) == 0;
 }
 
+bool UdpSocket::setReuseAddress(bool on) {
+    const BOOL v = on ? TRUE : FALSE;
+    return ::setsockopt(sock(fd_.load()), SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&v), sizeof v) == 0;
+}
+
+bool UdpSocket::setBroadcast(bool on) {
+    const BOOL v = on ? TRUE : FALSE;
+    return ::setsockopt(sock(fd_.load()), SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&v), sizeof v) == 0;
+}
+
 bool UdpSocket::bind(uint16_t port, bool loopbackOnly, Error* err) {
     return bindIPv4(loopbackOnly ? INADDR_LOOPBACK : INADDR_ANY, port, err);
 }

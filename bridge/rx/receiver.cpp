@@ -59,6 +59,7 @@ Receiver::~Receiver() {
 
 bool Receiver::start() {
     if (running_.exchange(true)) return false;
+    replies_ = nullptr;
     probeDsdCapability();
     probeIecPassthrough();
     stopping_.store(false);
@@ -109,6 +110,18 @@ bool Receiver::start() {
     return true;
 }
 
+bool Receiver::startDetached(DatagramFn replies) {
+    if (running_.exchange(true)) return false;
+    stopping_.store(false);
+    replies_ = std::move(replies);
+    return true;
+}
+
+void Receiver::deliver(const uint8_t* data, size_t size, const net::Address& from) {
+    if (!running_.load() || stopping_.load()) return;
+    handleDatagram(data, size, from);
+}
+
 void Receiver::stop() {
     stopping_.store(true);
     if (receiveThread_.joinable()) receiveThread_.join();
@@ -137,7 +150,7 @@ void Receiver::startPlaybackLocked() {
 }
 
 void Receiver::sendReply(const std::string& text) {
-    if (!hasSender_.load() || !socket_.isOpen()) return;
+    if (!hasSender_.load() || !canSend()) return;
     const std::string body = cutUtf8(text, kMaxReplyText);
     uint8_t packet[kHeaderBytes + kMaxReplyText];
     // Atomic, so any thread may reply without the receiver lock.
@@ -149,7 +162,8 @@ void Receiver::sendReply(const std::string& text) {
         std::lock_guard<std::mutex> g(senderLock_);
         to = senderAddress_;
     }
-    socket_.sendTo(packet, n, to);
+    if (replies_) replies_(packet, n, to);
+    else socket_.sendTo(packet, n, to);
     lastSentToSender_.store(nowNs());
 }
 
@@ -238,7 +252,7 @@ std::unique_ptr<Sink> Receiver::makeSinkForDevice() const {
     o.backend = backend_;
     o.bits = bits_;
     o.log = log;
-    return makeSink(o);
+    return sinkFactory_ ? sinkFactory_(o) : makeSink(o);
 }
 
 void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,6 +40,22 @@ public:
 
     bool start();
     void stop();
+
+    // The seam that scenario tests (and tools) use to drive the receiver without a socket.
+    // Sends one reply datagram to `to`.
+    using DatagramFn = std::function<void(const uint8_t* datagram, size_t size, const net::Address& to)>;
+    // Makes the sink of an Open that (re)opens the device; empty: the device string decides.
+    using SinkFactory = std::function<std::unique_ptr<Sink>(const SinkOptions&)>;
+    // What the receiver takes as the time; empty: the steady clock.
+    using NowFn = std::function<Clock::time_point()>;
+    // Before startDetached() or start().
+    void setSinkFactory(SinkFactory factory) { sinkFactory_ = std::move(factory); }
+    void setClock(NowFn now) { now_ = std::move(now); }
+    // Starts without a socket: datagrams come in through deliver(), replies go out through `replies`.
+    // False when already running.
+    bool startDetached(DatagramFn replies);
+    // One datagram as if it had arrived from `from`, handled on the caller's thread (one caller at a time).
+    void deliver(const uint8_t* data, size_t size, const net::Address& from);
     void sendReply(const std::string& text);
     void requestHeartbeat() { heartbeatRequested_.store(true); }
 
@@ -80,7 +97,8 @@ private:
     void joinPlayback(std::unique_lock<std::mutex>& lk);
     std::unique_ptr<Sink> makeSinkForDevice() const;
     void setSender(const net::Address& from);
-    static int64_t nowNs() { return Clock::now().time_since_epoch().count(); }
+    int64_t nowNs() const { return (now_ ? now_() : Clock::now()).time_since_epoch().count(); }
+    bool canSend() const { return replies_ != nullptr || socket_.isOpen(); }
 
     const uint32_t port_;
     const std::string deviceString_;
@@ -89,6 +107,9 @@ private:
     const bool exclusive_;
     const int backend_;
     net::UdpSocket socket_;
+    DatagramFn replies_;  // set: detached, replies go here instead of the socket
+    SinkFactory sinkFactory_;
+    NowFn now_;
     std::atomic<bool> stopping_{false};
     std::atomic<bool> running_{false};
     std::atomic<uint16_t> boundPort_{0};

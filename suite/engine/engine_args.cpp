@@ -5,7 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "engine/c_format.h"
+#include "c_format.h"
 #include "engine/output_naming.h"
 #include "queue/advanced_options.h"
 

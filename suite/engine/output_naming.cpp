@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/c_format.h"
+#include "c_format.h"
 
 namespace {
 

@@ -65,6 +65,11 @@ int runForward(const Settings& s, Job& job) {
     const int family = s.family ? s.family : (std::fmod(inRate, 48000.0) == 0.0 && std::fmod(inRate, 44100.0) != 0.0) ? 48000
                                            : (std::fmod(inRate, 44100.0) == 0.0 ? 44100 : 48000);
     const int outCh = s.resetChannels > 0 ? s.resetChannels : inCh;
+    if (!s.dxd && ext == ".dsf" && outCh > kDsfMaxChannels) {
+        job.warn("a DSF file holds 1 to " + fmtInt(kDsfMaxChannels) + " channels, not " + fmtInt(outCh) +
+                 "; write a .dff for 7 or 8 channels: " + output);
+        return -20;
+    }
     const double midRate = s.dxd ? (s.dxdRate ? s.dxdRate : 8.0 * family) : 8.0 * family;
     const int factor = s.oversampling / 8;
     const uint32_t dsdRate = static_cast<uint32_t>(family) * static_cast<uint32_t>(s.oversampling);
@@ -257,6 +262,10 @@ int runForward(const Settings& s, Job& job) {
     job.info("done: " + output + " (" + (!s.dxd ? fmtInt(static_cast<long long>(samples)) + " samples per channel, " : std::string()) +
              fmtReal(audio, 2) + " s of audio in " + fmtReal(secs, 2) + " s, " + fmtReal(secs > 0 ? audio / secs : 0, 1) +
              "x real time)");
+    if (src.missingFrames() > 0) {
+        job.warn(truncationWarning(s.input, audio, static_cast<double>(src.missingFrames()) / inRate));
+        return -10;
+    }
     return 0;
 }
 

@@ -462,6 +462,23 @@ TEST_F(BridgeWindowTest, APortInUseFailsTheStartWithThePortBanner)
     EXPECT_TRUE(logLines(*w).join('\n').contains(QStringLiteral("端口已被占用")));
 }
 
+TEST_F(BridgeWindowTest, ClosingTheWindowQuitsInOrderAndReleasesTheDevice)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    auto w = makeWindow();
+    w->show();
+    w->portSpin->setValue(freePort());
+    w->bufferSpin->setValue(140);
+    w->startRx();
+    ASSERT_NE(w->receiver, nullptr);
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(w->quitting);
+    EXPECT_EQ(w->receiver, nullptr);
+    EXPECT_FALSE(w->announcer.running());
+    EXPECT_FALSE(w->statusTimer.isActive());
+    EXPECT_EQ(farlinkSettings().value("buffer_ms").toInt(), 140);
+}
+
 TEST_F(BridgeWindowTest, LogLinesFromOtherThreadsArePostedToTheWindow)
 {
     auto w = makeWindow();

@@ -40,21 +40,22 @@ inline StreamFormat pcmFormat(uint32_t rate, uint8_t channels, uint8_t bits, uin
     return f;
 }
 
-// The sender's side: explicit sessions and sequence numbers, raw and corrupted datagrams.
-class PacketWriter {
-public:
-    explicit PacketWriter(uint16_t receiverPort, bool secondAddress = false) : to_(net::Address::loopback(receiverPort)) {
-        socket_.open(nullptr);
-        if (secondAddress) {
-            // 127.0.0.2 is another host as far as the receiver can tell.
-            bound_ = socket_.bindIPv4(0x7f000002u, 0, nullptr);
-        } else {
-            bound_ = socket_.bind(0, true, nullptr);
-        }
-    }
-    bool ok() const { return bound_; }
+inline std::optional<Reply> parseReply(const uint8_t* data, size_t size) {
+    Reply r;
+    const uint8_t* payload = nullptr;
+    if (parseHeader(data, size, &r.header, &payload) != PacketError::Ok) return std::nullopt;
+    r.text.assign(reinterpret_cast<const char*>(payload), r.header.length);
+    r.raw.assign(data, data + size);
+    return r;
+}
 
-    void raw(const std::vector<uint8_t>& datagram) { socket_.sendTo(datagram.data(), datagram.size(), to_); }
+// The sender's side: explicit sessions and sequence numbers, raw and corrupted datagrams. How a datagram
+// travels is up to the transport below.
+class Sender {
+public:
+    virtual ~Sender() = default;
+    virtual void raw(const std::vector<uint8_t>& datagram) = 0;
+
     void send(PacketType type, uint32_t session, uint64_t seq, const void* payload, size_t size) {
         std::vector<uint8_t> buf(kMaxDatagram);
         buf.resize(writePacket(uint8_t(type), 0, session, seq, payload, size, buf.data(), buf.size()));
@@ -70,19 +71,30 @@ public:
     }
     void close(uint32_t session) { send(PacketType::Close, session, 0, nullptr, 0); }
     void meta(uint32_t session, const std::string& text) { send(PacketType::Meta, session, 0, text.data(), text.size()); }
+};
+
+// A sender over loopback: for the tests of the socket itself.
+class PacketWriter : public Sender {
+public:
+    explicit PacketWriter(uint16_t receiverPort, bool secondAddress = false) : to_(net::Address::loopback(receiverPort)) {
+        socket_.open(nullptr);
+        if (secondAddress) {
+            // 127.0.0.2 is another host as far as the receiver can tell.
+            bound_ = socket_.bindIPv4(0x7f000002u, 0, nullptr);
+        } else {
+            bound_ = socket_.bind(0, true, nullptr);
+        }
+    }
+    bool ok() const { return bound_; }
+
+    void raw(const std::vector<uint8_t>& datagram) override { socket_.sendTo(datagram.data(), datagram.size(), to_); }
 
     std::optional<Reply> reply(std::chrono::milliseconds wait = 2000ms) {
         if (socket_.pollReadable(int(wait.count())) <= 0) return std::nullopt;
         std::vector<uint8_t> buf(2048);
         const long n = socket_.receive(buf.data(), buf.size(), nullptr);
         if (n <= 0) return std::nullopt;
-        buf.resize(size_t(n));
-        Reply r;
-        const uint8_t* payload = nullptr;
-        if (parseHeader(buf.data(), buf.size(), &r.header, &payload) != PacketError::Ok) return std::nullopt;
-        r.text.assign(reinterpret_cast<const char*>(payload), r.header.length);
-        r.raw = buf;
-        return r;
+        return parseReply(buf.data(), size_t(n));
     }
     // Drains replies for a while and returns their texts.
     std::vector<std::string> replies(std::chrono::milliseconds window) {

@@ -6,7 +6,7 @@
 #include <locale.h>
 #include <string>
 
-#include "engine/c_format.h"
+#include "c_format.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
-#include "engine/c_format.h"
+#include "c_format.h"
 
 #include <charconv>
-#include <cstdio>
 #include <system_error>
-
-#include <locale.h>
 
 namespace {
 
@@ -18,20 +15,6 @@ std::string toChars(Args... args)
         return std::string();
     return std::string(buf, end);
 }
-
-#if defined(_WIN32)
-_locale_t cLocale()
-{
-    static _locale_t loc = _create_locale(LC_ALL, "C");
-    return loc;
-}
-#else
-locale_t cLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    return loc;
-}
-#endif
 
 }  // namespace
 
@@ -50,30 +33,18 @@ std::string vformatCLocale(const char* format, va_list args)
 {
     if (!format)
         return std::string();
+    char small[256];
     va_list probe;
     va_copy(probe, args);
-    std::string out;
-#if defined(_WIN32)
-    int n = _vscprintf_l(format, cLocale(), probe);
+    const int n = vformatC(small, sizeof small, format, probe);
     va_end(probe);
-    if (n > 0) {
-        out.resize(static_cast<size_t>(n) + 1);
-        _vsnprintf_l(out.data(), out.size(), format, cLocale(), args);
-        out.resize(static_cast<size_t>(n));
-    }
-#else
-    locale_t c = cLocale();
-    locale_t previous = c ? uselocale(c) : locale_t(0);
-    int n = std::vsnprintf(nullptr, 0, format, probe);
-    va_end(probe);
-    if (n > 0) {
-        out.resize(static_cast<size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, args);
-        out.resize(static_cast<size_t>(n));
-    }
-    if (c)
-        uselocale(previous);
-#endif
+    if (n <= 0)
+        return std::string();
+    if (static_cast<size_t>(n) < sizeof small)
+        return std::string(small, static_cast<size_t>(n));
+    std::string out(static_cast<size_t>(n) + 1, '\0');
+    vformatC(out.data(), out.size(), format, args);
+    out.resize(static_cast<size_t>(n));
     return out;
 }
 
@@ -84,4 +55,13 @@ std::string formatCLocale(const char* format, ...)
     std::string out = vformatCLocale(format, args);
     va_end(args);
     return out;
+}
+
+int formatC(char* buf, size_t size, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int n = vformatC(buf, size, format, args);
+    va_end(args);
+    return n;
 }
