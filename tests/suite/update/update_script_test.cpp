@@ -259,3 +259,18 @@ TEST_F(ScriptRun, FolderTheUserCannotWriteIsLeftAlone)
     EXPECT_FALSE(restarted(1000));
     EXPECT_TRUE(log().contains("could not write")) << log().constData();
 }
+
+TEST(UpdateLaunch, ScriptRunsOnItsOwnWithTheCheckOffAndItsOutputInTheRunLog)
+{
+    app();
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("qarn-update.sh"));
+    const QString log = dir.filePath(QStringLiteral("update-run.log"));
+    writeFile(log, "[00:00:00.000] app: before\r\n");
+    writeFile(script, "echo \"check_off=$QARN_NO_UPDATE_CHECK\"\necho done > \"$(dirname \"$0\")/ran.txt\"\n");
+    const update::ScriptLaunch launched = update::launchScript(script, log, false);
+    ASSERT_TRUE(launched.started) << launched.errorCode;
+    EXPECT_GT(launched.pid, 0);
+    ASSERT_TRUE(waitFor([&] { return readFile(dir.filePath(QStringLiteral("ran.txt"))) == "done\n"; }));
+    EXPECT_EQ(readFile(log), QByteArray("[00:00:00.000] app: before\r\ncheck_off=1\n"));
+}
