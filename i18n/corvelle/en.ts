@@ -113,4 +113,11 @@
         <translation>No file to preview</translation>
     </message>
 </context>
+<context>
+    <name>UpdateUi</name>
+    <message>
+        <source>检查更新</source>
+        <translation>Check for updates</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
+#include "update/update_ui.h"
 
 #include "interface_language.h"
 
