@@ -22,7 +22,7 @@
 namespace {
 
 // How long one drain may handle lines before it lets the window breathe.
-constexpr qint64 kDrainBudgetMs = 15;
+constexpr qint64 kDrainBudgetMs = 6;
 
 MainWindow::OutputFileState fileState(const QString& path)
 {
@@ -201,7 +201,10 @@ void MainWindow::runNext()
 void MainWindow::drainConversionEvents()
 {
     auto taken = conversionEvents.takeAll();
-    conversionBacklog.append(std::move(taken.events));
+    if (conversionBacklog.isEmpty())
+        conversionBacklog.swap(taken.events);
+    else
+        conversionBacklog.append(std::move(taken.events));
     if (taken.finished) {
         conversionEndPending = true;
         pendingExitCode = taken.exitCode;
@@ -211,17 +214,22 @@ void MainWindow::drainConversionEvents()
     QElapsedTimer clock;
     clock.start();
     qsizetype handled = 0;
-    while (handled < conversionBacklog.size()) {
-        // Checked every few lines: reading the clock costs more than a short line.
-        if (handled % 32 == 0 && handled > 0 && clock.elapsed() >= kDrainBudgetMs)
-            break;
-        const SessionEvent<QString>& event = conversionBacklog.at(handled++);
-        QByteArray& carry = event.isStderr ? stderrCarry : stdoutCarry;
-        carry.append(event.text.toUtf8());
-        onEngineOutput(carry, event.isStderr);
+    {
+        // The pane takes the lines of one drain in one edit.
+        LogBatch batch(*this);
+        while (handled < conversionBacklog.size()) {
+            // Checked every few lines: reading the clock costs more than a short line.
+            if (handled % 32 == 0 && handled > 0 && clock.elapsed() >= kDrainBudgetMs)
+                break;
+            const SessionEvent<QString>& event = conversionBacklog.at(handled++);
+            QByteArray& carry = event.isStderr ? stderrCarry : stdoutCarry;
+            carry.append(event.text.toUtf8());
+            onEngineOutput(carry, event.isStderr);
+        }
     }
     conversionBacklog.remove(0, handled);
-    if (!conversionBacklog.isEmpty()) {
+    // The end waits for the job's last line, in the pane too.
+    if (!conversionBacklog.isEmpty() || (conversionEndPending && logPaneBehind())) {
         // The rest follows once the window has handled its own events: a timer, not a posted
         // call, which the same pass of the event loop would run at once.
         if (!drainQueued) {
