@@ -24,7 +24,12 @@ std::string cleanAnnounceName(const std::string& name) {
     std::string r = name.empty() ? std::string("FarlinkCli") : name;
     for (char& c : r)
         if (c == '\n' || c == '\r' || c == '|') c = '_';
-    if (r.size() > 64) r.resize(64);
+    if (r.size() > 64) {
+        // Cut before a continuation byte would split a UTF-8 character.
+        size_t n = 64;
+        while (n > 0 && (static_cast<unsigned char>(r[n]) & 0xC0) == 0x80) --n;
+        r.resize(n);
+    }
     return r;
 }
 

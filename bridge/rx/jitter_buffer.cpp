@@ -4,11 +4,10 @@
 
 namespace qarn_bridge_rx {
 
-uint64_t JitterBuffer::boundBytes(const StreamFormat& f, uint32_t bufferMs) {
+uint64_t JitterBuffer::boundBytes(double bytesPerSecond, uint32_t bufferMs) {
     const double ms = std::max(4.0 * double(bufferMs), 300.0);
-    const double bound = bytesPerSecond(f) * ms / 1000.0;
-    // Sender values can make this absurdly large; keep the conversion defined.
-    if (!(bound < 9.0e18)) return uint64_t(9.0e18);
+    const double bound = bytesPerSecond * ms / 1000.0;
+    if (!(bound < double(kMaxBytes))) return kMaxBytes;
     return bound > 0.0 ? uint64_t(bound) : 0;
 }
 

@@ -13,8 +13,14 @@ namespace qarn_bridge_rx {
 
 class JitterBuffer {
 public:
-    // Bytes kept at most: the byte rate times max(4 x bufferMs, 300) ms, without overflow.
-    static uint64_t boundBytes(const StreamFormat& f, uint32_t bufferMs);
+    // Never more than this is buffered, whatever the rate and setting (a sender's claims included).
+    static constexpr uint64_t kMaxBytes = uint64_t(64) << 20;
+
+    // Bytes kept at most: the byte rate times max(4 x bufferMs, 300) ms, and at most kMaxBytes.
+    static uint64_t boundBytes(double bytesPerSecond, uint32_t bufferMs);
+    static uint64_t boundBytes(const StreamFormat& f, uint32_t bufferMs) {
+        return boundBytes(qarn_bridge_rx::bytesPerSecond(f), bufferMs);
+    }
 
     // Appends a copy of the payload after dropping the oldest payloads that would exceed the bound
     // (a payload larger than the bound is still kept once everything older is gone). Returns the drops.

@@ -6,6 +6,18 @@
 
 namespace qarn_bridge_rx {
 
+double drainBytesPerSecond(const StreamFormat& f, const Sink& sink) {
+    const double claimed = bytesPerSecond(f);
+    const double deviceRate = sink.deviceFrameRate();
+    if (!(deviceRate > 0.0) || f.frameBytes == 0 || f.isNativeDsd()) return claimed;
+    const double ratio = sink.rateRatio();
+    const bool resampled = !f.isDsd() && f.encoding == 0 && ratio > 0.0 && ratio <= kMaxRatio && ratio >= 1.0 / kMaxRatio;
+    const double frames = resampled ? deviceRate / ratio : deviceRate;
+    const double drained = frames * double(f.frameBytes);
+    // Rounding aside, a resampled stream is drained at its own rate.
+    return drained < claimed * 0.999 ? drained : claimed;
+}
+
 PlaybackPath::PlaybackPath(Sink* sink, const StreamFormat& f, RxStats& stats, DsdLevelControl& dsd,
                            std::vector<uint8_t>& dsdScratch, LogFn log, bool& firstWriteLogged)
     : sink_(sink), format_(f), stats_(stats), dsd_(dsd), dsdScratch_(dsdScratch), log_(std::move(log)),
@@ -48,6 +60,7 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
     }
 
     const uint8_t* p = chunk.data();
+    bool resampled = false;
     // Asked on every PCM chunk, also inside the dead band, so the resampler can hand over without a jump.
     if (frameBytes != 0) {
         const size_t produced =
@@ -55,6 +68,7 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
         if (produced > 0) {
             p = resampled_.data();
             bytes = resampled_.size();
+            resampled = true;
         }
     }
 
@@ -63,7 +77,10 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
         firstWriteLogged_ = true;
         logf(log_, "[bridge] 会话首写: 请求 %llu B → 写出 %llu B (设备=%s)\n", (unsigned long long)bytes, (unsigned long long)taken, sink_->name());
     }
-    if (frameBytes != 0) stats_.out.fetch_add(uint64_t(double(taken / frameBytes) / rateRatio_ + 0.5));
+    // Source frames: only resampled output stands for taken / rateRatio of them (a chunk passed unchanged,
+    // for DSD or a ratio beyond the resampler's limit, is counted as written).
+    if (frameBytes != 0)
+        stats_.out.fetch_add(resampled ? uint64_t(double(taken / frameBytes) / rateRatio_ + 0.5) : taken / frameBytes);
     if (++chunks_ % 64 == 0) {
         stats_.xrun.store(sink_->xruns());
         stats_.xrunKnown.store(sink_->xrunKnown());

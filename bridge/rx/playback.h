@@ -14,6 +14,11 @@
 
 namespace qarn_bridge_rx {
 
+// The stream's bytes per second that the sink really takes: the stream's own byte rate, unless the device
+// plays fewer frames than that and the playback path does not resample to make up for it (DSD, passthrough,
+// a ratio beyond the resampler's limit).
+double drainBytesPerSecond(const StreamFormat& f, const Sink& sink);
+
 class PlaybackPath {
 public:
     PlaybackPath(Sink* sink, const StreamFormat& f, RxStats& stats, DsdLevelControl& dsd,

@@ -189,3 +189,17 @@ TEST(PlaybackPath, LevelThatNeverFillsIsCorrectedAfterASecond) {
     for (int i = 0; i < 3; ++i) path.play(pattern(1200, uint8_t(i)));
     EXPECT_EQ(fx.stats.ppm.load(), -50.0);
 }
+
+// A ratio beyond the resampler's limit leaves the chunk as it is: what is written is what is counted.
+TEST(PlaybackPath, UnresampledChunkCountsTheFramesWritten) {
+    Fixture fx;
+    fx.sink.ratio = 48000.0 / 4294967295.0;
+    StreamFormat f = format(16, 0);
+    f.rate = 4294967295u;
+    PlaybackPath path = fx.make(f);
+    const auto chunk = pattern(1200, 3);
+    path.play(chunk);
+    ASSERT_EQ(fx.sink.writes.size(), 1u);
+    EXPECT_EQ(fx.sink.writes[0], chunk);
+    EXPECT_EQ(fx.stats.out.load(), 300u);
+}
