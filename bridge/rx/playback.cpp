@@ -3,6 +3,7 @@
 #include "dump.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace qarn_bridge_rx {
 
@@ -25,6 +26,29 @@ PlaybackPath::PlaybackPath(Sink* sink, const StreamFormat& f, RxStats& stats, Ds
     const double rr = sink ? sink->rateRatio() : 1.0;
     rateRatio_ = rr > 0.0 ? rr : 1.0;
     resampler_.init(f.channelCount(), rateRatio_);
+    trace_ = std::getenv("QARN_BRIDGE_RESAMPLE_TRACE") != nullptr;
+}
+
+PlaybackPath::~PlaybackPath() {
+    if (trace_) traceEndRun();
+}
+
+void PlaybackPath::traceWritten(uint64_t frames, bool changed) {
+    if (frames == 0) return;
+    if (changed && !inChangedRun_) {
+        inChangedRun_ = true;
+        changedFrom_ = tracedOut_;
+    } else if (!changed) {
+        traceEndRun();
+    }
+    tracedOut_ += frames;
+}
+
+void PlaybackPath::traceEndRun() {
+    if (!inChangedRun_) return;
+    inChangedRun_ = false;
+    logf(log_, "[bridge] 重采样段: 输出帧 %llu..%llu, 其后的输出接输入帧 %llu\n", (unsigned long long)changedFrom_,
+         (unsigned long long)tracedOut_, (unsigned long long)tracedIn_);
 }
 
 size_t PlaybackPath::write(const uint8_t* data, size_t bytes) {
@@ -50,14 +74,18 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
     if (ratio > 0.0) resampler_.setRatio(ratio);
 
     size_t bytes = chunk.size();
+    size_t dropFrames = 0;
     if (format_.isDsd() && frameBytes >= 2 && level > 0.0) {
-        const size_t dropFrames = dsd_.apply(chunk.data(), bytes, format_, level, dsdScratch_, stats_);
+        dropFrames = dsd_.apply(chunk.data(), bytes, format_, level, dsdScratch_, stats_);
         bytes -= dropFrames * frameBytes;
     }
     if (!dsdScratch_.empty()) {
-        write(dsdScratch_.data(), dsdScratch_.size());
+        const size_t n = write(dsdScratch_.data(), dsdScratch_.size());
+        if (trace_ && frameBytes) traceWritten(n / frameBytes, true);
         dsdScratch_.clear();
     }
+    const uint64_t chunkFrames = frameBytes ? bytes / frameBytes : 0;
+    const bool identity = Resampler::isIdentity(resampler_.ratio());
 
     const uint8_t* p = chunk.data();
     bool resampled = false;
@@ -73,6 +101,19 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
     }
 
     const size_t taken = write(p, bytes);
+    if (trace_ && frameBytes) {
+        const uint64_t written = taken / frameBytes;
+        if (!resampled) {
+            traceWritten(written, false);
+        } else if (identity && written >= chunkFrames) {
+            // Frames still held by the interpolator come first, then the chunk as it is.
+            traceWritten(written - chunkFrames, true);
+            traceWritten(chunkFrames, false);
+        } else {
+            traceWritten(written, true);
+        }
+        tracedIn_ += chunkFrames + dropFrames;
+    }
     if (!firstWriteLogged_) {
         firstWriteLogged_ = true;
         logf(log_, "[bridge] 会话首写: 请求 %llu B → 写出 %llu B (设备=%s)\n", (unsigned long long)bytes, (unsigned long long)taken, sink_->name());
