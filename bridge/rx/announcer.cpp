@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "thread_name.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -114,6 +116,7 @@ void Announcer::stop() {
 }
 
 void Announcer::run() {
+    nameThisThread("rx-announce");
     using Clock = std::chrono::steady_clock;
     ProbeReplyLimiter limiter;
     const net::Address broadcast = net::Address::ipv4(kBroadcastIPv4, kDiscoveryPort);

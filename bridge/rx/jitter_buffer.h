@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace qarn_bridge_rx {
@@ -30,13 +29,20 @@ public:
     bool pop(std::vector<uint8_t>& chunk, uint64_t minBytes);
 
     void clear();
-    bool empty() const { return queue_.empty(); }
+    bool empty() const { return count_ == 0; }
     uint64_t bytes() const { return bytes_; }
-    size_t payloads() const { return queue_.size(); }
+    size_t payloads() const { return count_; }
     double levelMs(double byteRate) const { return byteRate > 0.0 ? double(bytes_) / byteRate * 1000.0 : 0.0; }
 
 private:
-    std::deque<std::vector<uint8_t>> queue_;
+    std::vector<uint8_t>& front() { return slots_[head_]; }
+    void dropFront();
+
+    // A ring of payload buffers that keep their capacity: once it has grown to the stream's needs, pushing
+    // and popping allocate nothing (a popped buffer is swapped with the caller's chunk and reused).
+    std::vector<std::vector<uint8_t>> slots_;
+    size_t head_ = 0;
+    size_t count_ = 0;
     uint64_t bytes_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "receiver.h"
 
 #include "playback.h"
+#include "thread_name.h"
 
 #include <charconv>
 #include <cstdio>
@@ -177,6 +178,9 @@ void Receiver::sendReplyTo(const std::string& text, const net::Address& to) {
 }
 
 void Receiver::setSender(const net::Address& from) {
+    // Only the receiving thread writes the address, so it may compare without the lock; the text is made
+    // only when the address changes, not for every packet.
+    if (hasSender_.load(std::memory_order_relaxed) && senderAddress_ == from) return;
     std::lock_guard<std::mutex> g(senderLock_);
     senderAddress_ = from;
     senderText_ = from.text();
@@ -204,6 +208,7 @@ std::string Receiver::senderText() const {
 }
 
 void Receiver::receiveLoop() {
+    nameThisThread("rx-receive");
     std::vector<uint8_t> buf(kReceiveBuffer);
     while (!stopping_.load()) {
         const int ready = socket_.pollReadable(kPollMs);
@@ -231,11 +236,8 @@ void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Addre
         return;
     }
     const PacketType type = PacketType(h.type);
-    bool peer;
-    {
-        std::lock_guard<std::mutex> g(mutex_);
-        peer = fromSessionPeer(from);
-    }
+    // The session's peer is written only by this thread (in handleOpen), so reading it needs no lock.
+    const bool peer = fromSessionPeer(from);
     // Replies go to whoever sent the last valid packet, except a stranger talking into a session bound
     // to another address: that one does not redirect the replies (its Audio is only told "need-open").
     if (type == PacketType::Open) openPending_.store(true);
@@ -414,7 +416,7 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
         logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.load(), (unsigned long long)h.seq,
              unsigned(h.length), (unsigned long long)frames, frameBytes);
     }
-    stats_.drop.fetch_add(jitter_.push(payload, h.length, boundBytes_));
+    if (const uint64_t drops = jitter_.push(payload, h.length, boundBytes_)) stats_.drop.fetch_add(drops);
     if (drainRate_ > 0.0) stats_.levelMs.store(jitter_.levelMs(drainRate_));
     lk.unlock();
     wake_.notify_one();
@@ -449,6 +451,7 @@ void Receiver::handleMeta(const PacketHeader& h, const uint8_t* payload) {
 }
 
 void Receiver::playbackLoop() {
+    nameThisThread("rx-playback");
     Sink* sink;
     StreamFormat f;
     {

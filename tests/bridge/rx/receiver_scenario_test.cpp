@@ -206,14 +206,21 @@ TEST(ReceiverScenario, ClosePlaysOutTheBuffer) {
     Scenario s(o);
     Feed w = s.sender();
     w.open(8, k48k16);
-    // 250 ms of audio in one burst (under the 800 ms bound), then Close.
+    // 250 ms of audio in one burst (under the 800 ms bound), then Close. The first payload is held in the
+    // sink until the burst is in: a level read on the way up could start the clock correction, and a
+    // corrected stream is not the input byte for byte.
+    s.played->hold();
     std::vector<uint8_t> sent;
     for (uint64_t q = 0; q < 12000; q += 300) {
         const auto f = framesOf(300, k48k16, uint8_t(q));
         w.audio(8, q, f);
         sent.insert(sent.end(), f.begin(), f.end());
+        if (q == 0) {
+            ASSERT_TRUE(s.played->waitHeld());
+        }
     }
     w.close(8);
+    s.played->release();
     ASSERT_TRUE(s.played->waitFor(sent.size()));
     EXPECT_EQ(s.played->bytes(), sent);
     EXPECT_EQ(s.rx.stats().in.load(), 12000u);
