@@ -17,8 +17,8 @@ stream() {  # stream SINK SENDER-ARGS...
   expect_eq "$CLI_RC" 0 "exit code"
 }
 
-check_counters() {  # check_counters FRAMES
-  local line in lost bad drop out
+check_counters() {  # check_counters FRAMES [SPELLS]
+  local line in lost bad drop out slack=$((32 + 4 * ${2:-0}))
   line=$(grep -F "[bridge] FINAL" cli.out)
   in=$(field cli.out "[bridge] FINAL" in)
   out=$(field cli.out "[bridge] FINAL" out)
@@ -27,8 +27,8 @@ check_counters() {  # check_counters FRAMES
   drop=$(field cli.out "[bridge] FINAL" drop)
   expect_eq "$in" "$1" "frames in ($line)"
   expect_eq "$lost/$bad/$drop" "0/0/0" "lost/bad/drop ($line)"
-  # Each spell of clock correction may move the count by a frame or two.
-  [ $((in - out)) -le 32 ] && [ $((out - in)) -le 32 ] || fail "frames out $out against in $in"
+  # Each spell of clock correction may move the count by a frame or two (SPELLS: the traced ones).
+  [ $((in - out)) -le $slack ] && [ $((out - in)) -le $slack ] || fail "frames out $out against in $in"
   # The statistics lines of the run: at least one while streaming, with the clock line after it.
   grep -q "^\[bridge\] in=[0-9]* out=[0-9]* frames lost=0 bad=0 underrun=[0-9]* drop=0 pkt=[0-9]* wrong=0 late=0 xrun=[0-9]* xrun_known=1 dsd_drop=0 dsd_ins=0 dsd_skip=0$" cli.out ||
     fail "no statistics line of the expected form"
@@ -61,7 +61,7 @@ pcm24 | pcm16 | float)
     float) QARN_BRIDGE_RESAMPLE_TRACE=1 stream "device:virtual:$WORK/out.raw?float=1" --bits 32 --float --seconds 3 ;;
     esac
     cmp out.raw dump.raw || fail "the device got something else than the playback path handed it"
-    check_counters $((rate * 3))
+    check_counters $((rate * 3)) "$(count cli.out "重采样段")"
     fb=$(grep -o "frame=[0-9]* B" cli.out | head -1 | tr -dc 0-9)
     total=$(($(stat -c %s out.raw) / fb))
     # Walk the unchanged stretches between the traced runs: each is compared byte for byte with the input.
