@@ -132,12 +132,12 @@ BridgeWindow::BridgeWindow()
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     headerRow->addWidget(closeButton);
 
-    QWidget* form = buildAdvancedForm();
+    QFormLayout* form = buildAdvancedForm();
     buildMainCard();
     buildBanner();
     auto [advanced, advancedLayout] = makeCard(tr("高级设置"));
     advancedCard = advanced;
-    advancedLayout->addWidget(form);
+    advancedLayout->addLayout(form);
     advancedCard->hide();
     buildStatusCard();
 
@@ -215,29 +215,31 @@ QLabel* BridgeWindow::makeValueLabel()
     return plainLabel(QStringLiteral("—"), "v");
 }
 
-QWidget* BridgeWindow::buildAdvancedForm()
+QFormLayout* BridgeWindow::buildAdvancedForm()
 {
-    auto* form = new QWidget;
-    auto* layout = new QFormLayout(form);
+    // Straight in the card, its labels styled like the card's other keys, so that nothing paints the
+    // window's darker background over the card.
+    auto* layout = new QFormLayout;
     layout->setContentsMargins(0, 0, 0, 0);
+    const auto key = [](const QString& text) { return namedLabel(text, "k"); };
 
     portSpin = new QSpinBox;
     portSpin->setRange(1, 65535);
     portSpin->setValue(7400);
-    layout->addRow(tr("监听端口"), portSpin);
+    layout->addRow(key(tr("监听端口")), portSpin);
 
     addressEdit = new QLineEdit;
     addressEdit->setReadOnly(true);
     addressEdit->setToolTip(QStringLiteral("把这行填到运算机播放器的「输出桥 (UDP → 输出机)…」里。\n"
                                            "多网卡时按顺序列出：非回环地址在前，127.0.0.1 在后（只在本机自环时用）。"));
-    layout->addRow(tr("本机地址"), addressEdit);
+    layout->addRow(key(tr("本机地址")), addressEdit);
 
     bufferSpin = new QSpinBox;
     bufferSpin->setRange(20, 500);
     bufferSpin->setSingleStep(10);
     bufferSpin->setValue(60);
     bufferSpin->setSuffix(QStringLiteral(" ms"));
-    layout->addRow(tr("抖动缓冲"), bufferSpin);
+    layout->addRow(key(tr("抖动缓冲")), bufferSpin);
 
     backendCombo = new QComboBox;
     backendCombo->addItem(tr("自动（平台默认）"), QStringLiteral("auto"));
@@ -245,7 +247,7 @@ QWidget* BridgeWindow::buildAdvancedForm()
     backendCombo->addItem(tr("ASIO（Windows，需装驱动）"), QStringLiteral("asio"));
     backendCombo->setToolTip(QStringLiteral("ASIO: 高端声卡拿 native DSD 与更低延迟的路子；驱动程序自带、装好才有。\n"
                                             "Linux 上没有 ASIO —— 那边用 ALSA(hw:) 就是直出。"));
-    layout->addRow(tr("后端"), backendCombo);
+    layout->addRow(key(tr("后端")), backendCombo);
 
     exclusiveCheck = new QCheckBox(tr("独占（直出）"));
     exclusiveCheck->setChecked(true);
@@ -263,7 +265,7 @@ QWidget* BridgeWindow::buildAdvancedForm()
                                          "· 32-bit 共享通道(WASAPI shared)是系统混音格式, 24→32 是系统决定的;\n"
                                          "· 想真的要 24-bit 直出, 请勾「独占（直出）」并选支持 24-bit 的设备;\n"
                                          "· 选了具体位深但设备开不了 ⇒ 如实报错, 不会偷偷换档。"));
-    layout->addRow(tr("输出位深"), bitsCombo);
+    layout->addRow(key(tr("输出位深")), bitsCombo);
 
     langCombo = new QComboBox;
     const std::pair<const char*, const char*> languages[] = {
@@ -275,7 +277,7 @@ QWidget* BridgeWindow::buildAdvancedForm()
         langCombo->addItem(QString::fromUtf8(text), QLatin1String(code));
     langCombo->setCurrentIndex(std::max(0, langCombo->findData(loadUiLanguage())));
     langCombo->setToolTip(tr("界面语言（与播放器/打包器共用同一个设置）; 改完重启输出桥生效。"));
-    layout->addRow(tr("界面语言"), langCombo);
+    layout->addRow(key(tr("界面语言")), langCombo);
 
     autostartCheck = new QCheckBox(tr("开机自启动"));
     autostartCheck->setToolTip(QStringLiteral("Windows: 写 HKCU 的 ...CurrentVersion\\Run(不需要管理员);\n"
@@ -304,13 +306,13 @@ QWidget* BridgeWindow::buildAdvancedForm()
     deviceRow->addWidget(deviceCombo);
     deviceRow->addWidget(refreshButton);
     deviceRow->addStretch();
-    layout->addRow(tr("汇聚设备"), deviceRow);
+    layout->addRow(key(tr("汇聚设备")), deviceRow);
 
     for (QWidget* w : {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(addressEdit),
                        static_cast<QWidget*>(bufferSpin), static_cast<QWidget*>(backendCombo),
                        static_cast<QWidget*>(bitsCombo)})
         w->setMaximumWidth(380);
-    return form;
+    return layout;
 }
 
 void BridgeWindow::buildMainCard()

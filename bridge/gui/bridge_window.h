@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -124,7 +125,7 @@ protected:
 private:
     static std::pair<QFrame*, QVBoxLayout*> makeCard(const QString& title);
     static QLabel* makeValueLabel();
-    QWidget* buildAdvancedForm();
+    QFormLayout* buildAdvancedForm();
     void buildMainCard();
     void buildBanner();
     void buildStatusCard();

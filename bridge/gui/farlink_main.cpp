@@ -2,11 +2,13 @@
 
 #include "bridge_window.h"
 #include "interface_language.h"
+#include "self_test.h"
 #include "single_instance.h"
 
 #include <QApplication>
 #include <QLocalServer>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -39,5 +41,7 @@ int farlinkMain(int argc, char** argv)
     QLocalServer server;
     if (listenForInstances(server, name, probe))
         raiseWindowOnRequest(server, window);
+    if (bridgeSelfTestMode())
+        QTimer::singleShot(1500, &app, [&window] { runSelfTest(&window); });
     return app.exec();
 }

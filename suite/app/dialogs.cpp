@@ -58,6 +58,8 @@ QMessageBox::StandardButton QtDialogs::message(QMessageBox::Icon icon, QWidget* 
                                                QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    // Texts carry file names and downloaded values: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
@@ -67,6 +69,7 @@ int QtDialogs::choice(QMessageBox::Icon icon, QWidget* parent, const QString& ti
                       const QStringList& buttonTexts, int defaultIndex)
 {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
     QList<QPushButton*> added;
     for (const QString& label : buttonTexts)
         added.append(box.addButton(label, QMessageBox::ActionRole));

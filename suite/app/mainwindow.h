@@ -33,6 +33,7 @@ class QCloseEvent;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -60,6 +61,20 @@ public:
     // Log pane (app/log_pane.cpp).
     void appendLog(const QString& text, bool isError = false);
     void appendEngineLogTail();
+    // True while lines wait for the pane (a flood goes in over several turns of the event loop).
+    bool logPaneBehind() const;
+    // While one lives, appendLog collects the pane's lines; the last one to go puts them into
+    // the pane in one edit. The mirror file still gets each line at once.
+    class LogBatch {
+    public:
+        explicit LogBatch(MainWindow& window);
+        ~LogBatch();
+        LogBatch(const LogBatch&) = delete;
+        LogBatch& operator=(const LogBatch&) = delete;
+
+    private:
+        MainWindow& window;
+    };
 
     // Engine output and the run's folders (engine/mainwindow_engine.cpp).
     void onEngineOutput(QByteArray& carry, bool isStderr);
@@ -98,6 +113,16 @@ public:
     QString autoOutputPath(const QString& entry) const;
     void runAutorun(const QString& value);
 
+    // ---- Presets (queue/preset_format.cpp, queue/preset_manager.cpp).
+    // The preset members of a record, all of them.
+    static QJsonObject presetToJson(const ConversionOptions& options);
+    // `base` (a default record when null) with what the object holds; *unknownCount receives the
+    // number of top-level members no field has.
+    static ConversionOptions presetFromJson(const QJsonObject& object, unsigned* unknownCount,
+                                            const ConversionOptions* base);
+    void showPresetManager();
+    void showTrackPresetDialog();
+
     // ---- Enabled states and the queue counter (app/mainwindow_wiring.cpp).
     void setRunning(bool running);
     void enableOptionPanels();
@@ -126,6 +151,14 @@ public:
     std::unique_ptr<QTemporaryDir> sessionTempDir;
     QString engineLogFile;
     QFile mirrorLogFile;
+    struct PendingLogLine {
+        QString text;
+        bool isError = false;
+    };
+    QList<PendingLogLine> pendingLogLines;  // not in the pane yet: collected by a LogBatch, or behind a flood
+    int logBatchDepth = 0;
+    bool logPaneReplaced = false;  // the waiting lines push out everything the pane shows
+    bool logFlushQueued = false;
     int savedTaps = 8192;
     bool probeStarted = false;
     bool probeDone = false;
@@ -438,6 +471,9 @@ private:
     void applyPdfReportRule();
     void applyGroupRule(QWidget* group, bool on, const QString& onLine, const QString& offLine);
     void applyRestoredEnabledStates();
+
+    // Puts the collected lines into the pane in one edit (app/log_pane.cpp).
+    void flushLogLines();
 
     // The table rows of one step of applyOptions (queue/mainwindow_binding.cpp).
     void applyOptionRows(const ConversionOptions& options, ApplyStep step);

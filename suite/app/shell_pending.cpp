@@ -36,14 +36,5 @@ void MainWindow::probeRecordingSupport() {}
 // ---- Hooks.
 void MainWindow::dumpSettings() {}
 
-// ---- Updater, documents.
-void checkForUpdates(QWidget*, bool) {}
-
-void checkForUpdatesOnStartup(QWidget* parent)
-{
-    if (!qEnvironmentVariableIsEmpty("QARN_NO_UPDATE_CHECK"))
-        return;
-    checkForUpdates(parent, true);
-}
-
+// ---- Documents.
 void showReferencesDialog(QWidget*) {}

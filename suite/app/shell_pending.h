@@ -1,4 +1,4 @@
-// Entry points that belong to folders not built yet (updater, dialogs of the run bar).
+// Entry points that belong to folders not built yet (dialogs of the run bar).
 // shell_pending.cpp holds stand-in definitions; each owner replaces its own and deletes the
 // matching stand-in, together with the declaration here once a real header declares it.
 #pragma once
@@ -7,6 +7,4 @@
 
 class QWidget;
 
-void checkForUpdates(QWidget* parent, bool silent);
-void checkForUpdatesOnStartup(QWidget* parent);
 void showReferencesDialog(QWidget* parent);

@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
+#include "update/update_ui.h"
 
 #include "interface_language.h"
 
@@ -28,45 +29,90 @@ bool wantsEnginePassThrough(int argc, char** argv)
     return argc >= 2 && argv[1] && argv[1][0] == '-';
 }
 
-std::vector<char*> engineArgumentsFrom(const std::vector<char*>& original, int remainingCount,
-                                       char* const* remaining)
+namespace {
+
+// Qt's command-line options (application, GUI, widgets and the X11 platform), as Qt spells them with
+// one dash; Qt also takes each with two. A value may follow as the next argument, or after '=' for
+// the options that allow it.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+    bool allowsAttached;  // "-style=fusion"
+    bool alsoEngine;      // the engine has an option of that name in its double-dash form
+};
+
+constexpr QtOption kQtOptions[] = {
+    {"platform", true, false, false},      {"platformpluginpath", true, false, false},
+    {"platformtheme", true, false, false}, {"plugin", true, false, false},
+    {"qwindowgeometry", true, false, false}, {"qwindowicon", true, false, false},
+    {"qwindowtitle", true, false, false},  {"geometry", true, false, false},
+    {"title", true, false, true},          {"icon", true, false, false},
+    {"display", true, false, false},       {"name", true, false, false},
+    {"visual", true, false, false},        {"session", true, false, false},
+    {"style", true, true, false},          {"stylesheet", true, true, false},
+    {"qmljsdebugger", false, true, false}, {"reverse", false, false, true},
+    {"widgetcount", false, false, false},  {"testability", false, false, false},
+    {"nograb", false, false, false},       {"dograb", false, false, false},
+};
+
+// How many arguments from argv[i] on Qt takes as one of its options (0: not Qt's).
+int qtOptionLength(int i, int argc, char** argv)
 {
-    std::vector<char*> engine;
-    int j = 0;
-    bool afterTakenDoubleDash = false;
-    for (char* arg : original) {
-        if (j < remainingCount && remaining[j] == arg) {
-            engine.push_back(arg);
-            ++j;
-            afterTakenDoubleDash = false;
-        } else if (arg && std::strncmp(arg, "--", 2) == 0) {
-            engine.push_back(arg);
-            afterTakenDoubleDash = true;
-        } else if (afterTakenDoubleDash) {
-            engine.push_back(arg);  // the value Qt took with it ("--title" "")
-            afterTakenDoubleDash = false;
-        }
+    const char* arg = argv[i];
+    if (!arg || arg[0] != '-')
+        return 0;
+    const bool doubleDash = arg[1] == '-';
+    const char* word = arg + (doubleDash ? 2 : 1);
+    for (const QtOption& o : kQtOptions) {
+        if (doubleDash && o.alsoEngine)
+            continue;
+        const std::size_t n = std::strlen(o.name);
+        if (std::strncmp(word, o.name, n) != 0)
+            continue;
+        if (word[n] == '=' && o.allowsAttached)
+            return 1;
+        if (word[n] != '\0')
+            continue;
+        if (!o.takesValue)
+            return 1;
+        // Qt leaves a value option without its value where it is.
+        return i + 1 < argc ? 2 : 0;
     }
-    return engine;
+    return 0;
 }
 
-bool chooseOffscreenForEngineRole(int argc, char** argv)
+}  // namespace
+
+std::vector<char*> engineCommandLine(int argc, char** argv)
+{
+    int first = 1;
+    while (first < argc) {
+        const int n = qtOptionLength(first, argc, argv);
+        if (n == 0)
+            break;
+        first += n;
+    }
+    if (argc < 1 || first >= argc)
+        return {};
+    std::vector<char*> engine{argv[0]};
+    engine.insert(engine.end(), argv + first, argv + argc);
+    return wantsEnginePassThrough(int(engine.size()), engine.data()) ? engine : std::vector<char*>{};
+}
+
+bool windowLacksDisplay(int argc, char** argv)
 {
 #if defined(_WIN32) || defined(__APPLE__)
     (void)argc;
     (void)argv;
     return false;
 #else
-    if (!wantsEnginePassThrough(argc, argv) || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return false;
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
             return false;  // the caller chose one
     }
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return false;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return true;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 #endif
 }
 
@@ -99,16 +145,15 @@ void addStatusBarItems(MainWindow& window)
 int corvelleMain(int argc, char** argv)
 {
     attachParentConsole();
-    const bool forcedOffscreen = chooseOffscreenForEngineRole(argc, argv);
-    const std::vector<char*> original(argv, argv + argc);
-    QApplication app(argc, argv);
-    applySettingsDirOverride();
-
-    // Decided on what the application object left, with the engine's double-dash options that Qt
-    // would also have taken given back: Qt's own options never reach the engine, and a reverse job
-    // or a title tag is not lost to them.
-    std::vector<char*> engineArgs = engineArgumentsFrom(original, argc, argv);
-    if (wantsEnginePassThrough(int(engineArgs.size()), engineArgs.data())) {
+    // The role is decided on the arguments as given: an application object would take what looks like
+    // its options from anywhere in the line, values of the engine's options included.
+    std::vector<char*> engineArgs = engineCommandLine(argc, argv);
+    if (!engineArgs.empty()) {
+        // No window in this role, so no display is needed: a plain application object.
+        int appArgc = 1;
+        char* appArgv[] = {argv[0], nullptr};
+        QCoreApplication app(appArgc, appArgv);
+        applySettingsDirOverride();
         const int engineArgc = int(engineArgs.size());
         engineArgs.push_back(nullptr);
         // The host block carries function addresses for in-process calls; from a command line it would
@@ -122,11 +167,12 @@ int corvelleMain(int argc, char** argv)
         }
         return qarn_engine_main(engineArgc, engineArgs.data());
     }
-    if (forcedOffscreen) {
-        // The offscreen platform was only meant for the engine role; a window needs a display.
+    if (windowLacksDisplay(argc, argv)) {
         std::fprintf(stderr, "Corvelle: no display to open the window on (DISPLAY is not set)\n");
         return 1;
     }
+    QApplication app(argc, argv);
+    applySettingsDirOverride();
 
     QCoreApplication::setApplicationName(QStringLiteral("Corvelle"));
     QCoreApplication::setOrganizationName(QStringLiteral("QARN"));

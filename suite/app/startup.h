@@ -7,19 +7,19 @@ int corvelleMain(int argc, char** argv);
 
 #include "interface_language.h"  // applySettingsDirOverride, shared with Farlink
 
-// True when the argument list (as the application object left it) asks for the engine role.
+// True when the argument list asks for the engine role: its second entry begins with '-'.
 bool wantsEnginePassThrough(int argc, char** argv);
 
 #include <vector>
 
-// The engine's argument vector from the program's own (`original`, before the application object
-// ran) and what the application object left (`remaining`, a subsequence of the same pointers).
-// Qt also takes its options in a double-dash form ("--reverse", "--title" on X11), which are the
-// engine's own options; those and the value Qt took with them go back to the engine. What Qt took
-// in its single-dash form (-platform offscreen, -style fusion) stays Qt's.
-std::vector<char*> engineArgumentsFrom(const std::vector<char*>& original, int remainingCount,
-                                       char* const* remaining);
-
+// The engine role's command line, decided on the program's own arguments before any application
+// object has taken its options: the program name, then every argument from the engine's first one on,
+// exactly as given (a value such as "-platform" or "-reverse" after --title stays the engine's). Qt's
+// own options before the engine's first argument, with their values, never reach the engine: the
+// single-dash forms ("-platform offscreen", "-style=fusion", "-reverse"), and the double-dash forms
+// that are not also engine options ("--platform offscreen"; "--reverse" and "--title" are the
+// engine's). Empty when the arguments ask for the window.
+std::vector<char*> engineCommandLine(int argc, char** argv);
 class MainWindow;
 
 // The first start-up hook whose variable is set runs, the others are skipped: QARN_PREVIEW_FILE
@@ -30,7 +30,6 @@ void runStartupHook(MainWindow& window);
 // The status bar's permanent items: the language label and choice, the update button.
 void addStatusBarItems(MainWindow& window);
 
-// With no display and no platform chosen, an engine command line still has to run (over ssh,
-// from a build script): picks Qt's offscreen platform before the application object exists.
-// True when it did.
-bool chooseOffscreenForEngineRole(int argc, char** argv);
+// Linux: true when the window cannot open because there is no display and no platform was chosen
+// (QT_QPA_PLATFORM, -platform); Qt would abort with a less helpful message.
+bool windowLacksDisplay(int argc, char** argv);

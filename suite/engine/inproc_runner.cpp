@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 #include <system_error>
+#include <unordered_map>
 
 namespace qarn {
 
@@ -52,6 +53,7 @@ struct Ownership {
     std::shared_ptr<InProcRunner::WorkerState> state;
     const void* owner = nullptr;
     bool redirected = false;
+    int realStderr = -1;  // a private copy of descriptor 2 from before the redirection
 
     bool busyLocked() const { return redirected || (state && state->running); }
 };
@@ -78,8 +80,20 @@ void releaseRedirection(const void* owner)
 {
     Ownership& o = ownership();
     std::lock_guard<std::mutex> lock(o.mutex);
-    if (o.owner == owner)
+    if (o.owner == owner) {
         o.redirected = false;
+        if (o.realStderr >= 0)
+            io::closeFd(o.realStderr);
+        o.realStderr = -1;
+    }
+}
+
+void keepRealStderr(const void* owner, int savedStderr)
+{
+    Ownership& o = ownership();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    if (o.owner == owner && o.redirected && o.realStderr < 0 && savedStderr >= 0)
+        o.realStderr = io::dupPrivate(savedStderr);
 }
 
 // The sink must never let an exception out; reports go to the real standard error, not into the
@@ -170,14 +184,12 @@ void flusherMain(std::shared_ptr<InProcRunner::WorkerState> ws)
 // The worker's own lines wait in the reader's trailer: the reader hands them on after the pipe has
 // ended, so they follow the engine's last output (even a last line without a line feed).
 void workerMain(std::shared_ptr<InProcRunner::WorkerState> ws, std::shared_ptr<InProcRunner::ReaderState> rs,
-                std::vector<std::string> args, InProcRunner::EntryFn entry,
-                std::shared_ptr<InprocCtlQueue> queue)
+                std::vector<std::string> args, InProcRunner::EntryFn entry, std::uintptr_t queueHandle)
 {
     args.emplace_back("-inproc-host");
-    if (queue) {
+    if (queueHandle) {
         args.emplace_back("-inproc-ctl");
-        args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(
-                                             reinterpret_cast<std::uintptr_t>(queue.get()))));
+        args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(queueHandle)));
         args.emplace_back("-inproc-ctl-fn");
         args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(
                                              reinterpret_cast<std::uintptr_t>(&inprocCtlPop))));
@@ -317,11 +329,55 @@ bool InprocCtlQueue::isClosed() const
     return closed;
 }
 
+namespace {
+
+struct QueueRegistry {
+    std::mutex mutex;
+    std::unordered_map<std::uintptr_t, std::shared_ptr<InprocCtlQueue>> published;
+    std::uintptr_t next = 1;
+};
+
+QueueRegistry& queueRegistry()
+{
+    static QueueRegistry r;
+    return r;
+}
+
+}  // namespace
+
+std::uintptr_t publishCtlQueue(std::shared_ptr<InprocCtlQueue> queue)
+{
+    QueueRegistry& r = queueRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    const std::uintptr_t handle = r.next++;
+    r.published.emplace(handle, std::move(queue));
+    return handle;
+}
+
+void withdrawCtlQueue(std::uintptr_t handle)
+{
+    std::shared_ptr<InprocCtlQueue> released;  // let go outside the registry's lock
+    QueueRegistry& r = queueRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.published.find(handle);
+    if (it != r.published.end()) {
+        released = std::move(it->second);
+        r.published.erase(it);
+    }
+}
+
 extern "C" int inprocCtlPop(void* queue, char* buffer, int length)
 {
-    if (!queue)
-        return 0;
-    return static_cast<InprocCtlQueue*>(queue)->pop(buffer, length);
+    std::shared_ptr<InprocCtlQueue> q;
+    {
+        QueueRegistry& r = queueRegistry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        auto it = r.published.find(reinterpret_cast<std::uintptr_t>(queue));
+        if (it != r.published.end())
+            q = it->second;
+    }
+    // Unknown or withdrawn: the session is over for this caller.
+    return q ? q->pop(buffer, length) : 0;
 }
 
 // ---- runner ----
@@ -351,6 +407,17 @@ bool InProcRunner::redirectionInUse()
     Ownership& o = ownership();
     std::lock_guard<std::mutex> lock(o.mutex);
     return o.busyLocked();
+}
+
+bool InProcRunner::writeToRealStderr(const char* data, std::size_t length)
+{
+    Ownership& o = ownership();
+    std::lock_guard<std::mutex> lock(o.mutex);
+    // Without the copy the descriptors have not been redirected yet (or are back).
+    if (!o.redirected || o.realStderr < 0)
+        return false;
+    io::writeAll(o.realStderr, data, length);
+    return true;
 }
 
 bool InProcRunner::isRunning() const { return workerState && workerState->running; }
@@ -384,6 +451,7 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     savedStderr = io::dupPrivate(2);
     savedStdin = io::dupPrivate(0);
     redirected = true;
+    keepRealStderr(this, savedStderr);
     const bool outOk = io::redirectOnto(writeFd, 1);
     const bool errOk = io::redirectOnto(writeFd, 2);
     if (diagEnabled())
@@ -402,6 +470,10 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     if (!controlQueue)
         controlQueue = std::make_shared<InprocCtlQueue>();
     controlQueue->open();
+    if (useControlQueue) {
+        queueHandle_ = publishCtlQueue(controlQueue);
+        queuePublished = true;
+    }
 
     readerState = std::make_shared<ReaderState>();
     readerState->sink = std::move(sink);
@@ -432,7 +504,7 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     }
     try {
         workerThread = std::thread(workerMain, workerState, readerState, std::move(argv), entry,
-                                   useControlQueue ? controlQueue : nullptr);
+                                   useControlQueue ? queueHandle_ : std::uintptr_t{0});
     } catch (const std::system_error&) {
         {
             std::lock_guard<std::mutex> lock(ws->mutex);
@@ -526,6 +598,10 @@ void InProcRunner::closeAndJoin()
             readerThread.join();
         else
             readerThread.detach();
+    }
+    if (queuePublished) {
+        withdrawCtlQueue(queueHandle_);
+        queuePublished = false;
     }
     if (controlQueue) {
         controlQueue->close();

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -52,6 +53,14 @@ private:
     int callers = 0;
 };
 
+// The engine gets a number, not the queue's address: its control reader is a thread of its own that
+// may call inprocCtlPop after the run (and the runner) is gone, even for the first time. A published
+// queue is found by its number and held for the length of each call; once withdrawn, the number
+// finds nothing and the call returns 0 (session over). Numbers are never reused.
+std::uintptr_t publishCtlQueue(std::shared_ptr<InprocCtlQueue> queue);
+void withdrawCtlQueue(std::uintptr_t handle);
+
+// queue is a number from publishCtlQueue.
 extern "C" int inprocCtlPop(void* queue, char* buffer, int length);
 
 class InProcRunner {
@@ -98,10 +107,17 @@ public:
     bool isRunning() const;
     const std::string& lastError() const { return lastError_; }
     std::shared_ptr<InprocCtlQueue> queue() const { return controlQueue; }
+    // The number the current (or last) run's engine was given for the queue; 0 before the first run.
+    std::uintptr_t queueHandle() const { return queueHandle_; }
 
     // True while some runner of this process has descriptors 1 and 2 redirected, or its engine
     // still runs: a second in-process run would corrupt both.
     static bool redirectionInUse();
+
+    // While a run has descriptors 1 and 2 redirected, writes the text to the standard error the
+    // process had before the run (the host's own diagnostics must not pass for engine output) and
+    // returns true; otherwise writes nothing and returns false.
+    static bool writeToRealStderr(const char* data, std::size_t length);
 
 private:
     void closeAndJoin();
@@ -110,6 +126,8 @@ private:
     EntryFn entry;
     bool useControlQueue;
     std::shared_ptr<InprocCtlQueue> controlQueue;
+    std::uintptr_t queueHandle_ = 0;
+    bool queuePublished = false;
     std::string lastError_;
     std::shared_ptr<WorkerState> workerState;
     std::thread workerThread;

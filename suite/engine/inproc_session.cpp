@@ -1,9 +1,44 @@
 #include "engine/inproc_session.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+std::atomic<QtMessageHandler> previousMessageHandler{nullptr};
+
+// Qt's own warnings (the window's, a plugin's) would otherwise go into the run's pipe, since the
+// redirection is process-wide, and be shown as lines of the engine.
+void messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const QByteArray text = qFormatLogMessage(type, context, message).toLocal8Bit() + '\n';
+    if (qarn::InProcRunner::writeToRealStderr(text.constData(), static_cast<std::size_t>(text.size())))
+        return;
+    if (const QtMessageHandler previous = previousMessageHandler.load()) {
+        previous(type, context, message);
+        return;
+    }
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+    std::fflush(stderr);
+}
+
+void installMessageHandlerOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { previousMessageHandler = qInstallMessageHandler(messageHandler); });
+}
+
+}  // namespace
+
 EngineInProcSession::EngineInProcSession(qarn::InProcRunner::EntryFn entry)
     : gate(std::make_shared<SinkGate>()), runner(std::make_unique<qarn::InProcRunner>(entry, true))
 {
     gate->session = this;
+    installMessageHandlerOnce();
 }
 
 EngineInProcSession::~EngineInProcSession()

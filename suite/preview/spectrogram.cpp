@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <numbers>
 #include <thread>
 #include <utility>
@@ -165,6 +166,7 @@ private:
 };
 
 // Runs body(t, first, last) for t = 0 .. threads - 1 over [0, columns) cut into contiguous ranges.
+// A range whose thread cannot be started runs on the calling thread.
 template <typename Body>
 void forColumnRanges(int columns, int threads, Body body)
 {
@@ -172,10 +174,16 @@ void forColumnRanges(int columns, int threads, Body body)
         body(t, int(qint64(columns) * t / threads), int(qint64(columns) * (t + 1) / threads));
     };
     std::vector<std::thread> pool;
-    pool.reserve(std::size_t(threads - 1));
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(range, t);
+    int started = 1;
+    try {
+        pool.reserve(std::size_t(threads - 1));
+        for (; started < threads; ++started)
+            pool.emplace_back(range, started);
+    } catch (const std::exception&) {
+    }
     range(0);
+    for (int t = started; t < threads; ++t)
+        range(t);
     for (std::thread& th : pool)
         th.join();
 }

@@ -3,7 +3,7 @@
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "engine/output_naming.h"
-#include "queue/preset_pending.h"
+#include "queue/preset_store.h"
 #include "queue/queue_files.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@
 namespace {
 
 // How long one drain may handle lines before it lets the window breathe.
-constexpr qint64 kDrainBudgetMs = 15;
+constexpr qint64 kDrainBudgetMs = 6;
 
 MainWindow::OutputFileState fileState(const QString& path)
 {
@@ -72,29 +72,29 @@ void MainWindow::runNext()
 
     const QString presetPath = trackPresets.value(entry);
     if (!presetPath.isEmpty()) {
+        const PresetFileRead read = readPresetFile(presetPath);
         QString reason;
-        QFile file(presetPath);
-        if (!file.open(QIODevice::ReadOnly)) {
+        switch (read.status) {
+        case PresetFileRead::Status::CannotOpen:
             reason = tr("无法读取文件");
-        } else {
-            const QByteArray bytes = file.readAll();
-            file.close();
-            QJsonParseError error{};
-            const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-            if (error.error != QJsonParseError::NoError) {
-                reason = error.errorString();
-            } else if (!doc.isObject()) {
-                reason = tr("不是 JSON 对象");
-            } else {
-                int unknown = 0;
-                ConversionOptions preset = presetFromJson(doc.object(), currentOptions, &unknown);
-                // A preset changes the encoding and processing only; the job's own fields stay.
-                currentOptions.copyJobFieldsTo(preset);
-                job = preset;
-                appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()));
-                if (unknown >= 1)
-                    appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown));
-            }
+            break;
+        case PresetFileRead::Status::NotJson:
+            reason = read.parseError;
+            break;
+        case PresetFileRead::Status::NotObject:
+            reason = tr("不是 JSON 对象");
+            break;
+        case PresetFileRead::Status::Ok: {
+            unsigned unknown = 0;
+            ConversionOptions preset = presetFromJson(read.object, &unknown, &currentOptions);
+            // A preset changes the encoding and processing only; the job's own fields stay.
+            currentOptions.copyJobFieldsTo(preset);
+            job = preset;
+            appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()));
+            if (unknown >= 1)
+                appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown));
+            break;
+        }
         }
         if (!reason.isEmpty())
             appendLog(tr("✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (%2)").arg(presetPath, reason), true);
@@ -201,7 +201,10 @@ void MainWindow::runNext()
 void MainWindow::drainConversionEvents()
 {
     auto taken = conversionEvents.takeAll();
-    conversionBacklog.append(std::move(taken.events));
+    if (conversionBacklog.isEmpty())
+        conversionBacklog.swap(taken.events);
+    else
+        conversionBacklog.append(std::move(taken.events));
     if (taken.finished) {
         conversionEndPending = true;
         pendingExitCode = taken.exitCode;
@@ -211,17 +214,22 @@ void MainWindow::drainConversionEvents()
     QElapsedTimer clock;
     clock.start();
     qsizetype handled = 0;
-    while (handled < conversionBacklog.size()) {
-        // Checked every few lines: reading the clock costs more than a short line.
-        if (handled % 32 == 0 && handled > 0 && clock.elapsed() >= kDrainBudgetMs)
-            break;
-        const SessionEvent<QString>& event = conversionBacklog.at(handled++);
-        QByteArray& carry = event.isStderr ? stderrCarry : stdoutCarry;
-        carry.append(event.text.toUtf8());
-        onEngineOutput(carry, event.isStderr);
+    {
+        // The pane takes the lines of one drain in one edit.
+        LogBatch batch(*this);
+        while (handled < conversionBacklog.size()) {
+            // Checked every few lines: reading the clock costs more than a short line.
+            if (handled % 32 == 0 && handled > 0 && clock.elapsed() >= kDrainBudgetMs)
+                break;
+            const SessionEvent<QString>& event = conversionBacklog.at(handled++);
+            QByteArray& carry = event.isStderr ? stderrCarry : stdoutCarry;
+            carry.append(event.text.toUtf8());
+            onEngineOutput(carry, event.isStderr);
+        }
     }
     conversionBacklog.remove(0, handled);
-    if (!conversionBacklog.isEmpty()) {
+    // The end waits for the job's last line, in the pane too.
+    if (!conversionBacklog.isEmpty() || (conversionEndPending && logPaneBehind())) {
         // The rest follows once the window has handled its own events: a timer, not a posted
         // call, which the same pass of the event loop would run at once.
         if (!drainQueued) {

@@ -9,8 +9,12 @@
  *     -1  internal error (out of memory and the like)
  *     -2  usage: unknown option, missing or bad value, the host block without
  *         QARN_INPROC=1 (or on the program's command line at all)
- *    -10  input unreadable or not understood (also a truncated or hostile file)
- *    -20  output unwritable (or it would overwrite the input)
+ *    -10  input unreadable or not understood (also a hostile file, or a cue
+ *         track without audio); also a file whose audio stops before what its
+ *         header announces: what is there is converted, and a warning line
+ *         says how much is missing
+ *    -20  output unwritable (or it would overwrite the input, or a DSF would
+ *         need more than 6 channels)
  *    -30  feature not in this engine (--dst, DST-compressed DFF input, CD
  *         drives, recording and monitoring)
  *    -55  container that needs the external decoder (M4A, APE, WV, ISO, ...)
@@ -49,10 +53,11 @@ extern "C" {
  * and QARN_INPROC is "1"; FN is int (*)(void* queue, char* buf, int len),
  * both as unsigned decimal addresses; an FN of 0 is never called. In a host
  * process the engine reads control lines ("stop", "q") only through FN, on a
- * thread of its own that may still be blocked in FN after this function has
- * returned, until FN returns 0 (session over): the queue must stay valid
- * until then. Without the host block it is the program: control lines come
- * on standard input, SIGTERM and SIGINT stop the job. */
+ * thread of its own that may make its calls (even its first) after this
+ * function has returned, until FN returns 0 (session over): the host must
+ * answer every call with QUEUE, however late, and answer 0 once the session
+ * is over. Without the host block it is the program: control lines come on
+ * standard input, SIGTERM and SIGINT stop the job. */
 QARN_ENGINE_API int qarn_engine_main(int argc, char** argv);
 
 /* Query by name ("version", "list-devices"). With buffer NULL and size 0:

@@ -17,6 +17,9 @@ struct EqSpec {
     Biquad make(double fs) const;
 };
 
+// The most channels a job converts (PCM input, --resetchannels); a DSF holds fewer (dsdfile.h).
+constexpr int kMaxChannels = 8;
+
 struct Settings {
     std::string input, output;
     bool reverse = false;

@@ -147,8 +147,8 @@ int DsdReader::openDsf(std::string& error) {
         error = "DSF format chunk not understood";
         return -10;
     }
-    if (chans < 1 || chans > 6 || (bits != 1 && bits != 8) || block != kDsfBlock || rate < 44100 * 16 ||
-        rate > 48000u * 2048u) {
+    if (chans < 1 || chans > kDsfMaxChannels || (bits != 1 && bits != 8) || block != kDsfBlock || rate < 44100 * 16 ||
+        rate > kMaxDsdRate) {
         error = "DSF parameters out of range (channels " + std::to_string(chans) + ", rate " + std::to_string(rate) +
                 ", bits " + std::to_string(bits) + ", block " + std::to_string(block) + ")";
         return -10;
@@ -166,12 +166,18 @@ int DsdReader::openDsf(std::string& error) {
     }
     dataSize -= 12;
     const uint64_t avail = fileSize - (dataHdr + 12);
-    if (dataSize > avail) dataSize = avail;  // a truncated file: read what is there
-    const uint64_t blocks = dataSize / (uint64_t(kDsfBlock) * chans);
-    uint64_t maxSamples = blocks * kDsfBlock * 8;
+    // A truncated file: read what is there. The channels' blocks take turns, so of a block group that was
+    // cut every channel has what the last one has.
+    const uint64_t present = std::min(dataSize, avail);
+    const uint64_t group = uint64_t(kDsfBlock) * chans;
+    uint64_t bytes = present / group * kDsfBlock;
+    const uint64_t rest = present % group;
+    if (rest > uint64_t(kDsfBlock) * (chans - 1)) bytes += rest - uint64_t(kDsfBlock) * (chans - 1);
     info_.channels = static_cast<int>(chans);
     info_.rate = rate;
-    info_.samples = std::min(samples, maxSamples);
+    info_.truncated = dataSize > avail;
+    info_.declaredSamples = info_.truncated ? std::min(samples, dataSize / chans * 8) : samples;
+    info_.samples = std::min(samples, bytes * 8);
     dataOffset_ = dataHdr + 12;
     if (info_.samples == 0) {
         error = "DSF holds no audio data";
@@ -181,12 +187,19 @@ int DsdReader::openDsf(std::string& error) {
         error = "DSF with MSB-first bytes is not supported";
         return -10;
     }
+    block_.resize(size_t(kDsfBlock) * chans);
+    // A sample count beyond the data would take the zero padding of the last block for audio (a
+    // full-scale click): the audio ends where that padding begins.
+    if (samples > bytes * 8) info_.samples -= std::min(info_.samples, trailingZeroBytes() * 8);
+    if (info_.samples == 0) {
+        error = "DSF holds no audio data";
+        return -10;
+    }
     if (metaPtr != 0 && metaPtr < fileSize) {
         const uint64_t n = std::min<uint64_t>(fileSize - metaPtr, 1u << 20);
         std::vector<uint8_t> tag(static_cast<size_t>(n));
         if (src_->read(metaPtr, tag.data(), tag.size())) parseId3(tag.data(), tag.size(), info_.tags);
     }
-    block_.resize(size_t(kDsfBlock) * chans);
     return 0;
 }
 
@@ -201,7 +214,7 @@ int DsdReader::openDff(std::string& error) {
     if (end > fileSize || end < 16) end = fileSize;
     uint64_t pos = 16;
     bool haveData = false, haveProp = false;
-    uint64_t dataSize = 0;
+    uint64_t dataSize = 0, declaredData = 0;
     while (pos + 12 <= end) {
         uint8_t c[12];
         if (!src_->read(pos, c, 12)) break;
@@ -250,6 +263,8 @@ int DsdReader::openDff(std::string& error) {
             if (std::memcmp(c, "DST ", 4) == 0) info_.compressed = true;
             dataOffset_ = body;
             dataSize = bodyEnd - body;
+            declaredData = size;
+            info_.truncated = size > fileSize - body;
             haveData = true;
         } else if (std::memcmp(c, "DIIN", 4) == 0) {
             uint64_t p = body;
@@ -278,14 +293,15 @@ int DsdReader::openDff(std::string& error) {
         error = "DST-compressed DFF cannot be decoded by this engine";
         return -30;
     }
-    if (!haveProp || !haveData || info_.channels < 1 || info_.channels > 6 || info_.rate < 44100 * 16 ||
-        info_.rate > 48000u * 2048u) {
+    if (!haveProp || !haveData || info_.channels < 1 || info_.channels > kDffMaxChannels || info_.rate < 44100 * 16 ||
+        info_.rate > kMaxDsdRate) {
         error = "DFF without usable sound properties (channels " + std::to_string(info_.channels) + ", rate " +
                 std::to_string(info_.rate) + ")";
         return -10;
     }
     info_.dff = true;
     info_.samples = dataSize / static_cast<uint64_t>(info_.channels) * 8;
+    info_.declaredSamples = std::max(info_.samples, declaredData / static_cast<uint64_t>(info_.channels) * 8);
     if (info_.samples == 0) {
         error = "DFF holds no audio data";
         return -10;
@@ -333,6 +349,18 @@ long DsdReader::read(std::vector<std::vector<uint8_t>>& out, size_t maxBytes) {
     if (!fetch(pos_, out, n)) return -1;
     pos_ += n;
     return static_cast<long>(n);
+}
+
+uint64_t DsdReader::trailingZeroBytes() {
+    const uint64_t total = totalBytes();
+    const size_t n = static_cast<size_t>(std::min<uint64_t>(total, (total - 1) % kDsfBlock + 1));
+    std::vector<std::vector<uint8_t>> buf;
+    if (n == 0 || !fetch(total - n, buf, n)) return 0;
+    uint64_t zero = 0;
+    for (size_t i = n; i-- > 0; ++zero)
+        for (const auto& c : buf)
+            if (c[i] != 0) return zero;
+    return zero;
 }
 
 uint64_t DsdReader::trailingIdleBytes(uint64_t maxScan) {
@@ -387,7 +415,11 @@ bool DsdWriter::open(const std::string& path, bool dff, int channels, uint32_t r
         put("CHNL", 4); putN(chnl, 8); putN(static_cast<uint64_t>(channels), 2);
         static const char* ids2[] = {"SLFT", "SRGT"};
         static const char* ids[] = {"MLFT", "MRGT", "C   ", "LFE ", "LS  ", "RS  "};
-        for (int c = 0; c < channels; ++c) put(channels == 2 ? ids2[c] : channels == 1 ? "C   " : ids[c], 4);
+        for (int c = 0; c < channels; ++c) {
+            char numbered[5];  // channels past the named six: "C006", "C007"
+            std::snprintf(numbered, sizeof numbered, "C%03d", c % 1000);
+            put(channels == 2 ? ids2[c] : channels == 1 ? "C   " : c < 6 ? ids[c] : numbered, 4);
+        }
         put("CMPR", 4); putN(cmpr, 8); put("DSD ", 4); put(cmprName, 15); h.push_back(0);
         put("DSD ", 4); putN(0, 8);
         ok_ = std::fwrite(h.data(), 1, h.size(), f_) == h.size();

@@ -28,10 +28,18 @@ struct DsdInfo {
     bool dff = false;
     int channels = 0;
     uint32_t rate = 0;            // DSD sample rate
-    uint64_t samples = 0;         // per channel
+    uint64_t samples = 0;         // per channel, as far as the file really holds them
+    uint64_t declaredSamples = 0; // per channel, as the headers announce them
+    bool truncated = false;       // the audio data stops before the end its chunk announces
     Tags tags;
     bool compressed = false;      // DST in DFF
 };
+
+// The most channels a DSD file of this engine holds: DSF allows 6, DFF is read and written up to 8.
+constexpr int kDsfMaxChannels = 6;
+constexpr int kDffMaxChannels = 8;
+// The highest DSD rate read or written (DSD8192 of the 48 kHz family).
+constexpr uint32_t kMaxDsdRate = 48000u * 8192u;
 
 // Reads DSD audio as per-channel byte streams, the first bit in time at the MSB of each byte.
 class DsdReader {
@@ -51,6 +59,8 @@ private:
     int openDsf(std::string& error);
     int openDff(std::string& error);
     bool fetch(uint64_t byteIndex, std::vector<std::vector<uint8_t>>& out, size_t n);
+    // Bytes per channel at the end that are 0x00 in every channel, within the last DSF block.
+    uint64_t trailingZeroBytes();
 
     std::unique_ptr<ByteSource> src_;
     DsdInfo info_;

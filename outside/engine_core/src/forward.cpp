@@ -65,6 +65,11 @@ int runForward(const Settings& s, Job& job) {
     const int family = s.family ? s.family : (std::fmod(inRate, 48000.0) == 0.0 && std::fmod(inRate, 44100.0) != 0.0) ? 48000
                                            : (std::fmod(inRate, 44100.0) == 0.0 ? 44100 : 48000);
     const int outCh = s.resetChannels > 0 ? s.resetChannels : inCh;
+    if (!s.dxd && ext == ".dsf" && outCh > kDsfMaxChannels) {
+        job.warn("a DSF file holds 1 to " + fmtInt(kDsfMaxChannels) + " channels, not " + fmtInt(outCh) +
+                 "; write a .dff for 7 or 8 channels: " + output);
+        return -20;
+    }
     const double midRate = s.dxd ? (s.dxdRate ? s.dxdRate : 8.0 * family) : 8.0 * family;
     const int factor = s.oversampling / 8;
     const uint32_t dsdRate = static_cast<uint32_t>(family) * static_cast<uint32_t>(s.oversampling);
@@ -120,7 +125,7 @@ int runForward(const Settings& s, Job& job) {
 
     const auto t0 = std::chrono::steady_clock::now();
     const int64_t total = src.frames();
-    const int64_t expectedMid = static_cast<int64_t>(std::llround(static_cast<double>(total) * midRate / inRate));
+    int64_t expectedMid = static_cast<int64_t>(std::llround(static_cast<double>(total) * midRate / inRate));
     std::vector<double> frame(static_cast<size_t>(kBlock * inCh));
     std::vector<double> inter;
     const double precut = std::pow(10.0, s.precutDb / 20.0);
@@ -217,6 +222,8 @@ int runForward(const Settings& s, Job& job) {
     }
 
     if (!stopped && !readError && !writeError) {
+        // An input that ended before its header said: the output holds what was read, no silence after it.
+        if (done < total) expectedMid = static_cast<int64_t>(std::llround(static_cast<double>(done) * midRate / inRate));
         forChannels(ch.size(), [&](size_t c) {
             ch[c].mid.clear();
             ch[c].rs.process(nullptr, 0, ch[c].mid);
@@ -257,6 +264,10 @@ int runForward(const Settings& s, Job& job) {
     job.info("done: " + output + " (" + (!s.dxd ? fmtInt(static_cast<long long>(samples)) + " samples per channel, " : std::string()) +
              fmtReal(audio, 2) + " s of audio in " + fmtReal(secs, 2) + " s, " + fmtReal(secs > 0 ? audio / secs : 0, 1) +
              "x real time)");
+    if (src.missingFrames() > 0) {
+        job.warn(truncationWarning(s.input, audio, static_cast<double>(src.missingFrames()) / inRate));
+        return -10;
+    }
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace qe {
@@ -20,6 +21,68 @@ bool needsExternalDecoder(const std::string& path) {
         if (e == x) return true;
     return false;
 }
+
+std::string cueTime(int64_t cd) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", static_cast<long long>(cd / 75 / 60),
+                  static_cast<long long>(cd / 75 % 60), static_cast<long long>(cd % 75));
+    return buf;
+}
+
+std::string truncationWarning(const std::string& input, double present, double missing) {
+    const double announced = present + missing;
+    return "the input is truncated: '" + input + "' announces " + fmtReal(announced, 2) + " s of audio, but " +
+           fmtReal(missing, 2) + " s (" + fmtReal(announced > 0 ? 100.0 * missing / announced : 100.0, 1) +
+           " %) are missing from the file; the output holds the " + fmtReal(present, 2) + " s that are there";
+}
+
+namespace {
+
+uint64_t leBytes(const uint8_t* p, int n) {
+    uint64_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// A RIFF or RF64 WAVE file whose data chunk announces more than the file holds: the missing bytes and
+// the size of one frame. Files written as streams (size 0 or 0xFFFFFFFF) announce nothing.
+bool waveShortfall(const std::string& path, uint64_t& missingBytes, uint32_t& blockAlign) {
+    std::string err;
+    auto src = openFileSource(path, err);
+    if (!src) return false;
+    uint8_t h[12];
+    if (!src->read(0, h, 12) || std::memcmp(h + 8, "WAVE", 4) != 0) return false;
+    const bool rf64 = std::memcmp(h, "RF64", 4) == 0;
+    if (!rf64 && std::memcmp(h, "RIFF", 4) != 0) return false;
+    const uint64_t size = src->size();
+    uint64_t pos = 12, ds64Data = 0;
+    blockAlign = 0;
+    for (int n = 0; n < 4096 && pos + 8 <= size; ++n) {
+        uint8_t c[8];
+        if (!src->read(pos, c, 8)) return false;
+        uint64_t len = leBytes(c + 4, 4);
+        const uint64_t body = pos + 8;
+        if (std::memcmp(c, "ds64", 4) == 0 && len >= 16) {
+            uint8_t v[16];
+            if (src->read(body, v, 16)) ds64Data = leBytes(v + 8, 8);
+        } else if (std::memcmp(c, "fmt ", 4) == 0 && len >= 16) {
+            uint8_t v[16];
+            if (src->read(body, v, 16)) blockAlign = static_cast<uint32_t>(leBytes(v + 12, 2));
+        } else if (std::memcmp(c, "data", 4) == 0) {
+            if (rf64 && len == 0xffffffffu) len = ds64Data;
+            else if (len == 0 || len == 0xffffffffu) return false;
+            const uint64_t present = size - body;
+            if (len <= present || blockAlign == 0) return false;
+            missingBytes = len - present;
+            return true;
+        }
+        if (len > size - body) return false;
+        pos = body + len + (len & 1);
+    }
+    return false;
+}
+
+} // namespace
 
 struct PcmSource::Dsd {
     DsdReader reader;
@@ -66,6 +129,8 @@ int PcmSource::openDsd(const std::string& path, std::string& error) {
     channels_ = info.channels;
     rate_ = 8.0 * family;
     frames_ = static_cast<int64_t>(dsd_->reader.totalBytes() / static_cast<uint64_t>(dsd_->d));
+    if (info.truncated && info.declaredSamples > info.samples)
+        missing_ = static_cast<int64_t>((info.declaredSamples - info.samples) / 8 / static_cast<uint64_t>(dsd_->d));
     left_ = frames_;
     return 0;
 }
@@ -100,9 +165,10 @@ int64_t PcmSource::readDsd(double* buf, int64_t frames) {
     return done;
 }
 
-int PcmSource::open(const std::string& input, std::string& error) {
+int PcmSource::open(const std::string& input, std::string& error, bool wholeFile) {
     std::string path = input;
     int64_t startCd = 0, endCd = -1;  // a cue track's bounds in its file, in CD frames (1/75 s)
+    int trackNumber = 0;
     SF_INFO info{};
     bool raw = false;
     if (input.rfind("cdda://cue:", 0) == 0) {
@@ -129,8 +195,17 @@ int PcmSource::open(const std::string& input, std::string& error) {
             info.channels = 2;
             info.format = SF_FORMAT_RAW | SF_FORMAT_PCM_16 | (type == "binary" ? SF_ENDIAN_LITTLE : SF_ENDIAN_BIG);
         }
-        startCd = t.start;
-        endCd = cueTrackEnd(sheet, k);
+        if (!wholeFile) {
+            trackNumber = track;
+            startCd = t.start;
+            endCd = cueTrackEnd(sheet, k);
+            if (endCd >= 0 && endCd <= startCd) {
+                error = "cue track " + std::to_string(track) + " of '" + cuePath + "' holds no audio: it begins at " +
+                        cueTime(startCd) + " (INDEX 01) and the next track begins at " + cueTime(endCd) +
+                        (endCd < startCd ? ", before it" : "");
+                return -10;
+            }
+        }
         tags_.title = t.title;
         tags_.artist = t.performer.empty() ? sheet.performer : t.performer;
         tags_.album = sheet.title;
@@ -150,20 +225,31 @@ int PcmSource::open(const std::string& input, std::string& error) {
         return -55;
     }
     const bool fromCue = input.starts_with("cdda://");
-    // The frames of the file that belong to the track, at the file's own rate (a whole file outside a cue sheet).
-    auto bound = [&](int64_t total, int64_t& start) {
-        start = std::min(startCd * static_cast<int64_t>(rate_) / 75, total);
-        int64_t frames = total - start;
-        if (endCd >= 0) frames = std::min(frames, std::max<int64_t>(0, endCd * static_cast<int64_t>(rate_) / 75 - start));
-        return frames;
+    // The frames of the file that belong to the track, at the file's own rate (a whole file outside a cue
+    // sheet). `present` is what the file holds, `missing` what its header announces beyond that.
+    auto bound = [&](int64_t present, int64_t missing, int64_t& start) -> int {
+        const int64_t announced = present + missing;
+        const int64_t rate = static_cast<int64_t>(rate_);
+        start = startCd * rate / 75;
+        int64_t end = announced;
+        if (endCd >= 0) end = std::min(end, endCd * rate / 75);
+        if (trackNumber && start >= present) {
+            error = "cue track " + std::to_string(trackNumber) + " begins at " + cueTime(startCd) + ", beyond the " +
+                    fmtReal(static_cast<double>(present) / rate_, 2) + " s of audio in '" + path + "'" +
+                    (start < announced ? " (the file is truncated)" : "");
+            return -10;
+        }
+        frames_ = std::max<int64_t>(0, std::min(end, present) - start);
+        missing_ = std::max<int64_t>(0, end - std::max(start, present));
+        left_ = frames_;
+        return 0;
     };
     const std::string ext = extensionOf(path);
     if (!raw && (ext == ".dsf" || ext == ".dff")) {
         if (int rc = openDsd(path, error); rc != 0) return rc;
         if (!fromCue) tags_ = dsd_->reader.info().tags;
         int64_t start = 0;
-        frames_ = bound(frames_, start);
-        left_ = frames_;
+        if (int rc = bound(frames_, missing_, start); rc != 0) return rc;
         // Output n of the decimator is centred on input byte n * D, so the track starts start * D bytes in.
         dsd_->reader.skip(static_cast<uint64_t>(start) * static_cast<uint64_t>(dsd_->d));
         return 0;
@@ -180,13 +266,17 @@ int PcmSource::open(const std::string& input, std::string& error) {
     }
     channels_ = info.channels;
     rate_ = info.samplerate;
+    int64_t missing = 0;
+    uint64_t missingBytes = 0;
+    uint32_t blockAlign = 0;
+    if (!raw && waveShortfall(path, missingBytes, blockAlign))
+        missing = static_cast<int64_t>(std::min<uint64_t>(missingBytes / blockAlign, uint64_t{1} << 48));
     int64_t start = 0;
-    frames_ = bound(info.frames, start);
+    if (int rc = bound(info.frames, missing, start); rc != 0) return rc;
     if (start > 0 && sf_seek(sf_, start, SEEK_SET) < 0) {
         error = "cannot seek in '" + path + "'";
         return -10;
     }
-    left_ = frames_;
     if (!fromCue) {
         auto get = [&](int id, std::string& field) {
             const char* s = sf_get_string(sf_, id);
@@ -210,7 +300,10 @@ int64_t PcmSource::read(double* buf, int64_t frames) {
     const sf_count_t n = sf_readf_double(sf_, buf, frames);
     if (n < 0) return -1;
     if (n == 0) {
-        left_ = 0;  // shorter than its header said
+        // Shorter than its header said (a cut FLAC or AIFF; a cut WAV is known from its chunk sizes).
+        missing_ += left_;
+        frames_ -= left_;
+        left_ = 0;
         return 0;
     }
     left_ -= n;

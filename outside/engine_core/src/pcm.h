@@ -25,10 +25,14 @@ public:
     // Opens a file (PCM through libsndfile; DSF and DFF through the engine's reader and decimator) or a
     // "cdda://cue:PATH?track=N" URL. Returns 0, -10 (unreadable), -55 (needs the external
     // decoder) or -30 (a source this engine cannot read), with a message.
-    int open(const std::string& input, std::string& error);
+    // With wholeFile, a cue track's URL opens the whole file that holds the track (for its length).
+    int open(const std::string& input, std::string& error, bool wholeFile = false);
     int channels() const { return channels_; }
     double rate() const { return rate_; }
     int64_t frames() const { return frames_; }
+    // Frames of what was opened (the file or the track) that its header announces but the truncated
+    // file does not hold; read() ends at the data that is there.
+    int64_t missingFrames() const { return missing_; }
     const Tags& tags() const { return tags_; }
     // Interleaved doubles; returns the frames read, 0 at the end, -1 on error.
     int64_t read(double* interleaved, int64_t frames);
@@ -43,6 +47,7 @@ private:
     int channels_ = 0;
     double rate_ = 0;
     int64_t frames_ = 0;
+    int64_t missing_ = 0;
     int64_t left_ = 0;
     Tags tags_;
 };
@@ -59,6 +64,12 @@ public:
 private:
     SNDFILE* sf_ = nullptr;
 };
+
+// The warning for an input whose audio stops early: how much of what its header announces is missing.
+std::string truncationWarning(const std::string& input, double presentSeconds, double missingSeconds);
+
+// Cue positions (CD frames, 1/75 s) as a cue sheet writes them: "MM:SS:FF".
+std::string cueTime(int64_t cdFrames);
 
 // True for containers libsndfile does not read that the external decoder would (".m4a", ".ape", ...).
 bool needsExternalDecoder(const std::string& path);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <map>
 #include <mutex>
 #include <cstring>
 #include <vector>
@@ -126,19 +127,25 @@ int discListText(const std::string& url, std::string& reply) {
         return -10;
     }
     reply.clear();
+    // Each file's real length, so that no listed length runs past it (absurd or reversed INDEX times).
+    std::map<std::string, int64_t> fileLength;  // CD frames, -1 when unreadable
     for (size_t k = 0; k < sheet.tracks.size(); ++k) {
         const CueTrack& t = sheet.tracks[k];
         std::string display = "Track " + std::string(t.number < 10 ? "0" : "") + std::to_string(t.number);
         if (!t.title.empty()) display += " - " + t.title;
-        int64_t len = -1;
-        if (const int64_t end = cueTrackEnd(sheet, k); end >= 0) {
-            len = end - t.start;
-        } else {
-            // The last track of its file: as long as what a conversion of it reads.
+        auto known = fileLength.find(t.file);
+        if (known == fileLength.end()) {
             PcmSource src;
             std::string ignored;
-            if (src.open(cueTrackUrl(path, t.number), ignored) == 0 && src.rate() > 0)
-                len = static_cast<int64_t>(static_cast<double>(src.frames()) * 75.0 / src.rate());
+            int64_t cd = -1;
+            if (src.open(cueTrackUrl(path, t.number), ignored, /*wholeFile=*/true) == 0 && src.rate() > 0)
+                cd = static_cast<int64_t>(static_cast<double>(src.frames()) * 75.0 / src.rate());
+            known = fileLength.emplace(t.file, cd).first;
+        }
+        int64_t len = -1;
+        if (known->second >= 0) {
+            const int64_t end = cueTrackEnd(sheet, k);
+            len = std::clamp<int64_t>((end >= 0 ? std::min(end, known->second) : known->second) - t.start, 0, known->second);
         }
         if (len >= 0) {
             const int64_t secs = len / 75;

@@ -65,6 +65,10 @@ int runReverse(const Settings& s, Job& job) {
     job.info("input: " + s.input + " (" + (info.dff ? "DFF" : "DSF") + ", DSD" + fmtInt(info.rate / family) + " = " +
              fmtInt(info.rate) + " Hz, " + fmtInt(info.channels) + " ch, " +
              fmtReal(static_cast<double>(info.samples) / info.rate, 2) + " s)");
+    if (!info.truncated && info.declaredSamples > info.samples)
+        job.warn("note: the header announces " + fmtInt(static_cast<long long>(info.declaredSamples)) +
+                 " samples per channel, the data holds " + fmtInt(static_cast<long long>(info.samples)) +
+                 "; converting the data that is there");
     uint64_t totalBytes = reader.totalBytes();
     uint64_t keepBytes = totalBytes;
     if (s.trimTail) {
@@ -188,6 +192,11 @@ int runReverse(const Settings& s, Job& job) {
     job.progressDone();
     job.info("done: " + s.output + " (" + fmtInt(written) + " frames, " + fmtReal(audio, 2) + " s of audio in " +
              fmtReal(secs, 2) + " s, " + fmtReal(secs > 0 ? audio / secs : 0, 1) + "x real time)");
+    if (info.truncated && info.declaredSamples > info.samples) {
+        job.warn(truncationWarning(s.input, static_cast<double>(info.samples) / info.rate,
+                                   static_cast<double>(info.declaredSamples - info.samples) / info.rate));
+        return -10;
+    }
     return 0;
 }
 

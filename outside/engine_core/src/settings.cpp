@@ -87,7 +87,8 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
         const OptionSpec* spec = findOption(o.name);
         if (spec && spec->use == Use::Refused) {
             if (o.name == "--dst")
-                return fail("--dst: DST compression is not in this engine; write an uncompressed DFF or a DSF instead", -30);
+                return fail("--dst refused: this engine has no DST encoder, so it cannot write a DST-compressed DFF; "
+                            "switch DST compression off to write an uncompressed DFF (or write a DSF)", -30);
             return fail(o.name + ": recording, monitoring and the device test are not in this engine", -30);
         }
     }
@@ -116,8 +117,8 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
     long long n;
     if (a.has("--oversampling")) {
         integer("--oversampling", n);
-        if (n < 16 || n > 2048 || (n & (n - 1)) != 0)
-            return fail("bad value for --oversampling: " + text("--oversampling") + " (a power of two from 16 to 2048)");
+        if (n < 16 || n > 8192 || (n & (n - 1)) != 0)
+            return fail("bad value for --oversampling: " + text("--oversampling") + " (a power of two from 16 to 8192)");
         s.oversampling = static_cast<int>(n);
     }
     if (a.has("--dsd-family")) {
@@ -154,7 +155,8 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
     s.swap = a.has("--swap-channels");
     s.forceChannels = a.has("--forcechannels");
     if (!s.forceChannels && integer("--resetchannels", n)) {
-        if (n < 0 || n > 6) return fail("bad value for --resetchannels: " + text("--resetchannels") + " (1 to 6)");
+        if (n < 0 || n > kMaxChannels)
+            return fail("bad value for --resetchannels: " + text("--resetchannels") + " (1 to 8, or 0 for the input's)");
         s.resetChannels = static_cast<int>(n);
     }
     if (!s.forceChannels && a.has("--quad")) s.resetChannels = 4;

@@ -381,6 +381,17 @@ int freePort()
     return probe.localPort();
 }
 
+TEST_F(BridgeWindowTest, AddressLineWithOnlyLoopbackFollowsThePort)
+{
+    REQUIRE_PRIVATE_NETWORK();  // the namespace has loopback only
+    auto w = makeWindow();
+    EXPECT_EQ(BridgeWindow::localAddresses(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(w->addressEdit->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7400）"));
+    w->portSpin->setValue(7512);
+    EXPECT_EQ(w->addressEdit->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7512）"));
+    EXPECT_EQ(w->addressEdit->cursorPosition(), 0);
+}
+
 TEST_F(BridgeWindowTest, StartStopAndRestartInPlace)
 {
     REQUIRE_PRIVATE_NETWORK();
@@ -500,6 +511,26 @@ TEST_F(BridgeWindowTest, LogLinesFromOtherThreadsArePostedToTheWindow)
 
 #ifdef QARN_TEST_SENDER
 namespace {
+
+TEST_F(BridgeWindowTest, RenamingWhileReceivingReachesTheNextAnnouncement)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    auto w = makeWindow();
+    w->nameEdit->setText(QStringLiteral("Before"));
+    w->portSpin->setValue(freePort());
+    w->startRx();
+    ASSERT_TRUE(w->announcer.running());
+    w->nameEdit->setText(QStringLiteral("Kitchen|DAC"));
+    QProcess listener;
+    listener.setProcessChannelMode(QProcess::MergedChannels);
+    listener.start(QStringLiteral(QARN_TEST_SENDER), {"--listen-announce", "4500"});
+    ASSERT_TRUE(waitFor([&] { return listener.state() == QProcess::NotRunning; }, 30000));
+    const QString heard = QString::fromUtf8(listener.readAll());
+    EXPECT_TRUE(heard.contains(QStringLiteral(": QARNBRIDGE1|Kitchen_DAC|%1|").arg(w->portSpin->value())))
+        << heard.toStdString();
+    EXPECT_FALSE(heard.contains(QStringLiteral("|Before|")));
+    w->stopRx();
+}
 
 TEST_F(BridgeWindowTest, StreamFromTheTestSenderReachesTheVirtualDeviceBitExact)
 {

@@ -126,6 +126,34 @@ TEST(EngineConvert, GainChannelsAndEq) {
     EXPECT_TRUE(r.errHas("[engine] bad --eq band"));
 }
 
+// The whole range the window offers: DSD up to 8192 times the family rate, and up to eight channels (in DFF).
+TEST(EngineConvert, HighestRatesAndChannelCountsOfTheWindow) {
+    TempDir t;
+    qet::writeTone(t / "in.wav", 0.1, {0.5, 0.5});
+    for (const char* os : {"4096", "8192"}) {
+        SCOPED_TRACE(os);
+        const std::string dsd = t / (std::string(os) + ".dsf"), pcm = t / (std::string(os) + ".wav");
+        auto r = runEngine({"-i", t / "in.wav", "--oversampling", os, dsd});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        EXPECT_EQ(loadOk(dsd).dsdRate, 44100u * static_cast<uint32_t>(std::stoi(os)));
+        r = runEngine({"--reverse", "-i", dsd, pcm});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        EXPECT_NEAR(levelOf(loadOk(pcm), 1), -6.02, 0.3);
+    }
+    for (int n : {7, 8}) {
+        SCOPED_TRACE(n);
+        const std::string dff = t / ("c" + std::to_string(n) + ".dff"), pcm = t / ("c" + std::to_string(n) + ".wav");
+        auto r = runEngine({"-i", t / "in.wav", "--resetchannels", std::to_string(n), dff});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        const auto a = loadOk(dff);
+        ASSERT_EQ(a.channels, n);
+        EXPECT_NEAR(levelOf(a, n - 1), -6.02, 0.3);
+        r = runEngine({"--reverse", "-i", dff, pcm});
+        ASSERT_EQ(r.rc, 0) << r.err;
+        EXPECT_EQ(loadOk(pcm).channels, n);
+    }
+}
+
 TEST(EngineConvert, DxdWritesPcmAtEightTimesTheFamilyRate) {
     TempDir t;
     qet::writeTone(t / "in.wav", 0.5, {0.5, 0.5});
@@ -237,7 +265,10 @@ TEST(EngineConvert, ExitCodes) {
     const std::vector<Case> cases = {
         {{"-i", t / "in.wav", "--bogus", t / "o.dsf"}, -2, "[engine] unknown option: --bogus"},
         {{"-i", t / "in.wav", "--oversampling", "100", t / "o.dsf"}, -2, "bad value for --oversampling"},
-        {{"-i", t / "in.wav", "--dst", t / "o.dff"}, -30, "[engine] --dst: DST compression is not in this engine"},
+        {{"-i", t / "in.wav", "--dst", t / "o.dff"}, -30, "[engine] --dst refused: this engine has no DST encoder"},
+        {{"-i", t / "in.wav", "--oversampling", "16384", t / "o.dsf"}, -2, "(a power of two from 16 to 8192)"},
+        {{"-i", t / "in.wav", "--resetchannels", "9", t / "o.dff"}, -2, "bad value for --resetchannels: 9"},
+        {{"-i", t / "in.wav", "--resetchannels", "7", t / "o.dsf"}, -20, "a DSF file holds 1 to 6 channels, not 7"},
         {{"--record", "--record-device", "hw:0"}, -30, "recording"},
         {{"-i", t / "missing.wav", t / "o.dsf"}, -10, "[engine] cannot read"},
         {{"-i", t / "song.m4a", t / "o.dsf"}, -55, "external decoder"},

@@ -1,4 +1,5 @@
 // Truncated and hostile files: a clear "[engine]" line and -10 (or -30 for DST), never a crash.
+#include "audio_inspect.h"
 #include "cue.h"
 #include "dsdfile.h"
 #include "tags.h"
@@ -66,7 +67,7 @@ TEST(EngineHostile, DamagedDsdHeaders) {
     { Bytes b = f.dsf; putLe(b, 56, 0, 4); cases.push_back({"rate 0", b, ".dsf", -10}); }
     { Bytes b = f.dsf; putLe(b, 32, ~0ull, 8); cases.push_back({"fmt size beyond the file", b, ".dsf", -10}); }
     { Bytes b = f.dsf; putLe(b, 84, 3, 8); cases.push_back({"data chunk too small", b, ".dsf", -10}); }
-    { Bytes b = f.dsf; putLe(b, 64, ~0ull >> 1, 8); putLe(b, 84, ~0ull >> 1, 8); cases.push_back({"sample count beyond the data", b, ".dsf", 0}); }
+    { Bytes b = f.dsf; putLe(b, 64, ~0ull >> 1, 8); putLe(b, 84, ~0ull >> 1, 8); cases.push_back({"data chunk beyond the file", b, ".dsf", -10}); }
     { Bytes b = f.dsf; putLe(b, 20, ~0ull, 8); cases.push_back({"metadata pointer beyond the file", b, ".dsf", 0}); }
     {
         Bytes b = f.dsf;
@@ -79,7 +80,7 @@ TEST(EngineHostile, DamagedDsdHeaders) {
     { Bytes b = f.dff; putBe(b, findChunk(b, "PROP") + 4, ~0ull, 8); cases.push_back({"DFF PROP beyond the file", b, ".dff", -10}); }
     { Bytes b = f.dff; putBe(b, findChunk(b, "CHNL") + 12, 0, 2); cases.push_back({"DFF without channels", b, ".dff", -10}); }
     { Bytes b = f.dff; std::memcpy(&b[findChunk(b, "CMPR") + 12], "DST ", 4); cases.push_back({"DFF with DST", b, ".dff", -30}); }
-    { Bytes b = f.dff; b.resize(b.size() / 2); cases.push_back({"DFF cut in half", b, ".dff", 0}); }
+    { Bytes b = f.dff; b.resize(b.size() / 2); cases.push_back({"DFF cut in half", b, ".dff", -10}); }
     cases.push_back({"WAV that is not one", Bytes{'R', 'I', 'F', 'F', 1, 2, 3}, ".dsf", -10});
     for (const Case& c : cases) {
         std::string err;
@@ -157,3 +158,63 @@ TEST(EngineHostile, OversizedCueSheetIsRefused) {
 }
 
 } // namespace
+
+// A file cut in the middle of its audio: what is there is converted, a warning says how much is
+// missing, and the job ends with -10 so that the window shows the failure.
+TEST(EngineHostile, TruncatedInputConvertsWhatIsThereAndFails) {
+    Files f;
+    qet::writeTone(f.dir / "tone.wav", 1.0, {0.5, 0.5}, 1000.0, 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    ASSERT_EQ(qet::runEngine({"-i", f.dir / "tone.wav", f.dir / "tone.dsf"}).rc, 0);
+    ASSERT_EQ(qet::runEngine({"-i", f.dir / "tone.wav", f.dir / "tone.dff"}).rc, 0);
+    qet::writeTone(f.dir / "tone.flac", 1.0, {0.5, 0.5}, 1000.0, 44100, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    // Compressed frames are not all of one size: a cut FLAC holds roughly, not exactly, 60 %.
+    struct Case { const char* name; const char* out; bool reverse; double presentSeconds, tolerance; };
+    for (const Case c : {Case{"tone.wav", "w.dsf", false, 0.6, 0.02}, Case{"tone.dsf", "s.wav", true, 0.6, 0.02},
+                         Case{"tone.dff", "d.wav", true, 0.6, 0.02}, Case{"tone.dff", "d.dsf", false, 0.6, 0.02},
+                         Case{"tone.flac", "f.dsf", false, 0.6, 0.1}}) {
+        SCOPED_TRACE(std::string(c.name) + " -> " + c.out);
+        Bytes b = load(f.dir / c.name);
+        const std::string cut = f.dir / ("cut-" + std::string(c.name));
+        b.resize(b.size() * 6 / 10);
+        save(cut, b);
+        std::vector<std::string> args{"-i", cut, f.dir / c.out};
+        if (c.reverse) args.insert(args.begin(), "--reverse");
+        const auto r = qet::runEngine(args);
+        EXPECT_EQ(r.rc, -10) << r.err;
+        ASSERT_FALSE(r.errLines.empty());
+        const std::string& last = r.errLines.back();
+        EXPECT_NE(last.find("[engine] the input is truncated: '" + cut + "' announces 1.00 s of audio, but 0.4"),
+                  std::string::npos) << last;
+        EXPECT_NE(last.find(" s that are there"), std::string::npos) << last;
+        inspect::Audio a;
+        std::string err;
+        ASSERT_TRUE(inspect::load(f.dir / c.out, a, err)) << err;
+        const double seconds = static_cast<double>(a.ch[0].size()) / a.rate;
+        EXPECT_NEAR(seconds, c.presentSeconds, c.tolerance);
+    }
+    // Written as a stream (data size 0xFFFFFFFF): nothing is announced, nothing is missing.
+    Bytes b = load(f.dir / "tone.wav");
+    putLe(b, findChunk(b, "data") + 4, 0xffffffffu, 4);
+    save(f.dir / "stream.wav", b);
+    const auto r = qet::runEngine({"-i", f.dir / "stream.wav", f.dir / "stream.dsf"});
+    EXPECT_EQ(r.rc, 0) << r.err;
+    EXPECT_FALSE(r.errHas("truncated")) << r.err;
+}
+
+// A DSF header that counts more samples than its data holds: the zero padding of the last block is not
+// audio (it would decode as a full-scale click), so the output is exactly that of the honest file.
+TEST(EngineHostile, DsfSampleCountBeyondItsDataStopsAtTheData) {
+    Files f;
+    ASSERT_EQ(f.reverse(f.dsf, ".dsf"), 0);
+    const Bytes honest = load(f.dir / "x.wav");
+    Bytes b = f.dsf;
+    uint64_t samples = 0;
+    for (int i = 7; i >= 0; --i) samples = (samples << 8) | b[64 + static_cast<size_t>(i)];
+    ASSERT_NE(samples % (4096 * 8), 0u) << "the fixture needs a padded last block";
+    putLe(b, 64, samples + 200000, 8);
+    std::string err;
+    EXPECT_EQ(f.reverse(b, ".dsf", &err), 0) << err;
+    EXPECT_NE(err.find("note: the header announces " + std::to_string(samples + 200000) + " samples per channel, the data holds " +
+                       std::to_string(samples)), std::string::npos) << err;
+    EXPECT_TRUE(load(f.dir / "x.wav") == honest);
+}

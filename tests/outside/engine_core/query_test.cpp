@@ -163,3 +163,54 @@ TEST(EngineDisc, CueTrackBoundsFollowTheFilesRate) {
 }
 
 } // namespace
+
+namespace {
+
+// One track line's length "(m:ss)" from a listing, or an empty text.
+std::string listedLength(const std::string& list, int track) {
+    const std::string key = "Track 0" + std::to_string(track);
+    const size_t at = list.find(key);
+    if (at == std::string::npos) return {};
+    const size_t open = list.find('(', at), close = list.find(')', at);
+    return open == std::string::npos || close == std::string::npos ? std::string() : list.substr(open + 1, close - open - 1);
+}
+
+} // namespace
+
+// Reversed or absurd INDEX times: such a track is an error with a clear line, never an empty file
+// reported as done, and no listed length runs past the file's real length.
+TEST(EngineDisc, ReversedOrAbsurdIndexTimes) {
+    qet::TempDir t;
+    qet::writeTone(t / "three.wav", 3.0, {0.5, 0.5});
+    const std::string cue = t / "bad.cue";
+    std::ofstream(cue) << "FILE \"three.wav\" WAVE\n"
+                          "  TRACK 01 AUDIO\n    INDEX 01 00:02:00\n"   // the next track begins before it
+                          "  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n"   // runs on to the absurd track 3
+                          "  TRACK 03 AUDIO\n    INDEX 01 9999:58:00\n"
+                          "  TRACK 04 AUDIO\n    INDEX 01 9999:59:00\n";
+    int rc;
+    const std::string list = twoCalls(qarn_engine_disc_list, ("cdda://cue:" + cue).c_str(), rc);
+    ASSERT_GT(rc, 0) << list;
+    EXPECT_EQ(listedLength(list, 1), "0:00") << list;
+    EXPECT_EQ(listedLength(list, 2), "0:02") << list;
+    EXPECT_EQ(listedLength(list, 3), "0:00") << list;
+    EXPECT_EQ(listedLength(list, 4), "0:00") << list;
+
+    struct Case { int track; int rc; const char* line; };
+    for (const Case c : {Case{1, -10, "[engine] cue track 1 of '" }, Case{3, -10, "[engine] cue track 3 begins at 9999:58:00, beyond the 3.00 s"},
+                         Case{2, 0, nullptr}}) {
+        const std::string out = t / ("t" + std::to_string(c.track) + ".dsf");
+        const auto r = qet::runEngine({"-i", "cdda://cue:" + cue + "?track=" + std::to_string(c.track), out});
+        EXPECT_EQ(r.rc, c.rc) << r.err;
+        if (c.line) {
+            EXPECT_TRUE(r.errHas(c.line)) << r.err;
+            EXPECT_FALSE(std::ifstream(out).good()) << "no output for a track without audio";
+        }
+    }
+    const auto first = qet::runEngine({"-i", "cdda://cue:" + cue + "?track=1", t / "x.dsf"});
+    EXPECT_TRUE(first.errHas("begins at 00:02:00 (INDEX 01) and the next track begins at 00:01:00")) << first.err;
+    inspect::Audio a;
+    std::string err;
+    ASSERT_TRUE(inspect::load(t / "t2.dsf", a, err)) << err;
+    EXPECT_EQ(a.dsdSamples, 2u * 44100u * 64u) << "track 2 runs from 1 s to the file's end";
+}

@@ -233,3 +233,42 @@ TEST_F(CorvelleProcess, EngineRoleKeepsOptionsThatQtAlsoKnows)
     EXPECT_TRUE(QFile::exists(back));
 #endif
 }
+
+// Engine values that look like Qt's options reach the engine intact, and a Qt option in front of the
+// engine's first argument (single- or double-dash) stays out of its command line.
+TEST_F(CorvelleProcess, EngineRoleGetsItsArgumentsExactly)
+{
+#ifndef QARN_ENGINE_PROGRAM
+    GTEST_SKIP() << "no engine program in this build";
+#else
+    const QString engine = QStringLiteral(QARN_ENGINE_PROGRAM);
+    const QString input = folder.filePath(QStringLiteral("in.wav"));
+    writeWav(input);
+    auto sameOutput = [&](const QStringList& corvelleArgs, const QStringList& engineArgs, const QString& out,
+                          const QString& ref) {
+        const Finished got = run(corvelle(), corvelleArgs + QStringList{out});
+        ASSERT_EQ(got.status, QProcess::NormalExit);
+        ASSERT_EQ(got.exitCode, 0) << got.err.toStdString();
+        ASSERT_EQ(run(engine, engineArgs + QStringList{ref}).exitCode, 0);
+        QFile a(out), b(ref);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll());
+    };
+    int n = 0;
+    for (const char* title : {"-reverse", "-style", "-platform", "--platform"}) {
+        SCOPED_TRACE(title);
+        const QStringList args{QStringLiteral("-i"), input, QStringLiteral("--title"), QString::fromLatin1(title)};
+        const QString out = folder.filePath(QStringLiteral("t%1.dff").arg(n));
+        sameOutput(args, args, out, folder.filePath(QStringLiteral("t%1-ref.dff").arg(n++)));
+        QFile written(out);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().contains(title));
+    }
+    const QStringList plain{QStringLiteral("-i"), input};
+    sameOutput(QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen")} + plain, plain,
+               folder.filePath(QStringLiteral("p.dsf")), folder.filePath(QStringLiteral("p-ref.dsf")));
+    sameOutput(QStringList{QStringLiteral("-style"), QStringLiteral("fusion")} + plain, plain,
+               folder.filePath(QStringLiteral("s.dsf")), folder.filePath(QStringLiteral("s-ref.dsf")));
+#endif
+}

@@ -1,8 +1,14 @@
 // Lines, colours and the engine log's tail in the pane; the builder's notes through the sink.
 #include "app_test_support.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +76,120 @@ TEST_F(LogPaneTest, SinkReachesTheLiveWindowOnly)
     window.reset();
     mainWindowLogSink("nobody listens");  // no window: nothing happens
     EXPECT_EQ(currentMainWindow, nullptr);
+}
+
+// Lines of one batch reach the pane together, in one edit, each in its own colour.
+TEST_F(LogPaneTest, BatchGoesInAsOneEditWithItsColours)
+{
+    window->appendLog(QStringLiteral("before"), true);
+    int edits = 0;
+    QObject::connect(window->logPane->document(), &QTextDocument::contentsChange, [&edits] { ++edits; });
+    {
+        MainWindow::LogBatch outer(*window);
+        {
+            MainWindow::LogBatch inner(*window);
+            for (int i = 0; i < 30; ++i)
+                window->appendLog(QStringLiteral("line %1").arg(i), i % 7 == 3);
+        }
+        // An inner batch ending changes nothing yet.
+        EXPECT_EQ(paneLines(*window), QStringList({"before"}));
+        EXPECT_EQ(edits, 0);
+    }
+    EXPECT_EQ(edits, 1);
+    const QStringList lines = paneLines(*window);
+    ASSERT_EQ(lines.size(), 31);
+    for (int i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i + 1], QStringLiteral("line %1").arg(i));
+        if (i % 7 == 3)
+            EXPECT_EQ(lineColour(*window, i + 1), QColor(200, 60, 60));
+        else
+            EXPECT_FALSE(lineHasOwnColour(*window, i + 1));
+    }
+    EXPECT_FALSE(window->logPaneBehind());
+}
+
+// Expected pane content after a flood: the last lines of everything, as the pane's limit keeps them.
+QStringList lastLines(const QStringList& all, int blocks) { return all.mid(std::max<qsizetype>(0, all.size() - (blocks - 1))); }
+
+void pumpUntilCaughtUp(MainWindow& window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (window.logPaneBehind() && clock.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // Never more than the limit, also while the flood goes in.
+        ASSERT_LE(window.logPane->document()->blockCount(), window.logPane->maximumBlockCount());
+    }
+    ASSERT_FALSE(window.logPaneBehind());
+}
+
+TEST_F(LogPaneTest, FloodKeepsTheLineLimitItsOrderAndItsColours)
+{
+    const int limit = window->logPane->maximumBlockCount();
+    ASSERT_EQ(limit, 20000);
+    struct Case {
+        int already;  // lines in the pane before the flood
+        int flood;
+    };
+    for (const Case c : {Case{0, 50000}, Case{12000, 15000}, Case{19000, 3000}}) {
+        SCOPED_TRACE(c.flood);
+        window->logPane->clear();
+        QStringList all;
+        for (int i = 0; i < c.already; ++i) {
+            all << QStringLiteral("old %1").arg(i);
+            window->appendLog(all.last(), i % 5 == 0);
+        }
+        {
+            MainWindow::LogBatch batch(*window);
+            for (int i = 0; i < c.flood; ++i) {
+                all << QStringLiteral("new %1").arg(i);
+                window->appendLog(all.last(), i % 5 == 0);
+            }
+        }
+        // A line written while the flood goes in comes after it.
+        window->appendLog(QStringLiteral("after the flood"), true);
+        all << QStringLiteral("after the flood");
+        pumpUntilCaughtUp(*window);
+        const QStringList expected = lastLines(all, limit);
+        const QStringList lines = paneLines(*window);
+        ASSERT_EQ(lines.size(), expected.size());
+        EXPECT_EQ(lines, expected);
+        for (int at : {0, 1, 2, 5, int(lines.size()) - 2}) {
+            const QString& line = lines[at];
+            const bool error = line.section(QLatin1Char(' '), 1).toInt() % 5 == 0;
+            if (error)
+                EXPECT_EQ(lineColour(*window, at), QColor(200, 60, 60)) << at;
+            else
+                EXPECT_FALSE(lineHasOwnColour(*window, at)) << at;
+        }
+        EXPECT_EQ(lineColour(*window, int(lines.size()) - 1), QColor(200, 60, 60));
+    }
+}
+
+TEST_F(LogPaneTest, SelectionSurvivesNewLines)
+{
+    for (int i = 0; i < 200; ++i)
+        window->appendLog(QStringLiteral("line %1").arg(i), false);
+    // Without a selection the cursor follows the end.
+    EXPECT_EQ(window->logPane->textCursor().position(), window->logPane->document()->characterCount() - 1);
+
+    QTextCursor pick(window->logPane->document()->findBlockByNumber(3));
+    pick.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    window->logPane->setTextCursor(pick);
+    ASSERT_EQ(window->logPane->textCursor().selectedText(), QStringLiteral("line 3"));
+
+    window->appendLog(QStringLiteral("one more"), true);
+    {
+        MainWindow::LogBatch batch(*window);
+        for (int i = 0; i < 500; ++i)
+            window->appendLog(QStringLiteral("more %1").arg(i), false);
+    }
+    EXPECT_EQ(window->logPane->textCursor().selectedText(), QStringLiteral("line 3"));
+    EXPECT_EQ(paneLines(*window).last(), QStringLiteral("more 499"));
+    // The pane still shows the newest lines.
+    QScrollBar* bar = window->logPane->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(LogPaneTest, EngineLogTailShowsTheLast120Lines)

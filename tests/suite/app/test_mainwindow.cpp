@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -396,21 +397,32 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
 
     EXPECT_EQ(journal, QStringList({"conversion.poll", "player.poll", "recorder.poll", "deviceTest.poll",
                                     "monitor.poll"}));
-    QStringList expected;
+    // The conversion drain is time-boxed: on a busy machine its rest follows on a timer. Each
+    // box's lines keep their order, and the player's and the recorder's come in poll order.
+    static_cast<FakeSession*>(window.playerSession.get())->onPoll = nullptr;
+    QElapsedTimer clock;
+    clock.start();
+    while (!window.conversionBacklog.isEmpty() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QStringList conv, rest;
+    for (const QString& line : paneLines(window))
+        (line.startsWith(QLatin1String("conv ")) ? conv : rest) << line;
+    QStringList expectedConv, expectedRest;
     for (int i = 0; i < perThread; ++i)
-        expected << QStringLiteral("conv %1").arg(i);
+        expectedConv << QStringLiteral("conv %1").arg(i);
     for (int i = 0; i < perThread; ++i)
-        expected << QStringLiteral("play %1").arg(i);
-    expected << QStringLiteral("player during poll");
+        expectedRest << QStringLiteral("play %1").arg(i);
+    expectedRest << QStringLiteral("player during poll");
     for (int i = 0; i < perThread; ++i)
-        expected << QStringLiteral("rec %1").arg(i);
-    EXPECT_EQ(paneLines(window), expected);
+        expectedRest << QStringLiteral("rec %1").arg(i);
+    EXPECT_EQ(conv, expectedConv);
+    EXPECT_EQ(rest, expectedRest);
+    EXPECT_EQ(paneLines(window).first(), QStringLiteral("conv 0"));
     // Standard-error lines of the engine are shown as errors.
     EXPECT_EQ(apptest::lineColour(window, 1), QColor(200, 60, 60));
     EXPECT_FALSE(apptest::lineHasOwnColour(window, 0));
 
     // Everything was taken: the next tick adds nothing.
-    static_cast<FakeSession*>(window.playerSession.get())->onPoll = nullptr;
     window.logPane->clear();
     MainWindowTestAccess::poll(window);
     EXPECT_TRUE(paneLines(window).isEmpty());

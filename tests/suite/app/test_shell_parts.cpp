@@ -167,39 +167,48 @@ TEST(EngineRole, DecidedByTheFirstArgument)
     EXPECT_FALSE(wantsEnginePassThrough(1, none));
 }
 
-// What the application object took from the vector, and what of it goes back to the engine.
-TEST(EngineRole, DoubleDashOptionsQtTookGoBackToTheEngine)
+// The engine's command line from the raw arguments: Qt's options before the engine's first argument
+// stay out, everything from there on is passed exactly as given.
+TEST(EngineRole, EngineGetsEverythingFromItsFirstArgumentOn)
 {
     struct Case {
         const char* name;
-        std::vector<std::string> original;
-        std::vector<int> remaining;  // indexes into original that the application object left
-        std::vector<std::string> engine;
+        std::vector<std::string> args;
+        std::vector<std::string> engine;  // empty: the window
     };
     const std::vector<Case> cases{
-        {"nothing taken", {"C", "-i", "a.wav", "b.dsf"}, {0, 1, 2, 3}, {"C", "-i", "a.wav", "b.dsf"}},
-        {"single-dash Qt option stays Qt's", {"C", "-platform", "offscreen", "--version"}, {0, 3}, {"C", "--version"}},
-        {"reverse given back", {"C", "--reverse", "-i", "a.dsf", "b.wav"}, {0, 2, 3, 4},
-         {"C", "--reverse", "-i", "a.dsf", "b.wav"}},
-        {"title and its empty value given back", {"C", "-i", "a.wav", "--artist", "", "--title", "", "b.dff"},
-         {0, 1, 2, 3, 4, 7}, {"C", "-i", "a.wav", "--artist", "", "--title", "", "b.dff"}},
-        {"title value beginning with a dash", {"C", "-i", "a.wav", "--title", "-x-", "b.dff"}, {0, 1, 2, 5},
-         {"C", "-i", "a.wav", "--title", "-x-", "b.dff"}},
-        {"-reverse alone stays Qt's", {"C", "-reverse", "-i", "a.wav"}, {0, 2, 3}, {"C", "-i", "a.wav"}},
+        {"plain", {"C", "-i", "a.wav", "b.dsf"}, {"C", "-i", "a.wav", "b.dsf"}},
+        {"lone dash", {"C", "-"}, {"C", "-"}},
+        {"single-dash Qt option before", {"C", "-platform", "offscreen", "--version"}, {"C", "--version"}},
+        {"double-dash Qt option before", {"C", "--platform", "offscreen", "-i", "a.wav"}, {"C", "-i", "a.wav"}},
+        {"attached value", {"C", "-style=fusion", "--style", "fusion", "-i", "a.wav"}, {"C", "-i", "a.wav"}},
+        {"-reverse before stays Qt's", {"C", "-reverse", "-i", "a.wav"}, {"C", "-i", "a.wav"}},
+        {"--reverse is the engine's", {"C", "--reverse", "-style", "fusion"}, {"C", "--reverse", "-style", "fusion"}},
+        {"after a Qt option", {"C", "-style", "fusion", "--reverse", "-i", "a.dsf"}, {"C", "--reverse", "-i", "a.dsf"}},
+        {"--title first", {"C", "--title", "-platform", "-i", "a.wav"}, {"C", "--title", "-platform", "-i", "a.wav"}},
+        {"values that look like Qt options",
+         {"C", "-i", "a.wav", "--title", "-platform", "--artist", "-style", "--album", "-reverse", "b.dsf"},
+         {"C", "-i", "a.wav", "--title", "-platform", "--artist", "-style", "--album", "-reverse", "b.dsf"}},
+        {"empty values", {"C", "-i", "a.wav", "--artist", "", "--title", "", "b.dff"},
+         {"C", "-i", "a.wav", "--artist", "", "--title", "", "b.dff"}},
+        {"a value option without its value", {"C", "-style"}, {"C", "-style"}},
+        {"no argument", {"C"}, {}},
+        {"a file name", {"C", "song.wav", "-i"}, {}},
+        {"only Qt options", {"C", "-style", "fusion", "-reverse"}, {}},
+        {"a file after Qt options", {"C", "-platform", "offscreen", "x.wav"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> storage = c.original;
-        std::vector<char*> original;
+        std::vector<std::string> storage = c.args;
+        std::vector<char*> argv;
         for (std::string& a : storage)
-            original.push_back(a.data());
-        std::vector<char*> remaining;
-        for (int i : c.remaining)
-            remaining.push_back(original[size_t(i)]);
+            argv.push_back(a.data());
+        const std::vector<char*> before = argv;
         std::vector<std::string> got;
-        for (char* a : engineArgumentsFrom(original, int(remaining.size()), remaining.data()))
+        for (char* a : engineCommandLine(int(argv.size()), argv.data()))
             got.emplace_back(a);
         EXPECT_EQ(got, c.engine);
+        EXPECT_EQ(argv, before);
     }
 }
 

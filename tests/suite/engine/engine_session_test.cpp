@@ -27,6 +27,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <memory>
 #include <sys/types.h>
@@ -385,6 +386,38 @@ TEST_F(Sessions, DestroyedInProcessSessionGetsNoMoreLines)
     QThread::msleep(100);
     EXPECT_EQ(received->load(), atDestruction);
     EXPECT_FALSE(qarn::InProcRunner::redirectionInUse());
+}
+
+// The redirection is process-wide: a warning of the window's own during a run must reach the real
+// standard error, not the run's pipe, where it would pass for a line of the engine.
+TEST_F(Sessions, QtMessagesDuringAnInProcessRunGoToTheRealStandardError)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = dir.filePath(QStringLiteral("stderr.txt")).toLocal8Bit();
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    const int saved = ::dup(2);
+    ::dup2(file, 2);
+    ::close(file);
+
+    EngineInProcSession s(&fake_engine_main);
+    Recorder r;
+    r.attach(s);
+    const int started = s.start(QStringLiteral("QarnEngine"), {"sleep", "300", "out", "engine line"});
+    qWarning("window warning during the run");
+    const bool finished = started == 0 && runUntilFinished(s, r);
+    ::dup2(saved, 2);
+    ::close(saved);
+
+    ASSERT_EQ(started, 0);
+    ASSERT_TRUE(finished);
+    QFile realStderr(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(realStderr.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(realStderr.readAll().contains("window warning during the run\n"));
+    const QString lines = r.text(false);
+    EXPECT_TRUE(lines.contains(QStringLiteral("engine line\n"))) << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("window warning"))) << lines.toStdString();
 }
 
 // ---- factories ----

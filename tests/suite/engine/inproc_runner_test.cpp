@@ -139,7 +139,8 @@ TEST(InProcRunner, RunFramesEngineOutputBetweenHostAndResultLines)
     ASSERT_EQ(lastArgs.size(), 8u);
     EXPECT_EQ(lastArgs[3], "-inproc-host");
     EXPECT_EQ(lastArgs[4], "-inproc-ctl");
-    EXPECT_EQ(lastArgs[5], std::to_string(reinterpret_cast<std::uintptr_t>(runner.queue().get())));
+    EXPECT_NE(runner.queueHandle(), 0u);
+    EXPECT_EQ(lastArgs[5], std::to_string(runner.queueHandle()));
     EXPECT_EQ(lastArgs[6], "-inproc-ctl-fn");
     EXPECT_EQ(lastArgs[7], std::to_string(reinterpret_cast<std::uintptr_t>(&qarn::inprocCtlPop)));
 
@@ -362,6 +363,29 @@ TEST(InprocCtlQueue, PopFramesLinesAndRefusesShortBuffers)
     EXPECT_EQ(qarn::inprocCtlPop(nullptr, buf, sizeof buf), 0);
 }
 
+// The engine is handed a number for its queue, which finds the queue only while it is published.
+TEST(InprocCtlQueue, PopThroughTheHandleOnlyWhilePublished)
+{
+    auto q = std::make_shared<InprocCtlQueue>();
+    q->open();
+    ASSERT_TRUE(q->tryPush("stop"));
+    const std::uintptr_t handle = qarn::publishCtlQueue(q);
+    const std::uintptr_t other = qarn::publishCtlQueue(q);
+    EXPECT_NE(handle, 0u);
+    EXPECT_NE(handle, other);
+    char buf[16];
+    EXPECT_EQ(qarn::inprocCtlPop(reinterpret_cast<void*>(handle), buf, sizeof buf), 5);
+    EXPECT_STREQ(buf, "stop\n");
+    qarn::withdrawCtlQueue(handle);
+    qarn::withdrawCtlQueue(other);
+    ASSERT_TRUE(q->tryPush("late"));
+    // Withdrawn: the session is over for whoever still holds the number, and the line stays queued.
+    EXPECT_EQ(qarn::inprocCtlPop(reinterpret_cast<void*>(handle), buf, sizeof buf), 0);
+    EXPECT_EQ(q->size(), 1u);
+    // The queue's own address was never a handle.
+    EXPECT_EQ(qarn::inprocCtlPop(q.get(), buf, sizeof buf), 0);
+}
+
 TEST(InprocCtlQueue, CloseWakesBlockedCallersAndWaitsForThem)
 {
     auto q = std::make_unique<InprocCtlQueue>();
@@ -371,7 +395,7 @@ TEST(InprocCtlQueue, CloseWakesBlockedCallersAndWaitsForThem)
     for (int i = 0; i < 4; ++i)
         callers.emplace_back([&] {
             char buf[8];
-            results += qarn::inprocCtlPop(q.get(), buf, sizeof buf);
+            results += q->pop(buf, sizeof buf);
             ++returned;
         });
     std::this_thread::sleep_for(50ms);
@@ -383,4 +407,57 @@ TEST(InprocCtlQueue, CloseWakesBlockedCallersAndWaitsForThem)
         t.join();
     EXPECT_EQ(returned.load(), 4);
     EXPECT_EQ(results.load(), 0);
+}
+
+namespace {
+
+// Like the engine: control lines are read on a detached thread of the entry's own, which may make its
+// first call only after the entry (and the whole run) is over.
+std::atomic<int> lateReadersDone{0};
+
+int entryWithLateReader(int argc, char** argv)
+{
+    unsigned long long queue = 0, fn = 0;
+    for (int i = 0; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-inproc-ctl") == 0)
+            queue = std::strtoull(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "-inproc-ctl-fn") == 0)
+            fn = std::strtoull(argv[i + 1], nullptr, 10);
+    }
+    if (!fn)
+        return -2;
+    using PopFn = int (*)(void*, char*, int);
+    std::thread([pop = reinterpret_cast<PopFn>(fn), q = reinterpret_cast<void*>(queue)] {
+        std::this_thread::sleep_for(100ms);
+        char buf[64];
+        while (pop(q, buf, sizeof buf) != 0) {
+        }
+        ++lateReadersDone;
+    }).detach();
+    return 3;
+}
+
+}  // namespace
+
+// The runner and its queue are gone long before the engine's reader calls; under the sanitizer build
+// a queue freed with its runner is a use after free here.
+TEST(InProcRunner, ControlReaderOutlivingTheRunFindsTheSessionOver)
+{
+    constexpr int kRuns = 20;
+    std::vector<int> results;
+    for (int i = 0; i < kRuns; ++i) {
+        Collector c;
+        auto runner = std::make_unique<InProcRunner>(&entryWithLateReader);
+        if (runner->start(script({}), c.sink()) != 0)
+            break;
+        results.push_back(runner->wait(5000));
+        runner.reset();
+    }
+    for (int waited = 0; waited < 10000 && lateReadersDone < kRuns; waited += 10)
+        std::this_thread::sleep_for(10ms);
+
+    ASSERT_EQ(results.size(), std::size_t(kRuns));
+    for (int rc : results)
+        EXPECT_EQ(rc, 3);
+    EXPECT_EQ(lateReadersDone.load(), kRuns);
 }

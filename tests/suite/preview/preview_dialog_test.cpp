@@ -284,6 +284,23 @@ TEST_F(PreviewOpeners, PreviewButtonOpensTheCurrentEntryModally)
     EXPECT_EQ(scripted.asked.size(), 2);
 }
 
+TEST_F(PreviewOpeners, RealModalRunEndsWithTheDialogGone)
+{
+    MainWindow window;
+    window.show();
+    window.addInputFiles({monoWav(QStringLiteral("real.wav"), 0.5)});
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_TRUE(modal);
+        title = modal->windowTitle();
+        modal->close();
+    });
+    window.previewCurrent();
+    EXPECT_EQ(title, QStringLiteral("预览: real.wav"));
+    EXPECT_TRUE(dialogsOf(window).isEmpty());
+}
+
 TEST_F(PreviewOpeners, NonModalDialogBelongsToTheWindowAndGoesWhenClosed)
 {
     MainWindow window;
