@@ -24,6 +24,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 
 #include <cstdio>
 #include <unistd.h>
@@ -93,6 +95,18 @@ TEST_F(MainWindowTest, EveryPageFitsAtTheDefaultSize)
     // The probe button on the recording page is on screen, not cut off at the right.
     const QPoint probe = window.recProbeBtn->mapTo(window.recordingPageArea->viewport(), QPoint(0, 0));
     EXPECT_LE(probe.x() + window.recProbeBtn->width(), window.recordingPageArea->viewport()->width());
+}
+
+// The icon start-up gives the application is one of the program's resources.
+TEST_F(MainWindowTest, ApplicationIconIsAResource)
+{
+    const QImage icon(QStringLiteral(":/icons/lumetra.png"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.width(), icon.height());
+    EXPECT_GE(icon.width(), 64);
+    EXPECT_EQ(qAlpha(icon.pixel(icon.width() / 2, icon.height() / 2)), 255);
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_FALSE(QIcon(QStringLiteral(":/icons/lumetra.png")).isNull());
 }
 
 TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
