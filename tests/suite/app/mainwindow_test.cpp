@@ -337,8 +337,8 @@ TEST_P(TabHookTest, SelectsTheExpectedPage)
     // The hooks run before the page-change rule exists: no probe from them.
     // Note: the recording-support probe is still a stand-in that sets no flag, so this check
     // cannot fail yet. With the real probe, a test belongs here that a first visit of the
-    // recording page starts exactly one probe, and leaving and coming back before a verdict
-    // starts none while it is in flight.
+    // recording page starts exactly one probe, and that after this hook opened that page,
+    // switching away and back starts one.
     EXPECT_FALSE(window.probeStarted);
 }
 
