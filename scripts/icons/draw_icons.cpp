@@ -114,7 +114,7 @@ QImage farlink(bool withRing)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -26,4 +26,4 @@ TEST(FarlinkIcons, IconAndAnimationBackgroundAreResources)
     EXPECT_NE(QImage(QStringLiteral(":/bridge/icon.png")), QImage(QStringLiteral(":/bridge/icon_base.png")));
 }
 
-} // namespace
+}  // namespace
