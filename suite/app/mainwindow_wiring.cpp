@@ -25,7 +25,8 @@ void MainWindow::wireSignals()
     connect(addDiscBtn, &QPushButton::clicked, this, [this] { showDiscSourceDialog(); });
     connect(removeBtn, &QPushButton::clicked, this, [this] { removeSelectedInputs(); });
     connect(clearBtn, &QPushButton::clicked, this, [this] { clearInputs(); });
-    // trackPresetBtn, aboutBtn, noticesBtn: connected with their dialogs.
+    connect(trackPresetBtn, &QPushButton::clicked, this, [this] { showTrackPresetDialog(); });
+    // aboutBtn, noticesBtn: connected with their dialogs.
     connect(pdfCheck, &QCheckBox::toggled, this, [this](bool) { applyPdfReportRule(); });
     applyPdfReportRule();
     connect(outBrowseBtn, &QPushButton::clicked, this, [this] { chooseOutputFile(); });
@@ -88,9 +89,9 @@ void MainWindow::wireSignals()
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetPopBtn->text()); });
     connect(presetJazzBtn, &QPushButton::clicked, this,
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetJazzBtn->text()); });
+    connect(presetManagerBtn, &QPushButton::clicked, this, [this] { showPresetManager(); });
     connect(previewBtn, &QPushButton::clicked, this, [this] { previewCurrent(); });
-    // presetManagerBtn, the player's and the recorder's controls: connected with the preset store
-    // and the capture code.
+    // The player's and the recorder's controls: connected with the capture code.
     connect(recMonitorCheck, &QCheckBox::toggled, this, [this](bool on) { recMonDevCombo->setEnabled(on); });
     connect(recBackingBrowseBtn, &QPushButton::clicked, this, [this] { chooseBackingTrack(); });
     connect(startBtn, &QPushButton::clicked, this, [this] { startConversion(); });
