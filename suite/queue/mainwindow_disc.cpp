@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "queue/disc_sources.h"
 #include "queue/file_list_widget.h"
+#include "queue/queue_files.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -133,14 +134,15 @@ void MainWindow::addDiscSources(const QStringList& urls)
     int added = 0;
     int duplicates = 0;
     for (const QString& url : urls) {
-        const QString key = url.toCaseFolded();
+        // One key for every kind of entry, so that removing a row drops exactly its key.
+        const QString key = inputPathKey(url);
         if (inputKeys.contains(key)) {
             ++duplicates;
             continue;
         }
         inputKeys.insert(key);
         inputFiles.append(url);
-        auto* row = new QListWidgetItem(queueItemLabel(url, 0), fileList);
+        auto* row = new QListWidgetItem(queueItemLabel(url, QueueRowState::Waiting), fileList);
         row->setToolTip(url);
         ++added;
     }

@@ -4,6 +4,7 @@
 #include "queue_test_support.h"
 
 #include "queue/disc_sources.h"
+#include "queue/queue_files.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -241,7 +242,7 @@ TEST_F(DiscDialog, ListsTicksAllAndQueuesTheTickedItems)
     EXPECT_EQ(size, QSize(720, 460));
     const QString t1 = QStringLiteral("cdda://cue:/m/a.cue?track=1"), t3 = QStringLiteral("cdda://cue:/m/a.cue?track=3");
     EXPECT_EQ(w.inputFiles, (QStringList{t1, t3}));
-    EXPECT_EQ(w.inputKeys, (QSet<QString>{t1.toCaseFolded(), t3.toCaseFolded()}));
+    EXPECT_EQ(w.inputKeys, (QSet<QString>{inputPathKey(t1), inputPathKey(t3)}));
     ASSERT_EQ(w.fileList->count(), 2);
     EXPECT_EQ(w.fileList->item(0)->text(), QStringLiteral("CD 第 1 轨"));
     EXPECT_EQ(w.fileList->item(1)->text(), QStringLiteral("CD 第 3 轨"));
@@ -252,17 +253,23 @@ TEST_F(DiscDialog, ListsTicksAllAndQueuesTheTickedItems)
                                           QStringLiteral("光盘/镜像对话框: 勾选 2 项"),
                                           QStringLiteral("光盘音源入列: 新增 2 / 重复 0 / 收到 2（列表现有 2）")}));
 
-    // The same items again, one of them in another letter case, add only the new one.
-    w.addDiscSources({t1.toUpper(), QStringLiteral("cdda://cue:/m/a.cue?track=2"), t3});
-    EXPECT_EQ(w.inputFiles.size(), 3);
-    EXPECT_EQ(lastLines(w, 2), (QStringList{QStringLiteral("光盘音源入列: 新增 1 / 重复 2 / 收到 3（列表现有 3）"),
-                                          QStringLiteral("已跳过 2 个重复项")}));
-    // Removed disc rows can come back.
+    // The same items again add only the new one; another letter case is a duplicate exactly where
+    // file names ignore case, as for files.
+    const QString upper = QStringLiteral("cdda://cue:/M/A.CUE?track=1");
+    const bool foldsCase = inputPathKey(upper) == inputPathKey(t1);
+    w.addDiscSources({t1, QStringLiteral("cdda://cue:/m/a.cue?track=2"), t3, upper});
+    EXPECT_EQ(w.inputFiles.size(), foldsCase ? 3 : 4);
+    const int dup = foldsCase ? 3 : 2;
+    EXPECT_EQ(lastLines(w, 2),
+              (QStringList{QStringLiteral("光盘音源入列: 新增 %1 / 重复 %2 / 收到 4（列表现有 %3）").arg(4 - dup).arg(dup).arg(w.inputFiles.size()),
+                           QStringLiteral("已跳过 %1 个重复项").arg(dup)}));
+    // Removed disc rows can come back: their keys went with them.
     w.fileList->item(0)->setSelected(true);
     w.removeSelectedInputs();
+    EXPECT_EQ(w.inputKeys.size(), w.inputFiles.size());
     w.addDiscSources({t1});
     EXPECT_EQ(w.inputFiles.last(), t1);
-    EXPECT_EQ(w.inputKeys.size(), 3);
+    EXPECT_EQ(w.inputKeys.size(), w.inputFiles.size());
 }
 
 TEST_F(DiscDialog, CancelNothingTickedEmptySourceAndReadFailures)
