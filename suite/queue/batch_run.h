@@ -12,11 +12,11 @@
 
 // How one job ended, as the runner reports it.
 enum class JobResult {
-    Done,         // exit code 0
-    Stopped,      // ended on the stop request with the engine's stop code
-    ForcedStop,   // killed (crashed) after the stop request
-    Failed,       // any other exit code
-    Crashed,      // crashed without a stop request
+    Done,        // exit code 0
+    Stopped,     // ended on the stop request with the engine's stop code
+    ForcedStop,  // killed (crashed) after the stop request
+    Failed,      // any other exit code
+    Crashed,     // crashed without a stop request
 };
 
 // A stop code counts as stopped only after a stop request; without one it is a failure.
