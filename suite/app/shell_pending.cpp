@@ -3,25 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
 
-// ---- Playback and recording.
-void MainWindow::drainPlayerEvents()
-{
-    auto taken = playerEvents.takeAll();
-    for (const auto& event : taken.events) {
-        playerLineCarry.append(event.text);
-        qsizetype at;
-        while ((at = playerLineCarry.indexOf('\n')) >= 0) {
-            QString line = QString::fromUtf8(playerLineCarry.left(at));
-            playerLineCarry.remove(0, at + 1);
-            line.remove(QLatin1Char('\r'));
-            if (!line.isEmpty())
-                appendLog(line, event.isStderr);
-        }
-    }
-    if (taken.finished)
-        playerSession.reset();
-}
-
+// ---- Recording.
 void MainWindow::drainRecorderEvents()
 {
     auto taken = recorderEvents.takeAll();
@@ -30,8 +12,6 @@ void MainWindow::drainRecorderEvents()
     if (taken.finished)
         recorderSession.reset();
 }
-
-void MainWindow::probeRecordingSupport() {}
 
 // ---- Hooks.
 void MainWindow::dumpSettings() {}
