@@ -120,4 +120,183 @@
         <translation>Check for updates</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>预设管理器…</source>
+        <translation>Preset Manager…</translation>
+    </message>
+    <message>
+        <source>预设管理器</source>
+        <translation>Preset Manager</translation>
+    </message>
+    <message>
+        <source>预设为 JSON 文件 (与 GTK 版同目录同键名, 可互读)
+写入目录: %1</source>
+        <translation>Presets are JSON files (same folder &amp; key names as the GTK version, interchangeable)
+Write folder: %1</translation>
+    </message>
+    <message>
+        <source>加载选中</source>
+        <translation>Load Selected</translation>
+    </message>
+    <message>
+        <source>删除选中</source>
+        <translation>Delete Selected</translation>
+    </message>
+    <message>
+        <source>保存当前为…</source>
+        <translation>Save Current As…</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>预设</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>无法读取: %1</source>
+        <translation>Cannot read: %1</translation>
+    </message>
+    <message>
+        <source>预设文件解析失败: %1</source>
+        <translation>Failed to parse preset file: %1</translation>
+    </message>
+    <message>
+        <source>不是 JSON 对象</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>已加载预设: %1</source>
+        <translation>Preset loaded: %1</translation>
+    </message>
+    <message>
+        <source>预设含 %1 个本版未支持字段, 已忽略</source>
+        <translation>Preset has %1 field(s) not supported by this build, ignored</translation>
+    </message>
+    <message>
+        <source>删除预设</source>
+        <translation>Delete Preset</translation>
+    </message>
+    <message>
+        <source>确定删除预设 %1 ?</source>
+        <translation>Delete preset %1 ?</translation>
+    </message>
+    <message>
+        <source>删除失败: %1</source>
+        <translation>Delete failed: %1</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>预设名称:</source>
+        <translation>Preset name:</translation>
+    </message>
+    <message>
+        <source>预设 %1 已存在, 覆盖?</source>
+        <translation>Preset %1 already exists, overwrite?</translation>
+    </message>
+    <message>
+        <source>保存失败: %1</source>
+        <translation>Save failed: %1</translation>
+    </message>
+    <message>
+        <source>已保存预设: %1</source>
+        <translation>Preset saved: %1</translation>
+    </message>
+    <message>
+        <source>名称不能包含 / 或 \</source>
+        <translation>a name cannot contain / or \</translation>
+    </message>
+    <message>
+        <source>名称不能是 . 或 ..</source>
+        <translation>a name cannot be . or ..</translation>
+    </message>
+    <message>
+        <source>转换进行中, 不能修改预设</source>
+        <translation>Cannot modify presets while converting</translation>
+    </message>
+    <message>
+        <source>逐轨预设…</source>
+        <translation>Per-track Presets…</translation>
+    </message>
+    <message>
+        <source>转换中</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>转换进行中, 不能改逐轨预设。</source>
+        <translation>Conversion in progress — per-track presets cannot be changed now.</translation>
+    </message>
+    <message>
+        <source>输入文件</source>
+        <translation>Input Files</translation>
+    </message>
+    <message>
+        <source>请先添加输入文件</source>
+        <translation>Add input files first</translation>
+    </message>
+    <message>
+        <source>逐轨预设 (每个文件可各用一套)</source>
+        <translation>Per-track presets (one preset per file)</translation>
+    </message>
+    <message>
+        <source>每行给一个文件挑一套预设; 「(用当前参数)」= 跟随主面板。
+预设只换编码/DSP 参数 —— 输出目录/输出格式与标签仍按主面板。</source>
+        <translation>Each row picks a preset for one file; &quot;(use current parameters)&quot; = follow the main panel.
+A preset only changes encoding/DSP parameters — output folder/format and tags still come from the main panel.</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>(用当前参数)</source>
+        <translation>(use current parameters)</translation>
+    </message>
+    <message>
+        <source>(预设目录里没有预设 —— 先在上面「母带预设」里保存一套)</source>
+        <translation>(no presets found — save one first under 「Mastering presets」 above)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>逐轨预设: %1 个文件各用一套</source>
+        <translation>Per-track presets: %1 file(s) have their own preset</translation>
+    </message>
+    <message>
+        <source>逐轨预设: 已全部改回「用当前参数」</source>
+        <translation>Per-track presets: all reverted to 「use current parameters」</translation>
+    </message>
+    <message>
+        <source>逐轨预设《%1》</source>
+        <translation>Per-track preset: %1</translation>
+    </message>
+    <message>
+        <source>  预设含 %1 个本版未支持字段, 已忽略</source>
+        <translation>  preset has %1 field(s) not supported by this build — ignored</translation>
+    </message>
+    <message>
+        <source>✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (%2)</source>
+        <translation>✗ Unreadable per-track preset; this file uses the current parameters instead: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>无法读取文件</source>
+        <translation>cannot read file</translation>
+    </message>
+    <message>
+        <source>参数保存位置: %1</source>
+        <translation>Settings file: %1</translation>
+    </message>
+</context>
 </TS>

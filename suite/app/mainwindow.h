@@ -33,6 +33,7 @@ class QCloseEvent;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -123,6 +124,16 @@ public:
     void showBatchSummary();
     QString autoOutputPath(const QString& entry) const;
     void runAutorun(const QString& value);
+
+    // ---- Presets (queue/preset_format.cpp, queue/preset_manager.cpp).
+    // The preset members of a record, all of them.
+    static QJsonObject presetToJson(const ConversionOptions& options);
+    // `base` (a default record when null) with what the object holds; *unknownCount receives the
+    // number of top-level members no field has.
+    static ConversionOptions presetFromJson(const QJsonObject& object, unsigned* unknownCount,
+                                            const ConversionOptions* base);
+    void showPresetManager();
+    void showTrackPresetDialog();
 
     // ---- Enabled states and the queue counter (app/mainwindow_wiring.cpp).
     void setRunning(bool running);

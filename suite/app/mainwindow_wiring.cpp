@@ -25,7 +25,8 @@ void MainWindow::wireSignals()
     // addDiscBtn: connected with the disc sources.
     connect(removeBtn, &QPushButton::clicked, this, [this] { removeSelectedInputs(); });
     connect(clearBtn, &QPushButton::clicked, this, [this] { clearInputs(); });
-    // trackPresetBtn, aboutBtn, noticesBtn: connected with their dialogs.
+    connect(trackPresetBtn, &QPushButton::clicked, this, [this] { showTrackPresetDialog(); });
+    // aboutBtn, noticesBtn: connected with their dialogs.
     connect(pdfCheck, &QCheckBox::toggled, this, [this](bool) { applyPdfReportRule(); });
     applyPdfReportRule();
     connect(outBrowseBtn, &QPushButton::clicked, this, [this] { chooseOutputFile(); });
@@ -88,9 +89,9 @@ void MainWindow::wireSignals()
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetPopBtn->text()); });
     connect(presetJazzBtn, &QPushButton::clicked, this,
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetJazzBtn->text()); });
+    connect(presetManagerBtn, &QPushButton::clicked, this, [this] { showPresetManager(); });
     connect(previewBtn, &QPushButton::clicked, this, [this] { previewCurrent(); });
-    // presetManagerBtn and the recorder's start, stop and monitor controls: connected with the
-    // preset store and the recording code.
+    // The recorder's start, stop and monitor controls: connected with the recording code.
     connect(playBtn, &QPushButton::clicked, this, [this] { startPlayback(); });
     connect(stopPlayBtn, &QPushButton::clicked, this, [this] { stopPlayback(); });
     connect(monTestBtn, &QPushButton::clicked, this, [this] { runDeviceTest(); });

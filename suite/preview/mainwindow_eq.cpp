@@ -96,8 +96,9 @@ char MainWindow::eqBandUnit(int row) const
 {
     if (row < 0 || row >= eqUnitCombos.size() || !eqUnitCombos.at(row))
         return 'q';
-    const QChar unit = eqUnitCombos.at(row)->currentData().toChar();
-    return unit.isNull() ? 'q' : unit.toLatin1();
+    // A unit that is no Latin-1 character has no letter of its own: 'q' as when none is given.
+    const char unit = eqUnitCombos.at(row)->currentData().toChar().toLatin1();
+    return unit ? unit : 'q';
 }
 
 bool MainWindow::eqBandAt(int row, EqBandRow& out) const

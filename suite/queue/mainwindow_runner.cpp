@@ -3,7 +3,7 @@
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "engine/output_naming.h"
-#include "queue/preset_pending.h"
+#include "queue/preset_store.h"
 #include "queue/queue_files.h"
 
 #include <QCoreApplication>
@@ -72,29 +72,29 @@ void MainWindow::runNext()
 
     const QString presetPath = trackPresets.value(entry);
     if (!presetPath.isEmpty()) {
+        const PresetFileRead read = readPresetFile(presetPath);
         QString reason;
-        QFile file(presetPath);
-        if (!file.open(QIODevice::ReadOnly)) {
+        switch (read.status) {
+        case PresetFileRead::Status::CannotOpen:
             reason = tr("无法读取文件");
-        } else {
-            const QByteArray bytes = file.readAll();
-            file.close();
-            QJsonParseError error{};
-            const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-            if (error.error != QJsonParseError::NoError) {
-                reason = error.errorString();
-            } else if (!doc.isObject()) {
-                reason = tr("不是 JSON 对象");
-            } else {
-                int unknown = 0;
-                ConversionOptions preset = presetFromJson(doc.object(), currentOptions, &unknown);
-                // A preset changes the encoding and processing only; the job's own fields stay.
-                currentOptions.copyJobFieldsTo(preset);
-                job = preset;
-                appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()));
-                if (unknown >= 1)
-                    appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown));
-            }
+            break;
+        case PresetFileRead::Status::NotJson:
+            reason = read.parseError;
+            break;
+        case PresetFileRead::Status::NotObject:
+            reason = tr("不是 JSON 对象");
+            break;
+        case PresetFileRead::Status::Ok: {
+            unsigned unknown = 0;
+            ConversionOptions preset = presetFromJson(read.object, &unknown, &currentOptions);
+            // A preset changes the encoding and processing only; the job's own fields stay.
+            currentOptions.copyJobFieldsTo(preset);
+            job = preset;
+            appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()));
+            if (unknown >= 1)
+                appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown));
+            break;
+        }
         }
         if (!reason.isEmpty())
             appendLog(tr("✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (%2)").arg(presetPath, reason), true);

@@ -77,7 +77,10 @@ QString storedFileName(const QString& manifestName)
 
 QString downloadDir()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/qarn-update");
+    // With a temporary folder shared by all users, someone else may hold the name first (or plant
+    // a link there): this user's own name is used instead.
+    const QString shared = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/qarn-update");
+    return isForeign(shared) ? shared + perUserSuffix() : shared;
 }
 
 }  // namespace update

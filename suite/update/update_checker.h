@@ -60,7 +60,8 @@ inline constexpr qint64 manifestByteCap = 1 << 20;
 bool isAllowedUrl(const QUrl& url);
 // The last path component of a manifest name, reduced to [A-Za-z0-9._-]; never empty, ".", "..".
 QString storedFileName(const QString& manifestName);
-// The temporary update folder: "qarn-update" under the per-user temp location.
+// The temporary update folder: "qarn-update" under the per-user temp location, or
+// "qarn-update-<uid>" when something not ours holds that name.
 QString downloadDir();
 }  // namespace update
 

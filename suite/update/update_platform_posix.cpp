@@ -25,6 +25,16 @@ bool ensurePrivateDir(const QString& path)
     return true;
 }
 
+bool isForeign(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;  // missing: ours to create
+    return !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid();
+}
+
+QString perUserSuffix() { return QLatin1Char('-') + QString::number(::geteuid()); }
+
 bool dirWritable(const QString& dir, unsigned long* errorCode)
 {
     if (::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0)

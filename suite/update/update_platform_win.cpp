@@ -20,6 +20,14 @@ bool ensurePrivateDir(const QString& path)
     return info.isDir() && !info.isSymLink() && !info.isJunction();
 }
 
+bool isForeign(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && (!info.isDir() || info.isSymLink() || info.isJunction());
+}
+
+QString perUserSuffix() { return QString(); }
+
 bool dirWritable(const QString& dir, unsigned long* errorCode)
 {
     // Creating a file is the only test that tells the truth about ACLs and virtualised folders.

@@ -125,7 +125,7 @@ int runForward(const Settings& s, Job& job) {
 
     const auto t0 = std::chrono::steady_clock::now();
     const int64_t total = src.frames();
-    const int64_t expectedMid = static_cast<int64_t>(std::llround(static_cast<double>(total) * midRate / inRate));
+    int64_t expectedMid = static_cast<int64_t>(std::llround(static_cast<double>(total) * midRate / inRate));
     std::vector<double> frame(static_cast<size_t>(kBlock * inCh));
     std::vector<double> inter;
     const double precut = std::pow(10.0, s.precutDb / 20.0);
@@ -222,6 +222,8 @@ int runForward(const Settings& s, Job& job) {
     }
 
     if (!stopped && !readError && !writeError) {
+        // An input that ended before its header said: the output holds what was read, no silence after it.
+        if (done < total) expectedMid = static_cast<int64_t>(std::llround(static_cast<double>(done) * midRate / inRate));
         forChannels(ch.size(), [&](size_t c) {
             ch[c].mid.clear();
             ch[c].rs.process(nullptr, 0, ch[c].mid);

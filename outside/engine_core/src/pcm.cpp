@@ -300,7 +300,10 @@ int64_t PcmSource::read(double* buf, int64_t frames) {
     const sf_count_t n = sf_readf_double(sf_, buf, frames);
     if (n < 0) return -1;
     if (n == 0) {
-        left_ = 0;  // shorter than its header said
+        // Shorter than its header said (a cut FLAC or AIFF; a cut WAV is known from its chunk sizes).
+        missing_ += left_;
+        frames_ -= left_;
+        left_ = 0;
         return 0;
     }
     left_ -= n;

@@ -166,9 +166,12 @@ TEST(EngineHostile, TruncatedInputConvertsWhatIsThereAndFails) {
     qet::writeTone(f.dir / "tone.wav", 1.0, {0.5, 0.5}, 1000.0, 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     ASSERT_EQ(qet::runEngine({"-i", f.dir / "tone.wav", f.dir / "tone.dsf"}).rc, 0);
     ASSERT_EQ(qet::runEngine({"-i", f.dir / "tone.wav", f.dir / "tone.dff"}).rc, 0);
-    struct Case { const char* name; const char* out; bool reverse; double presentSeconds; };
-    for (const Case c : {Case{"tone.wav", "w.dsf", false, 0.6}, Case{"tone.dsf", "s.wav", true, 0.6},
-                         Case{"tone.dff", "d.wav", true, 0.6}, Case{"tone.dff", "d.dsf", false, 0.6}}) {
+    qet::writeTone(f.dir / "tone.flac", 1.0, {0.5, 0.5}, 1000.0, 44100, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    // Compressed frames are not all of one size: a cut FLAC holds roughly, not exactly, 60 %.
+    struct Case { const char* name; const char* out; bool reverse; double presentSeconds, tolerance; };
+    for (const Case c : {Case{"tone.wav", "w.dsf", false, 0.6, 0.02}, Case{"tone.dsf", "s.wav", true, 0.6, 0.02},
+                         Case{"tone.dff", "d.wav", true, 0.6, 0.02}, Case{"tone.dff", "d.dsf", false, 0.6, 0.02},
+                         Case{"tone.flac", "f.dsf", false, 0.6, 0.1}}) {
         SCOPED_TRACE(std::string(c.name) + " -> " + c.out);
         Bytes b = load(f.dir / c.name);
         const std::string cut = f.dir / ("cut-" + std::string(c.name));
@@ -187,7 +190,7 @@ TEST(EngineHostile, TruncatedInputConvertsWhatIsThereAndFails) {
         std::string err;
         ASSERT_TRUE(inspect::load(f.dir / c.out, a, err)) << err;
         const double seconds = static_cast<double>(a.ch[0].size()) / a.rate;
-        EXPECT_NEAR(seconds, c.presentSeconds, 0.02);
+        EXPECT_NEAR(seconds, c.presentSeconds, c.tolerance);
     }
     // Written as a stream (data size 0xFFFFFFFF): nothing is announced, nothing is missing.
     Bytes b = load(f.dir / "tone.wav");

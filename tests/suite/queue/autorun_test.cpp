@@ -3,6 +3,7 @@
 #include "queue_test_support.h"
 
 #include <QProcess>
+#include <QSettings>
 
 namespace {
 
@@ -123,6 +124,35 @@ TEST_P(Autorun, EndsAlsoWhenTheLastEntryNeverStarts)
     const QStringList lines = mirrorLines();
     EXPECT_TRUE(lines.contains(QStringLiteral("[err] ✗ 输出文件就是输入文件本身, 不转换: %1").arg(self)));
     EXPECT_EQ(lines.last(), QStringLiteral("完成: 1 OK, 1 失败"));
+}
+
+// The unattended run takes the options of a settings file written by hand, and the program writes
+// back every key when it closes.
+TEST_P(Autorun, UsesTheSettingsFileWrittenByHand)
+{
+#ifndef QARN_ENGINE_PROGRAM
+    GTEST_SKIP() << "no engine stand-in in this build";
+#endif
+    const QString ini = dir.filePath("settings/QARN/Corvelle.ini");
+    QDir().mkpath(QFileInfo(ini).absolutePath());
+    queuetest::writeFile(ini, "[ui]\nosCombo=0\ntapsSpin=2048\nfmtCombo=1\n");
+    const QString a = dir.filePath("a.wav");
+    queuetest::writeWav(a);
+    const QString out = dir.filePath("a.dsf");
+    env.insert(QStringLiteral("QARN_AI_AUTORUN"), a + QLatin1Char('|') + out);
+    env.insert(QStringLiteral("QARN_AI_AUTOCLOSE"), QString());
+    ASSERT_TRUE(run(60000)) << mirrorLines().join(QLatin1Char('\n')).toStdString();
+    const QStringList args = mirrorLines().filter(QStringLiteral("\"-i\" \"%1\"").arg(a));
+    ASSERT_EQ(args.size(), 1) << mirrorLines().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(args[0].contains(QStringLiteral("\"--oversampling\" \"64\""))) << args[0].toStdString();
+    EXPECT_TRUE(args[0].contains(QStringLiteral("\"--taps\" \"2048\""))) << args[0].toStdString();
+    EXPECT_EQ(mirrorLines().last(), QStringLiteral("[log] ✓ %1 完成").arg(out));
+
+    QSettings written(ini, QSettings::IniFormat);
+    written.beginGroup(QStringLiteral("ui"));
+    EXPECT_EQ(written.childKeys().size(), 87);
+    EXPECT_EQ(written.value(QStringLiteral("tapsSpin")).toInt(), 2048);
+    EXPECT_EQ(written.value(QStringLiteral("fmtCombo")).toInt(), 1);
 }
 
 // Neither an incomplete value nor a start check that fails closes the window.

@@ -269,6 +269,48 @@ TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
     EXPECT_EQ(w.failedCount, 1);
 }
 
+TEST_P(Runner, AnEntryWithItsOwnPresetGetsItsSettingsAndKeepsItsOwnFields)
+{
+    MainWindow& w = *window;
+    const QString a = wav("in/a.wav"), b = wav("in/b.wav"), c = wav("in/c.wav");
+    const QString bass = dir.filePath("presets/Bass.json"), list = dir.filePath("presets/List.json");
+    QDir().mkpath(dir.filePath("presets"));
+    queuetest::writeFile(bass, R"({"tone_bass_db": 2.5, "taps": 1024, "title": "not the job's", "from_elsewhere": 1})");
+    queuetest::writeFile(list, "[1, 2]");
+    w.addInputFiles({a, b, c});
+    w.trackPresets.insert(a, bass);
+    w.trackPresets.insert(b, list);
+    w.titleEdit->setText(QStringLiteral("Batch title"));
+    w.outEdit->setText(dir.filePath("out") + QLatin1Char('/'));
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+    const QStringList got = runnerLines(w);
+
+    const QString oa = dir.filePath("out/a.dsf"), ob = dir.filePath("out/b.dsf"), oc = dir.filePath("out/c.dsf");
+    // The preset's engine settings over the batch's, the job's own fields (the title) kept.
+    ConversionOptions withPreset = job(0, a, oa);
+    withPreset.tone_bass_db = 2.5;
+    withPreset.taps = 1024;
+    ASSERT_EQ(withPreset.title, "Batch title");
+    QStringList expected{QStringLiteral("待转换文件: 3 个")};
+    expected << jobHeader(0, 3, a, oa);
+    expected[2] = expected[2].replace(quoted(job(0, a, oa)), quoted(withPreset));
+    expected << QStringLiteral("✓ %1 完成").arg(oa);
+    expected << QStringLiteral("✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (不是 JSON 对象)").arg(list);
+    expected << jobHeader(1, 3, b, ob) << QStringLiteral("✓ %1 完成").arg(ob);
+    expected << jobHeader(2, 3, c, oc) << QStringLiteral("✓ %1 完成").arg(oc);
+    expected << QStringLiteral("全部完成: 3 OK");
+    EXPECT_EQ(got, expected);
+    EXPECT_NE(quoted(withPreset), quoted(job(0, a, oa)));
+
+    const QStringList pane = apptest::paneLines(w);
+    const qsizetype named = pane.indexOf(QStringLiteral("逐轨预设《Bass》"));
+    ASSERT_GE(named, 0);
+    EXPECT_EQ(pane.at(named + 1), QStringLiteral("  预设含 1 个本版未支持字段, 已忽略"));
+    EXPECT_EQ(w.fileList->item(0)->text(), QStringLiteral("✓ %1  ◇ 预设: Bass").arg(a));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, Runner, ::testing::Values(Mode::InProcess, Mode::Child),
                          [](const auto& info) { return info.param == Mode::InProcess ? "InProcess" : "Child"; });
 

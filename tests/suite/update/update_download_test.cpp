@@ -221,13 +221,23 @@ TEST_F(DownloadTest, UpdateFolderMustBeOurOwnRealFolder)
     UpdateInfo info;
     info.installer = payload("/Setup.exe", payloadBody);
 
-    // A link planted where the folder goes is not followed.
+    // A link planted where the folder goes is not followed: this user's own name is taken instead,
+    // and when that is taken too, the course stops without writing through either link.
+    const QString shared = update::downloadDir();
+    const QString perUser = shared + QLatin1Char('-') + QString::number(::geteuid());
     QTemporaryDir elsewhere;
-    ASSERT_TRUE(QFile::link(elsewhere.path(), update::downloadDir()));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), shared));
+    EXPECT_EQ(update::downloadDir(), perUser);
     Course course = run(info);
-    EXPECT_EQ(course.failed, QStringLiteral("无法写入临时文件: %1").arg(stored("Setup.exe")));
+    EXPECT_TRUE(course.failed.isEmpty()) << course.failed.toStdString();
+    EXPECT_EQ(checker->installerPath, perUser + QStringLiteral("/Setup.exe"));
+    QDir(perUser).removeRecursively();
+    ASSERT_TRUE(QFile::link(elsewhere.path(), perUser));
+    course = run(info);
+    EXPECT_EQ(course.failed, QStringLiteral("无法写入临时文件: %1").arg(perUser + QStringLiteral("/Setup.exe")));
     EXPECT_TRUE(QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
-    QFile::remove(update::downloadDir());
+    QFile::remove(perUser);
+    QFile::remove(shared);
 
     // A folder of ours left open to others is made private before use.
     ASSERT_TRUE(QDir().mkpath(update::downloadDir()));

@@ -3,9 +3,13 @@
 #include "update_test_support.h"
 
 #include "app/dialogs.h"
+#include "app/mainwindow.h"
+#include "app/startup.h"
 #include "update/update_ui.h"
 
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QWidget>
 
 using namespace updatetest;
@@ -217,4 +221,23 @@ TEST_F(UpdateUiTest, StartupCheckFollowsTheEnvironment)
     EXPECT_EQ(server.requests.size(), 1);
     EXPECT_TRUE(boxes.asked.isEmpty());
     EXPECT_NE(log.find("[update] already latest"), std::string::npos) << log;
+}
+
+TEST_F(UpdateUiTest, StatusBarButtonStartsAManualCheck)
+{
+    // Refused before any request: no network, whatever address a build was configured with.
+    qputenv("QARN_UPDATE_URL", "http://updates.example/m.json");
+    MainWindow window;
+    addStatusBarItems(window);
+    QPushButton* button = nullptr;
+    for (QPushButton* b : window.statusBar()->findChildren<QPushButton*>())
+        button = b->text() == QStringLiteral("检查更新…") ? b : button;
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QPointer<UpdateChecker> checker = window.findChild<UpdateChecker*>();
+    ASSERT_TRUE(checker);
+    EXPECT_TRUE(waitFor([&] { return !checker; }));
+    ASSERT_EQ(boxes.asked.size(), 1);
+    EXPECT_EQ(boxes.asked[0].title, QStringLiteral("检查更新"));
+    EXPECT_EQ(boxes.asked[0].text, QStringLiteral("检查更新失败：\n无法获取更新清单: 只接受 HTTPS 地址"));
 }
