@@ -2,6 +2,7 @@
 // output and end handed to the log on the GUI thread.
 #include "app/mainwindow.h"
 #include "capture/player_watchdog.h"
+#include "engine/engine_output.h"
 #include "engine/output_naming.h"
 
 #include <QCheckBox>
@@ -129,11 +130,8 @@ void MainWindow::drainPlayerEvents()
     auto taken = playerEvents.takeAll();
     for (const auto& event : taken.events) {
         playerLineCarry.append(event.text);
-        qsizetype at;
-        while ((at = playerLineCarry.indexOf('\n')) >= 0) {
-            QString line = QString::fromUtf8(playerLineCarry.left(at));
-            playerLineCarry.remove(0, at + 1);
-            line.remove(QLatin1Char('\r'));
+        for (const QString& raw : takeEngineLines(playerLineCarry)) {
+            const QString line = stripCarriageReturns(raw);
             if (!line.isEmpty())
                 appendLog(line, event.isStderr);
         }
@@ -141,11 +139,9 @@ void MainWindow::drainPlayerEvents()
     if (!taken.finished)
         return;
     // A last line without a line feed is still the player's last word.
-    QString last = QString::fromUtf8(playerLineCarry);
-    playerLineCarry.clear();
-    last.remove(QLatin1Char('\r'));
+    const QString last = stripCarriageReturns(takeLastEngineLine(playerLineCarry));
     if (!last.isEmpty())
-        appendLog(last, taken.events.isEmpty() ? false : taken.events.last().isStderr);
+        appendLog(last, !taken.events.isEmpty() && taken.events.last().isStderr);
     playerSession.reset();
     playerRunning = false;
     playBtn->setEnabled(true);
