@@ -30,8 +30,5 @@ void MainWindow::drainRecorderEvents()
 
 void MainWindow::probeRecordingSupport() {}
 
-// ---- Hooks.
-void MainWindow::dumpSettings() {}
-
-// ---- Documents.
-void showReferencesDialog(QWidget*) {}
+// ---- Hooks of the recording code.
+void runRecordTest(MainWindow*, const QString&, int) {}
