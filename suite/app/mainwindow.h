@@ -43,6 +43,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QSplitter;
 class QSpinBox;
 class QTableWidget;
 class QTabWidget;
@@ -425,6 +426,7 @@ private:
     void buildUi();
     QWidget* buildQueuePanel();
     QLayout* buildRunBar();
+    void applyInitialSplit(QSplitter* splitter);
     void buildLogPane();
     void applyGuiTabHook();
     void applyAiTabHook();
