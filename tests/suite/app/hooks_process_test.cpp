@@ -55,6 +55,13 @@ protected:
         return result;
     }
 
+    // The window's size as built, which the program's window must have when photographed.
+    static QByteArray windowSize()
+    {
+        MainWindow window;
+        return QByteArray::number(window.width()) + 'x' + QByteArray::number(window.height());
+    }
+
     QString settingsFile() const { return folder.filePath(QStringLiteral("settings/QARN/Corvelle.ini")); }
 
     QTemporaryDir folder;
@@ -168,7 +175,7 @@ TEST_F(HookProcess, ShotIsAPictureOfTheWindow)
     const Outcome got = run({QStringLiteral("QARN_GUI_SHOT=") + shot, QStringLiteral("QARN_GUI_SMOKE")});
     ASSERT_TRUE(got.finished);
     EXPECT_EQ(got.exitCode, 0);
-    const QByteArray line = "[shot] saved -> " + shot.toLocal8Bit() + " (visible=1 1180x760)\n";
+    const QByteArray line = "[shot] saved -> " + shot.toLocal8Bit() + " (visible=1 " + windowSize() + ")\n";
     EXPECT_TRUE(got.out.startsWith(line)) << got.out.toStdString();
     QFile log(shot + QStringLiteral(".log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -178,7 +185,7 @@ TEST_F(HookProcess, ShotIsAPictureOfTheWindow)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.read(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
     const QImage image(shot);
-    ASSERT_EQ(image.size(), QSize(1180, 760));
+    ASSERT_EQ(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()), windowSize());
     // A painted window: a light background, dark text and more than a handful of colours; an
     // empty or black grab has none of these.
     QSet<QRgb> colours;
@@ -204,7 +211,7 @@ TEST_F(HookProcess, ShotIntoAMissingFolderIsReportedAndTheProgramGoesOn)
     const Outcome got = run({QStringLiteral("QARN_GUI_SHOT=") + shot, QStringLiteral("QARN_GUI_SMOKE")});
     ASSERT_TRUE(got.finished);
     EXPECT_EQ(got.exitCode, 0);
-    EXPECT_TRUE(got.out.startsWith("[shot] FAILED -> " + shot.toLocal8Bit() + " (visible=1 1180x760)\n"))
+    EXPECT_TRUE(got.out.startsWith("[shot] FAILED -> " + shot.toLocal8Bit() + " (visible=1 " + windowSize() + ")\n"))
         << got.out.toStdString();
     EXPECT_EQ(linesStartingWith(got.out, "SMOKE ").size(), 1);
     EXPECT_FALSE(QFile::exists(shot + QStringLiteral(".log")));
@@ -221,7 +228,7 @@ TEST_F(HookProcess, LongShotPathKeepsTheWholeLine)
     const QString shot = dir + QStringLiteral("/w.png");
     const Outcome got = run({QStringLiteral("QARN_GUI_SHOT=") + shot, QStringLiteral("QARN_GUI_SMOKE")});
     ASSERT_TRUE(got.finished);
-    const QByteArray line = "[shot] saved -> " + shot.toLocal8Bit() + " (visible=1 1180x760)\n";
+    const QByteArray line = "[shot] saved -> " + shot.toLocal8Bit() + " (visible=1 " + windowSize() + ")\n";
     EXPECT_TRUE(got.out.startsWith(line)) << got.out.left(120).toStdString();
     QFile log(shot + QStringLiteral(".log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
