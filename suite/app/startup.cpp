@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -122,8 +124,11 @@ void runStartupHook(MainWindow& window)
 {
     if (qEnvironmentVariableIsSet("QARN_GUI_EQDEMO")) {
         runEqualizerDemo(window);
-    } else if (qEnvironmentVariableIsSet("QARN_GUI_PLAYDEMO") || qEnvironmentVariableIsSet("QARN_AI_PLAYTEST")) {
-        // The player's hooks: they come with the playback code.
+    } else if (qEnvironmentVariableIsSet("QARN_GUI_PLAYDEMO")) {
+        if (window.optionTabs)
+            window.optionTabs->setCurrentIndex(4);
+    } else if (qEnvironmentVariableIsSet("QARN_AI_PLAYTEST")) {
+        runPlayTest(window);
     } else if (qEnvironmentVariableIsSet("QARN_AI_RECTEST")) {
         bool isNumber = false;
         const int stopMs = qEnvironmentVariableIntValue("QARN_AI_RECTEST_STOP", &isNumber);
@@ -133,6 +138,25 @@ void runStartupHook(MainWindow& window)
         if (QFileInfo::exists(path))
             window.openPreview(path, false, qEnvironmentVariableIsSet("QARN_PREVIEW_SPECTRO"));
     }
+}
+
+void runPlayTest(MainWindow& window)
+{
+    bool isNumber = false;
+    int stopMs = qEnvironmentVariableIntValue("QARN_AI_PLAYTEST_STOP", &isNumber);
+    if (!isNumber)
+        stopMs = 0;
+    const QString path = QString::fromLocal8Bit(qgetenv("QARN_AI_PLAYTEST"));
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        window.appendLog(QCoreApplication::translate("MainWindow", "错误: QARN_AI_PLAYTEST 指定的文件不存在: %1").arg(path),
+                         true);
+        return;
+    }
+    window.outEdit->setText(path);
+    MainWindow* target = &window;
+    QTimer::singleShot(500, target, [target] { target->startPlayback(); });
+    if (stopMs > 0)
+        QTimer::singleShot(stopMs + 500, target, [target] { target->stopPlayback(); });
 }
 
 int runEndingHooks(MainWindow& window, const QString& codeInForce)

@@ -34,6 +34,10 @@ void runStartupHook(MainWindow& window);
 class QString;
 int runEndingHooks(MainWindow& window, const QString& codeInForce);
 
+// QARN_AI_PLAYTEST: plays the named file 500 ms from now and, with QARN_AI_PLAYTEST_STOP = N > 0,
+// stops it N + 500 ms from now; a missing file is only reported in the log.
+void runPlayTest(MainWindow& window);
+
 // The status bar's permanent items: the language label and choice, the update button.
 void addStatusBarItems(MainWindow& window);
 
