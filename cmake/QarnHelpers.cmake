@@ -1,10 +1,29 @@
-# Adds every listed folder (relative to the current source folder) that has a CMakeLists.txt.
+# Adds the listed folders (relative to the current source folder) in their order. A listed folder
+# without a CMakeLists.txt is a configure error, so that a misspelt name cannot drop a folder from
+# the build unnoticed. A folder that later work is still to create is marked by OPTIONAL before its
+# name: it joins the build once it exists, and until then the configure step says that it is left out.
+#   qarn_add_subdirectories(engine queue OPTIONAL capture)
 function(qarn_add_subdirectories)
+  set(optional FALSE)
   foreach(dir IN LISTS ARGN)
+    if(dir STREQUAL "OPTIONAL")
+      set(optional TRUE)
+      continue()
+    endif()
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
       add_subdirectory(${dir})
+    elseif(optional)
+      file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+      message(STATUS "Not built yet (no CMakeLists.txt): ${shown}")
+    else()
+      message(FATAL_ERROR "qarn_add_subdirectories: ${CMAKE_CURRENT_SOURCE_DIR}/${dir} has no CMakeLists.txt "
+                          "(misspelt, or mark a folder that does not exist yet with OPTIONAL)")
     endif()
+    set(optional FALSE)
   endforeach()
+  if(optional)
+    message(FATAL_ERROR "qarn_add_subdirectories: OPTIONAL at the end of the list names no folder")
+  endif()
 endfunction()
 
 # Folders that need Qt are skipped in core-only builds.

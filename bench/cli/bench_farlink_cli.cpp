@@ -3,7 +3,10 @@
 // same run (absolute times on shared machines are not stable; the ratio is).
 //
 //   bench_farlink_cli [--seconds N] [--format dop|pcm|all]
-// Prints one "figure:" line per measurement. Runs in a private network namespace, because FarlinkCli
+// Prints one "figure:" line per measurement: the program's CPU time, the baseline's, their ratio, and from
+// the per-thread CPU times the receive thread's cost per packet and the playback thread's share. The
+// 48 kHz/16-bit stereo stream runs into the null sink and into the virtual device, and the difference is
+// reported as the virtual device's own share. Runs in a private network namespace, because FarlinkCli
 // announces itself by broadcast; without one it says so and measures nothing.
 
 #include <arpa/inet.h>
@@ -16,8 +19,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
+#include <dirent.h>
+#include <fstream>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -95,6 +102,57 @@ pid_t plainReceiver(uint16_t port) {
 struct Format {
     const char* name;
     std::vector<std::string> senderArgs;
+    std::string sink = "device:virtual:/dev/null";
+    unsigned packetFrames = 0;  // set: the sender is told so, and the receive thread's cost per packet is shown
+    double rate = 0;
+};
+
+// CPU time per named thread of a running process, sampled until it ends (a thread's last sample is at most
+// one interval old when it exits).
+class ThreadCpu {
+public:
+    explicit ThreadCpu(pid_t pid) : pid_(pid), thread_([this] { run(); }) {}
+    ~ThreadCpu() { finish(); }
+    void finish() {
+        done_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    // Nanoseconds on the CPU of all threads with this name.
+    double ns(const std::string& name) const {
+        double sum = 0;
+        for (const auto& [tid, t] : threads_)
+            if (t.name == name) sum += t.ns;
+        return sum;
+    }
+
+private:
+    struct Thread {
+        std::string name;
+        double ns = 0;
+    };
+    void run() {
+        while (!done_) {
+            sample();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    void sample() {
+        const std::string base = "/proc/" + std::to_string(pid_) + "/task";
+        DIR* d = ::opendir(base.c_str());
+        if (!d) return;
+        while (dirent* e = ::readdir(d)) {
+            if (e->d_name[0] == '.') continue;
+            std::ifstream comm(base + "/" + e->d_name + "/comm"), sched(base + "/" + e->d_name + "/schedstat");
+            Thread t;
+            if (!std::getline(comm, t.name) || !(sched >> t.ns)) continue;
+            threads_[std::atol(e->d_name)] = t;
+        }
+        ::closedir(d);
+    }
+    pid_t pid_;
+    std::atomic<bool> done_{false};
+    std::map<long, Thread> threads_;
+    std::thread thread_;
 };
 
 uint64_t fieldOf(const std::string& text, const std::string& line, const char* key) {
@@ -134,11 +192,15 @@ int main(int argc, char** argv) {
     const std::string dir = selfDir();
     const std::string cli = dir + "/FarlinkCli", sender = dir + "/qarn_test_sender";
     const std::string secs = std::to_string(seconds);
+    const std::vector<std::string> cd = {"--rate", "48000", "--bits", "16", "--signal", "sine", "--packet-frames", "300"};
     std::vector<Format> formats = {
         {"dop_dsd512", {"--dop", "--rate", "1411200", "--bits", "24"}},
         {"pcm_384k_32bit", {"--rate", "384000", "--bits", "32", "--signal", "sine"}},
+        {"pcm_48k_16bit_null", cd, "null", 300, 48000},
+        {"pcm_48k_16bit_virtual", cd, "device:virtual:/dev/null", 300, 48000},
     };
     int status = 0;
+    std::map<std::string, double> cpuMs;
     for (const auto& f : formats) {
         if (which != "all" && std::string(f.name).rfind(which, 0) != 0) continue;
         // Baseline: the same datagrams into a plain receive loop.
@@ -153,10 +215,9 @@ int main(int argc, char** argv) {
         // FarlinkCli, into the virtual device (which writes to /dev/null and paces like a sound card).
         int pipeFd[2];
         if (::pipe(pipeFd) != 0) return 1;
-        pid_t rx = spawn({cli, "--sink", "device:virtual:/dev/null", "--seconds", std::to_string(seconds + 3),
-                          "--stats", "0"},
-                         pipeFd[1]);
+        pid_t rx = spawn({cli, "--sink", f.sink, "--seconds", std::to_string(seconds + 3), "--stats", "0"}, pipeFd[1]);
         ::close(pipeFd[1]);
+        ThreadCpu threads(rx);
         std::string out;
         char buf[4096];
         // Start the stream once the program listens.
@@ -171,6 +232,7 @@ int main(int argc, char** argv) {
         ::waitpid(s, nullptr, 0);
         for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
         ::close(pipeFd[0]);
+        threads.finish();
         rusage rxUse{};
         int rxStatus = 0;
         ::wait4(rx, &rxStatus, 0, &rxUse);
@@ -185,7 +247,19 @@ int main(int argc, char** argv) {
                     f.name, rxMs, baseMs, baseMs > 0 ? rxMs / baseMs : 0.0, (unsigned long long)bad,
                     (unsigned long long)lost, (unsigned long long)drop, (unsigned long long)underrun, seconds);
         std::fflush(stdout);
+        cpuMs[f.name] = rxMs;
+        const double playMs = threads.ns("rx-playback") / 1e6 / seconds;
+        std::printf("figure: farlink_cli/%s threads receive_ms_per_audio_s=%.2f playback_ms_per_audio_s=%.2f",
+                    f.name, threads.ns("rx-receive") / 1e6 / seconds, playMs);
+        if (f.packetFrames)
+            std::printf(" receive_us_per_packet=%.2f",
+                        threads.ns("rx-receive") / 1e3 / (double(seconds) * f.rate / f.packetFrames));
+        std::printf("\n");
+        std::fflush(stdout);
         if (bad || lost || drop || underrun) status = 1;
     }
+    if (cpuMs.count("pcm_48k_16bit_null") && cpuMs.count("pcm_48k_16bit_virtual"))
+        std::printf("figure: farlink_cli/virtual_device_share_48k_16bit ms_per_audio_s=%.2f\n",
+                    cpuMs["pcm_48k_16bit_virtual"] - cpuMs["pcm_48k_16bit_null"]);
     return status;
 }

@@ -1,5 +1,6 @@
-// Streams over loopback in real time into the receiver (virtual device) and into a plain receive loop,
-// and reports the receiver's CPU time per second of audio and its ratio to the plain loop.
+// Streams over loopback in real time into the receiver (virtual device or null sink) and into a plain
+// receive loop, and reports the receiver's CPU time per second of audio, its ratio to the plain loop and the
+// heap allocations per packet once the stream runs (counted by this program's operator new).
 //   bench_rx_loopback [seconds]   (default 30 per scenario)
 #include "net.h"
 #include "protocol.h"
@@ -9,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <new>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -19,6 +22,19 @@
 
 using namespace qarn_bridge_rx;
 using Clock = std::chrono::steady_clock;
+
+namespace {
+std::atomic<uint64_t> allocations{0};
+}  // namespace
+
+// Every heap allocation of the process goes through here, the receiver's threads included.
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -104,7 +120,11 @@ void run(const Scenario& s, double seconds) {
     }
     const double c0 = cpuSeconds();
     const pid_t child = startSender(rx.boundPort(), s, seconds, 2);
+    // Steady state: from two seconds into the stream (the device is open, the buffers have grown) to its end.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const uint64_t allocs0 = allocations.load(), packets0 = rx.stats().pkt.load();
     waitpid(child, nullptr, 0);
+    const uint64_t allocs = allocations.load() - allocs0, packets = rx.stats().pkt.load() - packets0;
     const uint64_t want = uint64_t(seconds * s.format.rate);
     const auto end = Clock::now() + std::chrono::seconds(3);
     while (rx.stats().out.load() + rx.stats().dsdDrop.load() < want && Clock::now() < end)
@@ -112,9 +132,10 @@ void run(const Scenario& s, double seconds) {
     const double rxCpu = cpuSeconds() - c0;
     const RxStats& st = rx.stats();
     std::printf("%s: %.0f s audio, %llu packets; receiver cpu %.2f ms per s of audio, plain loop %.2f ms per s, "
-                "ratio %.2f\n",
+                "ratio %.2f; %.3f heap allocations per packet in steady state\n",
                 s.name, seconds, (unsigned long long)st.pkt.load(), rxCpu / seconds * 1000.0,
-                plainCpu / seconds * 1000.0, plainCpu > 0 ? rxCpu / plainCpu : 0.0);
+                plainCpu / seconds * 1000.0, plainCpu > 0 ? rxCpu / plainCpu : 0.0,
+                packets ? double(allocs) / double(packets) : 0.0);
     std::printf("%s: counters in=%llu out=%llu bad=%llu lost=%llu drop=%llu underrun=%llu dsd_ins=%llu "
                 "dsd_drop=%llu xrun=%llu ppm=%+.1f (plain loop packets %llu)\n",
                 s.name, (unsigned long long)st.in.load(), (unsigned long long)st.out.load(),
@@ -142,9 +163,15 @@ int main(int argc, char** argv) {
     pcm.channels = 2;
     pcm.bits = 32;
     pcm.frameBytes = 8;
+    StreamFormat cd;
+    cd.rate = 48000;
+    cd.channels = 2;
+    cd.bits = 16;
+    cd.frameBytes = 4;
     const Scenario scenarios[] = {
         {"dop-dsd512", dop, 200, "device:virtual:/dev/null"},
         {"pcm-384k-32", pcm, 150, "device:virtual:/dev/null"},
+        {"pcm-48k-16-null", cd, 300, "null"},
     };
     for (const Scenario& s : scenarios) run(s, seconds);
     return 0;

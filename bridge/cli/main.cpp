@@ -62,6 +62,11 @@ int main(int argc, char** argv) {
         writeOut(stdout, kUsage);
         return 0;
     }
+    if (!opt.error.empty()) {
+        writeOut(stderr, opt.error);
+        writeOut(stderr, kUsage);
+        return 2;
+    }
     const bool exclusive = std::getenv("QARN_BRIDGE_SHARED") == nullptr;
 
     qarn_bridge_rx::Receiver rx(opt.port, opt.sink, opt.bufferMs, exclusive, 0, opt.bits);

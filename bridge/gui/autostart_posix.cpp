@@ -11,10 +11,7 @@ namespace {
 // Marks the entries that Farlink wrote, so that it never replaces or deletes a file it did not write.
 const char kOwnerKey[] = "X-QARN-Owner=Farlink";
 
-QString failedText()
-{
-    return QCoreApplication::translate("BridgeWindow", "写自启动项失败(权限?)");
-}
+QString failedText() { return QCoreApplication::translate("BridgeWindow", "写自启动项失败(权限?)"); }
 
 // One argument of an Exec line: always quoted, with the four characters that quoting reserves
 // escaped by a backslash, and "%" doubled so that it is not read as a field code.
@@ -57,15 +54,12 @@ QString autostartCommand(const QString& programPath)
 QString autostartFolder()
 {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    const QString base = !config.isEmpty() && QDir::isAbsolutePath(config) ? config
-                                                                            : QDir::homePath() + QStringLiteral("/.config");
+    const QString base =
+        !config.isEmpty() && QDir::isAbsolutePath(config) ? config : QDir::homePath() + QStringLiteral("/.config");
     return base + QStringLiteral("/autostart");
 }
 
-QString autostartEntryPath()
-{
-    return autostartFolder() + QStringLiteral("/qarn-bridge.desktop");
-}
+QString autostartEntryPath() { return autostartFolder() + QStringLiteral("/qarn-bridge.desktop"); }
 
 QString desktopExecValue(const QStringList& arguments)
 {
@@ -78,7 +72,8 @@ QString desktopExecValue(const QStringList& arguments)
 QByteArray desktopEntryText(const QString& programPath)
 {
     QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Farlink\n");
-    text += QStringLiteral("Exec=") + desktopExecValue({programPath, QStringLiteral("--autostart")}) + QLatin1Char('\n');
+    text +=
+        QStringLiteral("Exec=") + desktopExecValue({programPath, QStringLiteral("--autostart")}) + QLatin1Char('\n');
     text += QStringLiteral("Terminal=false\nX-GNOME-Autostart-enabled=true\n");
     text += QLatin1String(kOwnerKey) + QLatin1Char('\n');
     return text.toUtf8();
@@ -127,7 +122,4 @@ QString setAutostart(bool enabled)
     return writeAutostartEntry(autostartEntryPath(), enabled, QCoreApplication::applicationFilePath());
 }
 
-bool isAutostartEnabled()
-{
-    return autostartEntryIsOurs(autostartEntryPath());
-}
+bool isAutostartEnabled() { return autostartEntryIsOurs(autostartEntryPath()); }

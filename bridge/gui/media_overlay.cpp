@@ -112,8 +112,9 @@ MprisOverlay::~MprisOverlay()
 
 void MprisOverlay::signalChanged(const QVariantMap& changed)
 {
-    QDBusMessage message = QDBusMessage::createSignal(QLatin1String(kObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                      QStringLiteral("PropertiesChanged"));
+    QDBusMessage message =
+        QDBusMessage::createSignal(QLatin1String(kObjectPath), QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
     message << QLatin1String(kPlayerInterface) << changed << QStringList();
     QDBusConnection::sessionBus().send(message);
 }
@@ -130,7 +131,8 @@ void MprisOverlay::setPlaying(bool playing)
 void MprisOverlay::setTrack(const QString& title, const QString& artist, const QString& album)
 {
     QVariantMap map;
-    map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath("/org/mpris/MediaPlayer2/farlink/track")));
+    map.insert(QStringLiteral("mpris:trackid"),
+               QVariant::fromValue(QDBusObjectPath("/org/mpris/MediaPlayer2/farlink/track")));
     map.insert(QStringLiteral("xesam:title"), title);
     map.insert(QStringLiteral("xesam:artist"), artist.isEmpty() ? QStringList() : QStringList{artist});
     map.insert(QStringLiteral("xesam:album"), album);

@@ -52,17 +52,17 @@ InstanceProbe askRunningInstance(const QString& name)
     return InstanceProbe::Forwarded;
 }
 
-InstanceClaim::InstanceClaim(const QString& name) : lock_(lockPathFor(name))
+InstanceClaim::InstanceClaim(const QString& name) : lockFile(lockPathFor(name))
 {
     // A lock whose owner died is stale at once (the owner's process id is checked), not after a delay.
-    lock_.setStaleLockTime(0);
+    lockFile.setStaleLockTime(0);
 }
 
 bool InstanceClaim::tryClaim()
 {
-    if (!held_)
-        held_ = lock_.tryLock(0);
-    return held_;
+    if (!holding)
+        holding = lockFile.tryLock(0);
+    return holding;
 }
 
 bool listenForInstances(QLocalServer& server, const QString& name, InstanceProbe probe)

@@ -29,11 +29,11 @@ class InstanceClaim {
 public:
     explicit InstanceClaim(const QString& name);
     bool tryClaim();
-    bool held() const { return held_; }
+    bool held() const { return holding; }
 
 private:
-    QLockFile lock_;
-    bool held_ = false;
+    QLockFile lockFile;
+    bool holding = false;
 };
 
 // Listens under `name` (user-only access). A left-over entry is removed first only when `probe` said

@@ -134,7 +134,8 @@ void BridgeWindow::onUseTrayToggled(bool on)
         trayReceivingAction = nullptr;
         trayAutoRxAction = nullptr;
     }
-    appendLog(on ? tr("[界面] 已启用系统托盘（关窗口=收起）") : tr("[界面] 已关闭系统托盘（关窗口=退出程序，设备随之释放）"));
+    appendLog(on ? tr("[界面] 已启用系统托盘（关窗口=收起）")
+                 : tr("[界面] 已关闭系统托盘（关窗口=退出程序，设备随之释放）"));
     saveSettings();
 }
 
@@ -164,8 +165,8 @@ void BridgeWindow::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     hide();
-    trayIcon->showMessage(tr("QARN 输出桥"), tr("已收起到托盘，仍在接收（右键托盘可退出）"), QSystemTrayIcon::Information,
-                          2000);
+    trayIcon->showMessage(tr("QARN 输出桥"), tr("已收起到托盘，仍在接收（右键托盘可退出）"),
+                          QSystemTrayIcon::Information, 2000);
 }
 
 void BridgeWindow::setTrayReceiving(bool on, const QString& deviceString)
@@ -173,7 +174,8 @@ void BridgeWindow::setTrayReceiving(bool on, const QString& deviceString)
     if (on && trayAnimTimer && trayIcon)
         trayAnimTimer->start();
     if (trayIcon)
-        trayIcon->setToolTip(on ? tr("QARN 输出桥（接收端）· 接收中 %1").arg(deviceString) : tr("QARN 输出桥（接收端）· 未接收"));
+        trayIcon->setToolTip(on ? tr("QARN 输出桥（接收端）· 接收中 %1").arg(deviceString)
+                                : tr("QARN 输出桥（接收端）· 未接收"));
     if (trayReceivingAction) {
         const QSignalBlocker block(trayReceivingAction);
         trayReceivingAction->setChecked(on);

@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "thread_name.h"
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -24,7 +26,12 @@ std::string cleanAnnounceName(const std::string& name) {
     std::string r = name.empty() ? std::string("FarlinkCli") : name;
     for (char& c : r)
         if (c == '\n' || c == '\r' || c == '|') c = '_';
-    if (r.size() > 64) r.resize(64);
+    if (r.size() > 64) {
+        // Cut before a continuation byte would split a UTF-8 character.
+        size_t n = 64;
+        while (n > 0 && (static_cast<unsigned char>(r[n]) & 0xC0) == 0x80) --n;
+        r.resize(n);
+    }
     return r;
 }
 
@@ -109,6 +116,7 @@ void Announcer::stop() {
 }
 
 void Announcer::run() {
+    nameThisThread("rx-announce");
     using Clock = std::chrono::steady_clock;
     ProbeReplyLimiter limiter;
     const net::Address broadcast = net::Address::ipv4(kBroadcastIPv4, kDiscoveryPort);

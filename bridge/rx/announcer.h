@@ -17,7 +17,7 @@ namespace qarn_bridge_rx {
 constexpr uint16_t kDiscoveryPort = 7401;
 
 // LF, CR and '|' become '_' (they would break the announcement's fields); empty becomes "FarlinkCli";
-// at most 64 bytes.
+// at most 64 bytes, cut at a character boundary.
 std::string cleanAnnounceName(const std::string& name);
 
 // Caps how often probes are answered, so that forged probes cannot turn the announcer into a traffic

@@ -51,17 +51,17 @@ bool DeviceSink::openPassthrough(const StreamFormat& f) {
     const int count = backend_ != 0 ? 2 : 1;
     for (int b = 0; b < count && !handle_; ++b) {
         if (usb)
-            handle_ = qarn_output_open_usb(qarn_output_usb_fd(), int(f.rate), int(f.channels), int(f.bits), 0, 0, 0,
+            handle_ = qarn_output_open_usb(qarn_output_usb_fd(), int(f.rate), int(f.channelCount()), int(f.bits), 0, 0, 0,
                                            0, 1);
         else
             handle_ = qarn_output_open(b == 0 ? deviceName_.c_str() : "default", backends[b], int(f.rate),
-                                       int(f.channels), int(f.bits), 0, 0, 0, 0, 1, int(f.encoding), encCh);
+                                       int(f.channelCount()), int(f.bits), 0, 0, 0, 0, 1, int(f.encoding), encCh);
     }
     if (!handle_) {
         logf(log_,
              "[bridge] IEC 61937 直通打不开: 设备=%s 要求独占 %u Hz/%u ch/16-bit (共享通道只混 PCM, 不能送非 PCM "
              "比特流)\n",
-             deviceName_.c_str(), f.rate, unsigned(f.channels));
+             deviceName_.c_str(), f.rate, f.channelCount());
         return false;
     }
     return reportOpened(f);
@@ -80,11 +80,11 @@ bool DeviceSink::openUsb(const StreamFormat& f) {
         return false;
     }
     const int bits = bitsAsked_ ? bitsAsked_ : int(f.bits);
-    handle_ = qarn_output_open_usb(fd, int(f.rate), int(f.channels), bits, f.isFloat(), f.isDsd(), f.isNative(),
+    handle_ = qarn_output_open_usb(fd, int(f.rate), int(f.channelCount()), bits, f.isFloat(), f.isDsd(), f.isNative(),
                                    int(f.dsdRate), exclusive_);
     if (!handle_) {
         logf(log_, "[bridge] usb: 直连后端打不开(fd=%d, %u Hz/%u ch/%u-bit) —— 如实失败\n", fd, f.rate,
-             unsigned(f.channels), unsigned(bits));
+             f.channelCount(), unsigned(bits));
         return false;
     }
     return reportOpened(f);
@@ -122,7 +122,7 @@ bool DeviceSink::openDevice(const StreamFormat& f) {
                 for (uint32_t rate : rates) {
                     for (int depth : depthsFor(rate)) {
                         const char* name = backend == backend_ ? deviceName_.c_str() : "default";
-                        handle_ = qarn_output_open(name, backend, int(rate), int(f.channels), depth, f.isFloat(),
+                        handle_ = qarn_output_open(name, backend, int(rate), int(f.channelCount()), depth, f.isFloat(),
                                                    f.isDsd(), f.isNative(), int(f.dsdRate), excl, 0, 0);
                         if (!handle_) continue;
                         if (announce) {
@@ -175,7 +175,7 @@ bool DeviceSink::openDevice(const StreamFormat& f) {
 }
 
 bool DeviceSink::reportOpened(const StreamFormat& f) {
-    reqChannels_ = f.channels;
+    reqChannels_ = f.channelCount();
     reqBits_ = f.bits;
     reqFloat_ = f.isFloat();
     native_ = f.isNativeDsd();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace qarn_bridge_rx::net {
@@ -13,6 +14,9 @@ struct Address {
     uint32_t length = 0;
 
     std::string text() const;  // dotted IPv4, ':' and the decimal port
+    bool operator==(const Address& other) const {
+        return length == other.length && std::memcmp(storage, other.storage, length) == 0;
+    }
     bool sameHost(const Address& other) const;
     // The IPv4 address in host byte order; 0 when this is not an IPv4 address.
     uint32_t ipv4Host() const;

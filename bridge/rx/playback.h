@@ -14,10 +14,18 @@
 
 namespace qarn_bridge_rx {
 
+// The stream's bytes per second that the sink really takes: the stream's own byte rate, unless the device
+// plays fewer frames than that and the playback path does not resample to make up for it (DSD, passthrough,
+// a ratio beyond the resampler's limit).
+double drainBytesPerSecond(const StreamFormat& f, const Sink& sink);
+
 class PlaybackPath {
 public:
     PlaybackPath(Sink* sink, const StreamFormat& f, RxStats& stats, DsdLevelControl& dsd,
                  std::vector<uint8_t>& dsdScratch, LogFn log, bool& firstWriteLogged);
+    ~PlaybackPath();
+    PlaybackPath(const PlaybackPath&) = delete;
+    PlaybackPath& operator=(const PlaybackPath&) = delete;
 
     // Plays one chunk taken from the jitter buffer.
     void play(const std::vector<uint8_t>& chunk);
@@ -26,6 +34,10 @@ public:
 
 private:
     size_t write(const uint8_t* data, size_t bytes);
+    // The resample trace (QARN_BRIDGE_RESAMPLE_TRACE set): one line for each run of output frames that did
+    // not pass unchanged, with the input frame that the unchanged output after it continues from.
+    void traceWritten(uint64_t frames, bool changed);
+    void traceEndRun();
 
     Sink* sink_;
     StreamFormat format_;
@@ -49,6 +61,11 @@ private:
     std::vector<uint8_t> resampled_;
     std::vector<float> scratchIn_;
     std::vector<float> scratchOut_;
+    bool trace_ = false;
+    uint64_t tracedOut_ = 0;  // frames handed to the sink
+    uint64_t tracedIn_ = 0;   // source frames taken
+    bool inChangedRun_ = false;
+    uint64_t changedFrom_ = 0;
 };
 
 }  // namespace qarn_bridge_rx

@@ -202,4 +202,47 @@ std::string formatText(const StreamFormat& f) {
     return text;
 }
 
+std::string openFormatProblem(const StreamFormat& f) {
+    char text[160];
+    const unsigned channels = f.channelCount();
+    if (channels > kMaxOpenChannels) {
+        formatC(text, sizeof text, "声道数 %u 超出范围(最多 %u)", channels, kMaxOpenChannels);
+        return text;
+    }
+    if (f.isNativeDsd()) {
+        if (f.bits != 1 && f.bits != 8 && f.bits != 16 && f.bits != 32) {
+            formatC(text, sizeof text, "native DSD 字宽 %u-bit 不可用(只收 1/8/16/32)", unsigned(f.bits));
+            return text;
+        }
+        const uint32_t bitRate = f.dsdRate ? f.dsdRate : f.rate;
+        if (f.rate < kMinOpenRate || f.rate > kMaxDsdBitRate || bitRate < kMinOpenRate || bitRate > kMaxDsdBitRate) {
+            formatC(text, sizeof text, "DSD 比特率 %u 超出范围(%u..%u)", f.rate, kMinOpenRate, kMaxDsdBitRate);
+            return text;
+        }
+        if (f.frameBytes == 0) return "帧长 0 B";
+    } else {
+        const bool widthOk = f.isFloat() ? f.bits == 32
+                             : f.isDsd() ? f.bits == 24 || f.bits == 32
+                                         : f.bits == 16 || f.bits == 24 || f.bits == 32;
+        if (!widthOk) {
+            formatC(text, sizeof text, "位深 %u-bit 不可用(%s)", unsigned(f.bits),
+                    f.isFloat() ? "float 只收 32" : f.isDsd() ? "DoP 只收 24/32" : "PCM 只收 16/24/32");
+            return text;
+        }
+        if (f.rate < kMinOpenRate || f.rate > kMaxPcmRate) {
+            formatC(text, sizeof text, "采样率 %u Hz 超出范围(%u..%u)", f.rate, kMinOpenRate, kMaxPcmRate);
+            return text;
+        }
+        if (uint64_t(f.frameBytes) != uint64_t(channels) * (f.bits / 8u)) {
+            formatC(text, sizeof text, "帧长 %u B 与 %u ch × %u-bit 不符", f.frameBytes, channels, unsigned(f.bits));
+            return text;
+        }
+    }
+    if (f.frameBytes > kMaxPayload) {
+        formatC(text, sizeof text, "帧长 %u B 放不进一个包(最多 %u B)", f.frameBytes, unsigned(kMaxPayload));
+        return text;
+    }
+    return std::string();
+}
+
 }  // namespace qarn_bridge_rx

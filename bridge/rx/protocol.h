@@ -82,6 +82,17 @@ void writeOpenPayload(const StreamFormat& f, uint8_t out[16]);
 bool parseMetaPayload(const std::string& payload, StreamMeta* out);
 std::string formatText(const StreamFormat& f);
 
+// Limits of a playable Open.
+constexpr unsigned kMaxOpenChannels = 64;
+constexpr uint32_t kMinOpenRate = 1000;
+constexpr uint32_t kMaxPcmRate = 1536000;     // PCM and DoP containers (DoP DSD1024 runs at 1411200)
+constexpr uint32_t kMaxDsdBitRate = 100000000;  // native DSD, bits per second and channel
+
+// Why the format of an Open cannot be played, or empty when it can: a width the format does not allow,
+// a PCM frame size that is not channels x width, a rate or channel count out of range, a frame that
+// does not fit into one packet.
+std::string openFormatProblem(const StreamFormat& f);
+
 // Decimal number as atof reads it (leading blanks, sign, digits, fraction, exponent), but always with
 // '.' as the decimal point whatever the process locale; 0.0 when nothing is readable.
 double parseDecimal(const std::string& text);

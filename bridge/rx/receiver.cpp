@@ -1,6 +1,7 @@
 #include "receiver.h"
 
 #include "playback.h"
+#include "thread_name.h"
 
 #include <charconv>
 #include <cstdio>
@@ -18,6 +19,7 @@ constexpr int kReceiveBufferBytes = 4194304;
 constexpr uint64_t kMaxChunkBytes = uint64_t(16) << 20;
 
 const char kFailOpen[] = "fail: 输出设备打不开";
+const char kHeartbeat[] = "hb";
 const char kFailSame[] = "fail: 输出设备打不开(同格式刚失败过, 10 秒内不重试)";
 
 // Cuts to at most max bytes without splitting a UTF-8 character.
@@ -130,6 +132,8 @@ void Receiver::stop() {
     {
         std::unique_lock<std::mutex> lk(mutex_);
         playbackStop_ = true;
+        // Stopping must not wait for the buffered audio to play at device speed: it is discarded.
+        jitter_.clear();
         wake_.notify_all();
         joinPlayback(lk);
         hadSink = sink_ != nullptr;
@@ -151,23 +155,32 @@ void Receiver::startPlaybackLocked() {
 
 void Receiver::sendReply(const std::string& text) {
     if (!hasSender_.load() || !canSend()) return;
+    // The sender must see the answer to its Open first: no heartbeat while an Open is being handled.
+    if (openPending_.load() && text == kHeartbeat) return;
+    net::Address to;
+    {
+        std::lock_guard<std::mutex> g(senderLock_);
+        to = senderAddress_;
+    }
+    sendReplyTo(text, to);
+    lastSentToSender_.store(nowNs());
+}
+
+void Receiver::sendReplyTo(const std::string& text, const net::Address& to) {
     const std::string body = cutUtf8(text, kMaxReplyText);
     uint8_t packet[kHeaderBytes + kMaxReplyText];
     // Atomic, so any thread may reply without the receiver lock.
     const uint32_t session = session_.load();
     const size_t n = writePacket(uint8_t(PacketType::Reply), 0, session, 0, body.data(), body.size(), packet,
                                  sizeof packet);
-    net::Address to;
-    {
-        std::lock_guard<std::mutex> g(senderLock_);
-        to = senderAddress_;
-    }
     if (replies_) replies_(packet, n, to);
     else socket_.sendTo(packet, n, to);
-    lastSentToSender_.store(nowNs());
 }
 
 void Receiver::setSender(const net::Address& from) {
+    // Only the receiving thread writes the address, so it may compare without the lock; the text is made
+    // only when the address changes, not for every packet.
+    if (hasSender_.load(std::memory_order_relaxed) && senderAddress_ == from) return;
     std::lock_guard<std::mutex> g(senderLock_);
     senderAddress_ = from;
     senderText_ = from.text();
@@ -195,10 +208,11 @@ std::string Receiver::senderText() const {
 }
 
 void Receiver::receiveLoop() {
+    nameThisThread("rx-receive");
     std::vector<uint8_t> buf(kReceiveBuffer);
     while (!stopping_.load()) {
         const int ready = socket_.pollReadable(kPollMs);
-        if (heartbeatRequested_.exchange(false) && hasSender_.load() && socket_.isOpen()) sendReply("hb");
+        if (heartbeatRequested_.exchange(false) && hasSender_.load() && socket_.isOpen()) sendReply(kHeartbeat);
         if (ready <= 0) continue;
         net::Address from;
         const long n = socket_.receive(buf.data(), buf.size(), &from);
@@ -222,13 +236,11 @@ void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Addre
         return;
     }
     const PacketType type = PacketType(h.type);
-    bool peer;
-    {
-        std::lock_guard<std::mutex> g(mutex_);
-        peer = fromSessionPeer(from);
-    }
+    // The session's peer is written only by this thread (in handleOpen), so reading it needs no lock.
+    const bool peer = fromSessionPeer(from);
     // Replies go to whoever sent the last valid packet, except a stranger talking into a session bound
-    // to another address: that one neither redirects nor gets replies.
+    // to another address: that one does not redirect the replies (its Audio is only told "need-open").
+    if (type == PacketType::Open) openPending_.store(true);
     if (type == PacketType::Open || peer) setSender(from);
     switch (type) {
     case PacketType::Open: handleOpen(h, payload); break;
@@ -256,11 +268,17 @@ std::unique_ptr<Sink> Receiver::makeSinkForDevice() const {
 }
 
 void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
+    // Heartbeats wait until this Open has been answered (or turned out to need no answer).
+    struct OpenAnswered {
+        std::atomic<bool>& pending;
+        ~OpenAnswered() { pending.store(false); }
+    } answered{openPending_};
     StreamFormat f;
     if (h.length < 16 || !parseOpenPayload(payload, h.length, &f)) {
         stats_.bad.fetch_add(1);
         return;
     }
+
     net::Address from;
     {
         std::lock_guard<std::mutex> g(senderLock_);
@@ -287,6 +305,17 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
     firstWriteLogged_ = false;
     stats_.resetForSession();
 
+    const std::string problem = openFormatProblem(f);
+    if (!problem.empty()) {
+        // Accepting it would answer "ok" and then lose every byte. The session is taken as closed: its
+        // Audio is told "need-open", and the open device stays for the next Open to reuse.
+        closed_ = true;
+        logf(log, "[bridge] 拒绝 Open(会话 #%u): %s —— %s\n", h.session, formatText(f).c_str(), problem.c_str());
+        lk.unlock();
+        sendReply(kFailOpen);
+        return;
+    }
+
     const int64_t now = nowNs();
     if (haveFailedFormat_ && sameFormat(f, failedFormat_) && now - failedAt_ <= kFailedRetryNs) {
         lk.unlock();
@@ -307,6 +336,7 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
         if (sink_->open(f)) {
             haveFailedFormat_ = false;
             format_ = f;
+            setDrainRateLocked();
             const std::string peerText = cutUtf8(senderText(), 79);
             logf(log, "[bridge] 会话 #%u: %s  对端=%s\n", h.session, formatText(f).c_str(), peerText.c_str());
         } else {
@@ -322,6 +352,7 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
         }
     } else {
         format_ = f;
+        setDrainRateLocked();
         logf(log, "[bridge] 会话 #%u 复用已开的设备(格式未变, 不重开: 重开会有断音)\n", h.session);
     }
     startPlaybackLocked();
@@ -333,18 +364,17 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
 
 void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const net::Address& from) {
     std::unique_lock<std::mutex> lk(mutex_);
-    if (!fromSessionPeer(from)) {
-        // Someone else talking into this session: counted, never answered.
-        wrongSession_.fetch_add(1);
-        return;
-    }
-    if (h.session != session_ || !sink_ || closed_) {
+    const bool stranger = !fromSessionPeer(from);
+    if (stranger || h.session != session_ || !sink_ || closed_) {
+        // Someone else talking into this session (a sender whose address changed, say) is told to open
+        // from where it is now; the session stays with the address of its Open.
         wrongSession_.fetch_add(1);
         const int64_t now = nowNs();
         if (now - lastNeedOpen_ > kSecondNs) {
             lastNeedOpen_ = now;
             lk.unlock();
-            sendReply("need-open");
+            if (stranger) sendReplyTo("need-open", from);
+            else sendReply("need-open");
         }
         return;
     }
@@ -356,18 +386,22 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
     const uint64_t frames = h.length / frameBytes;
     const int64_t now = nowNs();
     if (haveSeq_) {
-        if (h.seq > expectedSeq_) {
-            const uint64_t gap = h.seq - expectedSeq_;
+        // Sequence numbers are compared modulo 2^64, so the stream goes on across the wrap.
+        const int64_t ahead = int64_t(h.seq - expectedSeq_);
+        if (ahead > 0) {
+            const uint64_t gap = uint64_t(ahead);
             stats_.lost.fetch_add(gap);
             if (now - lastLostLog_ > kSecondNs) {
                 lastLostLog_ = now;
                 logf(log, "[bridge] lost=%llu frames @seq=%llu\n", (unsigned long long)gap,
                      (unsigned long long)expectedSeq_);
             }
-        } else if (h.seq < expectedSeq_) {
-            late_.fetch_add(1);
+        } else if (ahead < 0) {
             if (lateSince_ == 0) lateSince_ = now;
-            if (now - lateSince_ < std::chrono::nanoseconds(kLateReanchor).count()) return;
+            if (now - lateSince_ < std::chrono::nanoseconds(kLateReanchor).count()) {
+                late_.fetch_add(1);
+                return;
+            }
             // Nothing but late packets for a second: the expectation is wrong, not the stream.
             logf(log, "[bridge] 连续约 1 秒只收到迟到包 ⇒ 序号重新对齐: seq=%llu (原期望 %llu)\n",
                  (unsigned long long)h.seq, (unsigned long long)expectedSeq_);
@@ -375,18 +409,22 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
     }
     lateSince_ = 0;
     haveSeq_ = true;
-    expectedSeq_ = h.seq + frames < h.seq ? UINT64_MAX : h.seq + frames;
+    expectedSeq_ = h.seq + frames;
     stats_.in.fetch_add(frames);
     if (!firstPacketLogged_) {
         firstPacketLogged_ = true;
         logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.load(), (unsigned long long)h.seq,
              unsigned(h.length), (unsigned long long)frames, frameBytes);
     }
-    const double byteRate = bytesPerSecond(format_);
-    stats_.drop.fetch_add(jitter_.push(payload, h.length, JitterBuffer::boundBytes(format_, bufferMs_)));
-    if (byteRate > 0.0) stats_.levelMs.store(jitter_.levelMs(byteRate));
+    if (const uint64_t drops = jitter_.push(payload, h.length, boundBytes_)) stats_.drop.fetch_add(drops);
+    if (drainRate_ > 0.0) stats_.levelMs.store(jitter_.levelMs(drainRate_));
     lk.unlock();
     wake_.notify_one();
+}
+
+void Receiver::setDrainRateLocked() {
+    drainRate_ = drainBytesPerSecond(format_, *sink_);
+    boundBytes_ = JitterBuffer::boundBytes(drainRate_, bufferMs_);
 }
 
 void Receiver::handleClose(const PacketHeader& h) {
@@ -413,6 +451,7 @@ void Receiver::handleMeta(const PacketHeader& h, const uint8_t* payload) {
 }
 
 void Receiver::playbackLoop() {
+    nameThisThread("rx-playback");
     Sink* sink;
     StreamFormat f;
     {

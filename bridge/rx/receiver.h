@@ -97,6 +97,9 @@ private:
     void joinPlayback(std::unique_lock<std::mutex>& lk);
     std::unique_ptr<Sink> makeSinkForDevice() const;
     void setSender(const net::Address& from);
+    void sendReplyTo(const std::string& text, const net::Address& to);
+    // The jitter buffer's byte rate and bound for the current format and sink.
+    void setDrainRateLocked();
     int64_t nowNs() const { return (now_ ? now_() : Clock::now()).time_since_epoch().count(); }
     bool canSend() const { return replies_ != nullptr || socket_.isOpen(); }
 
@@ -119,6 +122,8 @@ private:
     StreamMeta meta_;
     std::condition_variable wake_;
     JitterBuffer jitter_;
+    double drainRate_ = 0.0;   // source bytes per second that the sink takes
+    uint64_t boundBytes_ = 0;  // the jitter buffer's bound for that rate
     bool playbackStop_ = false;
     bool closed_ = false;
     int64_t lastLostLog_ = 0;
@@ -139,6 +144,7 @@ private:
     std::atomic<bool> hasSender_{false};
     std::string senderText_;
     std::atomic<bool> heartbeatRequested_{false};
+    std::atomic<bool> openPending_{false};  // an Open is being handled and not yet answered
 
     std::vector<uint8_t> dsdScratch_;
     DsdLevelControl dsdLevel_;

@@ -24,6 +24,8 @@ public:
     virtual size_t write(const uint8_t* data, size_t bytes) = 0;
     virtual const char* name() const = 0;
     virtual double rateRatio() const { return 1.0; }
+    // Frames per second the device plays, 0 when it plays at whatever pace the stream has (null sink).
+    virtual double deviceFrameRate() const { return 0.0; }
     virtual std::string describe() const { return std::string(); }
     virtual uint64_t xruns() const { return 0; }
     virtual bool xrunKnown() const { return false; }
@@ -60,6 +62,7 @@ public:
     size_t write(const uint8_t* data, size_t bytes) override;
     const char* name() const override { return "device"; }
     double rateRatio() const override { return rateRatio_; }
+    double deviceFrameRate() const override { return double(actRate_); }
     std::string describe() const override;
     uint64_t xruns() const override;
     bool xrunKnown() const override;

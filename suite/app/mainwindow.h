@@ -9,6 +9,7 @@
 #include "app/advanced_widgets.h"
 #include "app/engine_api.h"
 #include "app/session_event_box.h"
+#include "queue/batch_run.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -47,6 +48,9 @@ class QTabWidget;
 class QTimer;
 struct EqBandRow;
 enum class ApplyStep;
+
+// A queue row's state, shown as the mark before its label (none while waiting).
+enum class QueueRowState { Failed = -1, Waiting = 0, Converting = 1, Done = 2 };
 
 class MainWindow : public QMainWindow {
     // No meta-object of its own: texts are looked up in the context "MainWindow" all the same.
@@ -99,8 +103,8 @@ public:
     void addInputFiles(const QStringList& paths);
     void clearInputs();
     void removeSelectedInputs();
-    QString queueItemLabel(const QString& entry, int state) const;
-    void setQueueItemState(int row, int state);
+    QString queueItemLabel(const QString& entry, QueueRowState state) const;
+    void setQueueItemState(int row, QueueRowState state);
     void chooseInputFiles();
     void chooseInputFolder();
     ConversionOptions collectOptions();
@@ -165,40 +169,11 @@ public:
 
     // Queue and run state.
     QStringList inputFiles;              // one entry per queue row, in row order
-    QSet<QString> inputKeys;             // the case-folded entries: the duplicate test
+    QSet<QString> inputKeys;             // inputPathKey of every entry: the duplicate test
     QHash<QString, QString> trackPresets;  // entry -> preset file of that entry
     bool converting = false;
-    bool stopRequested = false;
-    bool startFailed = false;
-    bool batchMode = false;
-    int totalCount = 0;
-    int nextIndex = 0;
-    int okCount = 0;
-    int failedCount = 0;
-    QString outputText;
-    QString batchOutputDir;
-    QString jobOutputPath;
-    bool autoClose = false;
-    QByteArray stdoutCarry;
-    QByteArray stderrCarry;
-    // Outputs already given to jobs of this batch, by outputPathKey: no job overwrites another's.
-    QSet<QString> batchOutputKeys;
-    // The running job's output file as it was before the job started, so that a stop deletes
-    // only what the job itself wrote.
-    struct OutputFileState {
-        bool existed = false;
-        qint64 size = 0;
-        qint64 modifiedMs = 0;
-    };
-    OutputFileState jobOutputBefore;
-    // Lines taken from the box but not handled yet: a drain stops after a time budget so that a
-    // chatty engine never stalls the window, and the job's end waits for its last line.
-    QList<SessionEvent<QString>> conversionBacklog;
-    bool conversionEndPending = false;
-    int pendingExitCode = 0;
-    bool pendingCrashed = false;
-    bool drainQueued = false;
-    bool autoCloseScheduled = false;
+    // The running batch: its counters, its outputs, the running job and the drain's backlog.
+    BatchRun batch;
 
     // Player and recorder state.
     QByteArray playerLineCarry;
@@ -478,8 +453,15 @@ private:
     // The table rows of one step of applyOptions (queue/mainwindow_binding.cpp).
     void applyOptionRows(const ConversionOptions& options, ApplyStep step);
 
-    // Runner internals (queue/mainwindow_runner.cpp).
+    // Runner internals (queue/mainwindow_runner.cpp): the steps of runNext, in their order, and
+    // the report of a job's end.
+    ConversionOptions jobOptionsFor(const QString& entry, int trackIndex);
+    ConversionOptions applyTrackPreset(const QString& entry);
+    bool placeJobOutput(const QString& entry, ConversionOptions& job);
+    QString jobProgram(const QList<QString>& args);
+    void startJobSession(const QString& program, const QList<QString>& args);
     void failEntryAndGoOn(const QString& errorLine);
+    void reportJobEnd(JobResult result, int exitCode, const QString& path);
     void reportStoppedJob(const QString& path, bool forced);
     void scheduleAutoClose();
 };

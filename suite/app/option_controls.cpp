@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <cstring>
-
 namespace {
 
 using CO = ConversionOptions;
@@ -51,6 +49,7 @@ constexpr bool noPreset = false;
 
 const std::vector<OptionControl>& optionControls()
 {
+    // clang-format off
     static const std::vector<OptionControl> rows = {
         // control                   kind            settings  record field                preset    applyOptions step
         {CONTROL(outEdit),           K::Line,        kept,    FIELD(output),              noPreset, S::None},
@@ -188,6 +187,7 @@ const std::vector<OptionControl>& optionControls()
         {NO_CONTROL,                 K::None,        notKept, FIELD(eq_bands),            preset,   S::None},
         {NO_CONTROL,                 K::None,        notKept, FIELD(advanced),            preset,   S::None},
     };
+    // clang-format on
     return rows;
 }
 
@@ -195,14 +195,6 @@ const std::vector<OptionControl>& optionControls()
 #undef NO_CONTROL
 #undef FIELD
 #undef NO_FIELD
-
-const OptionControl* optionControl(const char* name)
-{
-    for (const OptionControl& row : optionControls())
-        if (row.name && std::strcmp(row.name, name) == 0)
-            return &row;
-    return nullptr;
-}
 
 const OptionControl* optionField(const std::string& fieldName)
 {

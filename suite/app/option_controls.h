@@ -81,6 +81,5 @@ struct OptionControl {
 // then the record fields that only presets carry.
 const std::vector<OptionControl>& optionControls();
 
-// The row of a control or field name; null when there is none.
-const OptionControl* optionControl(const char* name);
+// The row of a record field; null when no row carries it.
 const OptionControl* optionField(const std::string& fieldName);

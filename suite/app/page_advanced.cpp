@@ -16,7 +16,7 @@ QWidget* MainWindow::buildAdvancedPage()
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     const auto table = advancedOptionTable();
-    for (int category = 0; category < 5; ++category) {
+    for (int category = 0; category < AdvancedOption::kCategoryCount; ++category) {
         // Engine option words and their group titles stay as they are in every language. A
         // title's '&' would mark a shortcut ("Stereo & EQ" showed an underlined blank).
         QString title = QString::fromLatin1(advancedCategoryName(category));
@@ -35,7 +35,7 @@ QWidget* MainWindow::buildAdvancedPage()
             check->setToolTip(tip);
             h->addWidget(check);
             QLineEdit* edit = nullptr;
-            if (option.kind != 0) {
+            if (option.kind != AdvancedOption::Switch) {
                 edit = new QLineEdit(QString::fromLatin1(option.defaultText));
                 edit->setMaximumWidth(140);
                 edit->setToolTip(tip);

@@ -9,11 +9,8 @@ void MainWindow::drainPlayerEvents()
     auto taken = playerEvents.takeAll();
     for (const auto& event : taken.events) {
         playerLineCarry.append(event.text);
-        qsizetype at;
-        while ((at = playerLineCarry.indexOf('\n')) >= 0) {
-            QString line = QString::fromUtf8(playerLineCarry.left(at));
-            playerLineCarry.remove(0, at + 1);
-            line.remove(QLatin1Char('\r'));
+        for (const QString& raw : takeEngineLines(playerLineCarry)) {
+            const QString line = stripCarriageReturns(raw);
             if (!line.isEmpty())
                 appendLog(line, event.isStderr);
         }

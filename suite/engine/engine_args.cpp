@@ -109,10 +109,10 @@ void appendAdvancedOptions(std::vector<std::string>& args, const ConversionOptio
             continue;
         const std::string& value = it->second;
         switch (row.kind) {
-        case 4:
+        case AdvancedOption::BandList:
             appendBandListOption(args, row.flag, value);
             break;
-        case 0:
+        case AdvancedOption::Switch:
             args.emplace_back(row.flag);
             break;
         default: {

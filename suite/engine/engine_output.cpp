@@ -5,17 +5,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-QList<QString> takeEngineLines(QByteArray& carry)
+QList<QString> takeEngineLines(QByteArray& carry, LineFeed lineFeed)
 {
+    const qsizetype keep = lineFeed == LineFeed::Keep ? 1 : 0;
     QList<QString> lines;
     qsizetype from = 0;
     for (qsizetype nl = carry.indexOf('\n'); nl >= 0; nl = carry.indexOf('\n', from)) {
-        lines << QString::fromUtf8(carry.constData() + from, nl - from);
+        lines << QString::fromUtf8(carry.constData() + from, nl - from + keep);
         from = nl + 1;
     }
     carry.remove(0, from);
     return lines;
+}
+
+QString takeLastEngineLine(QByteArray& carry)
+{
+    if (carry.isEmpty())
+        return QString();
+    return QString::fromUtf8(std::exchange(carry, QByteArray()));
 }
 
 QString stripCarriageReturns(const QString& line)

@@ -1,4 +1,5 @@
 #include "engine/engine_session.h"
+#include "engine/engine_output.h"
 
 #include <QProcessEnvironment>
 
@@ -164,29 +165,22 @@ void EngineProcSession::readChannel(int channel)
 void EngineProcSession::deliver(QByteArray& buffer, const QByteArray& bytes, bool isStderr)
 {
     buffer.append(bytes);
-    qsizetype from = 0;
-    QList<QString> lines;
-    for (qsizetype nl = buffer.indexOf('\n'); nl >= 0; nl = buffer.indexOf('\n', from)) {
-        lines << QString::fromUtf8(buffer.constData() + from, nl + 1 - from);
-        from = nl + 1;
-    }
-    buffer.remove(0, from);
-    for (const QString& line : lines)
+    // Taken out whole before any is handed on: a handler may poll this session again.
+    for (const QString& line : takeEngineLines(buffer, LineFeed::Keep))
         onLine(line, isStderr);
 }
 
 // A last line without a line feed still belongs to the run; it is handed on before the end.
 void EngineProcSession::flushCarry()
 {
-    if (!onLine) {
-        stdoutBuffer.clear();
-        stderrBuffer.clear();
+    const QString lastOut = takeLastEngineLine(stdoutBuffer);
+    const QString lastErr = takeLastEngineLine(stderrBuffer);
+    if (!onLine)
         return;
-    }
-    if (!stdoutBuffer.isEmpty())
-        onLine(QString::fromUtf8(std::exchange(stdoutBuffer, {})), false);
-    if (!stderrBuffer.isEmpty())
-        onLine(QString::fromUtf8(std::exchange(stderrBuffer, {})), true);
+    if (!lastOut.isEmpty())
+        onLine(lastOut, false);
+    if (!lastErr.isEmpty())
+        onLine(lastErr, true);
 }
 
 void EngineProcSession::reportEnd(int exitCode, bool crashed)

@@ -14,6 +14,15 @@
 
 class QObject;
 
+// A job that ended on a stop request: the engine returns -61, which a child program's exit status
+// carries as its low eight bits, 195.
+inline constexpr int kEngineStoppedCode = -61;
+inline constexpr int kEngineStoppedStatus = kEngineStoppedCode & 0xff;
+inline constexpr bool isEngineStopCode(int exitCode)
+{
+    return exitCode == kEngineStoppedCode || exitCode == kEngineStoppedStatus;
+}
+
 class EngineSession {
 public:
     // A line with its line feed, and whether it came from standard error.

@@ -382,8 +382,8 @@ extern "C" int inprocCtlPop(void* queue, char* buffer, int length)
 
 // ---- runner ----
 
-InProcRunner::InProcRunner(EntryFn entry_, bool useControlQueue_)
-    : entry(entry_), useControlQueue(useControlQueue_)
+InProcRunner::InProcRunner(EntryFn entry, bool useControlQueue)
+    : entry(entry), useControlQueue(useControlQueue)
 {
     if (useControlQueue)
         controlQueue = std::make_shared<InprocCtlQueue>();
@@ -434,7 +434,7 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     ws->rc = -1;
     ws->running = true;
     if (!claimRedirection(this, ws)) {
-        lastError_ = "standard streams are in use by another in-process run";
+        lastErrorText = "standard streams are in use by another in-process run";
         return -2;
     }
     // Engines read QARN_INPROC; set it here, on the caller's thread, and only when it changes.
@@ -471,7 +471,7 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
         controlQueue = std::make_shared<InprocCtlQueue>();
     controlQueue->open();
     if (useControlQueue) {
-        queueHandle_ = publishCtlQueue(controlQueue);
+        publishedQueue = publishCtlQueue(controlQueue);
         queuePublished = true;
     }
 
@@ -504,7 +504,7 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     }
     try {
         workerThread = std::thread(workerMain, workerState, readerState, std::move(argv), entry,
-                                   useControlQueue ? queueHandle_ : std::uintptr_t{0});
+                                   useControlQueue ? publishedQueue : std::uintptr_t{0});
     } catch (const std::system_error&) {
         {
             std::lock_guard<std::mutex> lock(ws->mutex);
@@ -525,11 +525,11 @@ bool InProcRunner::sendControl(const std::string& line)
     if (controlQueue->tryPush(line))
         return true;
     if (line != "stop") {
-        lastError_ = "control queue closed (session already torn down)";
+        lastErrorText = "control queue closed (session already torn down)";
         return false;
     }
     controlQueue->forcePush(line);
-    lastError_ = "control queue closed -> stop forced through";
+    lastErrorText = "control queue closed -> stop forced through";
     return true;
 }
 
@@ -600,7 +600,7 @@ void InProcRunner::closeAndJoin()
             readerThread.detach();
     }
     if (queuePublished) {
-        withdrawCtlQueue(queueHandle_);
+        withdrawCtlQueue(publishedQueue);
         queuePublished = false;
     }
     if (controlQueue) {

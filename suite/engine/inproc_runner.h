@@ -105,10 +105,10 @@ public:
     int stop(int timeoutMs);
 
     bool isRunning() const;
-    const std::string& lastError() const { return lastError_; }
+    const std::string& lastError() const { return lastErrorText; }
     std::shared_ptr<InprocCtlQueue> queue() const { return controlQueue; }
     // The number the current (or last) run's engine was given for the queue; 0 before the first run.
-    std::uintptr_t queueHandle() const { return queueHandle_; }
+    std::uintptr_t queueHandle() const { return publishedQueue; }
 
     // True while some runner of this process has descriptors 1 and 2 redirected, or its engine
     // still runs: a second in-process run would corrupt both.
@@ -126,9 +126,9 @@ private:
     EntryFn entry;
     bool useControlQueue;
     std::shared_ptr<InprocCtlQueue> controlQueue;
-    std::uintptr_t queueHandle_ = 0;
+    std::uintptr_t publishedQueue = 0;
     bool queuePublished = false;
-    std::string lastError_;
+    std::string lastErrorText;
     std::shared_ptr<WorkerState> workerState;
     std::thread workerThread;
     std::thread readerThread;

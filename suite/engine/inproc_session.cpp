@@ -1,4 +1,5 @@
 #include "engine/inproc_session.h"
+#include "engine/engine_output.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -114,11 +115,11 @@ void EngineInProcSession::deliver(const std::string& text)
 {
     if (!onLine)
         return;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t nl = text.find('\n', from);
-        const std::size_t end = nl == std::string::npos ? text.size() : nl + 1;
-        onLine(QString::fromUtf8(text.data() + from, static_cast<qsizetype>(end - from)), false);
-        from = end;
-    }
+    // The runner hands over whole lines, except for a run's last piece, which goes on unchanged.
+    QByteArray carry(text.data(), static_cast<qsizetype>(text.size()));
+    for (const QString& line : takeEngineLines(carry, LineFeed::Keep))
+        onLine(line, false);
+    const QString last = takeLastEngineLine(carry);
+    if (!last.isEmpty())
+        onLine(last, false);
 }

@@ -17,7 +17,7 @@ void MainWindow::handleConversionLine(const QString& rawLine, bool isStderr)
     if (line.isEmpty())
         return;
     if (const auto fraction = progressFraction(line, isStderr)) {
-        progressBar->setValue(progressBarValue(nextIndex, *fraction));
+        progressBar->setValue(progressBarValue(batch.nextIndex, *fraction));
         return;
     }
     appendLog(line, isStderr);
@@ -25,7 +25,7 @@ void MainWindow::handleConversionLine(const QString& rawLine, bool isStderr)
 
 int MainWindow::progressBarValue(int filesDone, double fraction) const
 {
-    return ::progressBarValue(batchMode, filesDone, totalCount, fraction);
+    return ::progressBarValue(batch.batchMode, filesDone, batch.totalCount, fraction);
 }
 
 void MainWindow::onRecorderOutput(const QByteArray& bytes, bool isStderr)

@@ -127,42 +127,42 @@ class ColumnWorker {
 public:
     ColumnWorker(const QList<float>& samples, const std::vector<double>& window,
                  const std::array<RowBins, kSpectroRows>& rows)
-        : samples_(samples), window_(window), rows_(rows), re_(kSpectroFftSize), im_(kSpectroFftSize)
+        : samples(samples), window(window), rows(rows), reParts(kSpectroFftSize), imParts(kSpectroFftSize)
     {
     }
 
     double run(int column, double* rowMeans)
     {
         const qsizetype first = qsizetype(column) * kSpectroHop;
-        const qsizetype count = samples_.size();
-        double* re = re_.data();
-        double* im = im_.data();
+        const qsizetype count = samples.size();
+        double* re = reParts.data();
+        double* im = imParts.data();
         for (int j = 0; j < kSpectroFftSize; ++j) {
             const qsizetype s = first + j;
-            re[j] = window_[j] * (s < count ? double(samples_[s]) : 0.0);
+            re[j] = window[j] * (s < count ? double(samples[s]) : 0.0);
             im[j] = 0.0;
         }
-        fft(re_, im_);
+        fft(reParts, imParts);
         double peak = 0;
         for (int j = 0; j < kSpectroBins; ++j) {
-            magnitudes_[j] = std::sqrt(re[j] * re[j] + im[j] * im[j]);
-            peak = std::max(peak, magnitudes_[j]);
+            magnitudes[j] = std::sqrt(re[j] * re[j] + im[j] * im[j]);
+            peak = std::max(peak, magnitudes[j]);
         }
         for (int r = 0; r < kSpectroRows; ++r) {
             double sum = 0;
-            for (int j = rows_[r].lo; j <= rows_[r].hi; ++j)
-                sum += magnitudes_[j];
-            rowMeans[r] = sum / double(rows_[r].hi - rows_[r].lo + 1);
+            for (int j = rows[r].lo; j <= rows[r].hi; ++j)
+                sum += magnitudes[j];
+            rowMeans[r] = sum / double(rows[r].hi - rows[r].lo + 1);
         }
         return peak;
     }
 
 private:
-    const QList<float>& samples_;
-    const std::vector<double>& window_;
-    const std::array<RowBins, kSpectroRows>& rows_;
-    QList<double> re_, im_;
-    std::array<double, kSpectroBins> magnitudes_{};
+    const QList<float>& samples;
+    const std::vector<double>& window;
+    const std::array<RowBins, kSpectroRows>& rows;
+    QList<double> reParts, imParts;
+    std::array<double, kSpectroBins> magnitudes{};
 };
 
 // Runs body(t, first, last) for t = 0 .. threads - 1 over [0, columns) cut into contiguous ranges.

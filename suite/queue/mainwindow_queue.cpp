@@ -22,7 +22,7 @@ void MainWindow::addInputFiles(const QStringList& paths)
     for (const QString& path : paths) {
         const QFileInfo info(path);
         const QString absolute = info.absoluteFilePath();
-        const QString key = absolute.toCaseFolded();
+        const QString key = inputPathKey(absolute);
         if (inputKeys.contains(key)) {
             ++duplicates;
             continue;
@@ -31,7 +31,7 @@ void MainWindow::addInputFiles(const QStringList& paths)
             continue;
         inputKeys.insert(key);
         inputFiles.append(absolute);
-        fileList->addItem(queueItemLabel(absolute, 0));
+        fileList->addItem(queueItemLabel(absolute, QueueRowState::Waiting));
         ++added;
     }
     updateFileCount();
@@ -64,7 +64,7 @@ void MainWindow::removeSelectedInputs()
         if (row < 0 || row >= inputFiles.size())
             continue;
         const QString entry = inputFiles.at(row);
-        inputKeys.remove(entry.toCaseFolded());
+        inputKeys.remove(inputPathKey(entry));
         trackPresets.remove(entry);
         inputFiles.removeAt(row);
         delete fileList->takeItem(row);
@@ -72,13 +72,13 @@ void MainWindow::removeSelectedInputs()
     updateFileCount();
 }
 
-QString MainWindow::queueItemLabel(const QString& entry, int state) const
+QString MainWindow::queueItemLabel(const QString& entry, QueueRowState state) const
 {
     QString mark;
     switch (state) {
-    case -1: mark = QStringLiteral("✗ "); break;
-    case 1: mark = QStringLiteral("▸ "); break;
-    case 2: mark = QStringLiteral("✓ "); break;
+    case QueueRowState::Failed: mark = QStringLiteral("✗ "); break;
+    case QueueRowState::Converting: mark = QStringLiteral("▸ "); break;
+    case QueueRowState::Done: mark = QStringLiteral("✓ "); break;
     default: break;
     }
 
@@ -112,7 +112,7 @@ QString MainWindow::queueItemLabel(const QString& entry, int state) const
     return mark + label + note;
 }
 
-void MainWindow::setQueueItemState(int row, int state)
+void MainWindow::setQueueItemState(int row, QueueRowState state)
 {
     if (row < 0 || row >= inputFiles.size())
         return;

@@ -24,10 +24,10 @@ namespace {
 // How long one drain may handle lines before it lets the window breathe.
 constexpr qint64 kDrainBudgetMs = 6;
 
-MainWindow::OutputFileState fileState(const QString& path)
+BatchRun::OutputFileState fileState(const QString& path)
 {
     const QFileInfo info(path);
-    MainWindow::OutputFileState state;
+    BatchRun::OutputFileState state;
     state.existed = info.exists();
     if (state.existed) {
         state.size = info.size();
@@ -36,16 +36,26 @@ MainWindow::OutputFileState fileState(const QString& path)
     return state;
 }
 
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+QList<QString> engineArguments(const ConversionOptions& job)
+{
+    QList<QString> args;
+    for (const std::string& arg : buildEngineArgs(job))
+        args.append(QString::fromUtf8(arg.data(), qsizetype(arg.size())));
+    return args;
+}
+
 } // namespace
 
-QString MainWindow::autoOutputPath(const QString& entry) const { return batchOutputPath(outputText, entry); }
+QString MainWindow::autoOutputPath(const QString& entry) const { return batchOutputPath(batch.outputText, entry); }
 
 void MainWindow::failEntryAndGoOn(const QString& errorLine)
 {
     appendLog(errorLine, true);
-    setQueueItemState(nextIndex, -1);
-    ++failedCount;
-    ++nextIndex;
+    setQueueItemState(batch.nextIndex, QueueRowState::Failed);
+    ++batch.failedCount;
+    ++batch.nextIndex;
     QTimer::singleShot(0, this, [this] { runNext(); });
 }
 
@@ -53,114 +63,139 @@ void MainWindow::runNext()
 {
     if (!converting)
         return;
-    if (stopRequested) {
-        const int left = totalCount - nextIndex;
+    if (batch.stopRequested) {
+        const int left = batch.totalCount - batch.nextIndex;
         if (left >= 1) {
-            failedCount += left;
+            batch.failedCount += left;
             appendLog(tr("停止: 剩余 %1 个文件已跳过").arg(left));
         }
         showBatchSummary();
         return;
     }
-    if (nextIndex >= totalCount) {
+    if (batch.nextIndex >= batch.totalCount) {
         showBatchSummary();
         return;
     }
 
-    ConversionOptions job = currentOptions;
-    const QString entry = inputFiles.at(nextIndex);
+    const QString entry = inputFiles.at(batch.nextIndex);
+    ConversionOptions job = jobOptionsFor(entry, batch.nextIndex + 1);
+    if (!placeJobOutput(entry, job))
+        return;  // the entry has failed; the batch goes on
+    const QList<QString> args = engineArguments(job);
+    const QString program = jobProgram(args);
+    setQueueItemState(batch.nextIndex, QueueRowState::Converting);
+    startJobSession(program, args);
+}
 
+// The batch's options, or the entry's own preset over them, for the one entry.
+ConversionOptions MainWindow::jobOptionsFor(const QString& entry, int trackIndex)
+{
+    ConversionOptions job = applyTrackPreset(entry);
+    job.inputs = {utf8(entry)};
+    job.trackIndex = trackIndex;
+    return job;
+}
+
+// A preset problem never stops the job: it runs with the batch's options instead.
+ConversionOptions MainWindow::applyTrackPreset(const QString& entry)
+{
     const QString presetPath = trackPresets.value(entry);
-    if (!presetPath.isEmpty()) {
-        const PresetFileRead read = readPresetFile(presetPath);
-        QString reason;
-        switch (read.status) {
-        case PresetFileRead::Status::CannotOpen:
-            reason = tr("无法读取文件");
-            break;
-        case PresetFileRead::Status::NotJson:
-            reason = read.parseError;
-            break;
-        case PresetFileRead::Status::NotObject:
-            reason = tr("不是 JSON 对象");
-            break;
-        case PresetFileRead::Status::Ok: {
-            unsigned unknown = 0;
-            ConversionOptions preset = presetFromJson(read.object, &unknown, &currentOptions);
-            // A preset changes the encoding and processing only; the job's own fields stay.
-            currentOptions.copyJobFieldsTo(preset);
-            job = preset;
-            appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()));
-            if (unknown >= 1)
-                appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown));
-            break;
-        }
-        }
-        if (!reason.isEmpty())
-            appendLog(tr("✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (%2)").arg(presetPath, reason), true);
+    if (presetPath.isEmpty())
+        return currentOptions;
+    const PresetFileRead read = readPresetFile(presetPath);
+    QString reason;
+    switch (read.status) {
+    case PresetFileRead::Status::CannotOpen:
+        reason = tr("无法读取文件");
+        break;
+    case PresetFileRead::Status::NotJson:
+        reason = read.parseError;
+        break;
+    case PresetFileRead::Status::NotObject:
+        reason = tr("不是 JSON 对象");
+        break;
+    case PresetFileRead::Status::Ok: {
+        unsigned unknown = 0;
+        ConversionOptions preset = presetFromJson(read.object, &unknown, &currentOptions);
+        // A preset changes the encoding and processing only; the job's own fields stay.
+        currentOptions.copyJobFieldsTo(preset);
+        appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()));
+        if (unknown >= 1)
+            appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown));
+        return preset;
     }
+    }
+    appendLog(tr("✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (%2)").arg(presetPath, reason), true);
+    return currentOptions;
+}
 
-    job.inputs = {entry.toUtf8().toStdString()};
-    job.trackIndex = nextIndex + 1;
-
-    QString out = outputText;
-    if (batchMode) {
+// Where the job writes: named, kept apart from the batch's other outputs, its folder made. False
+// when the entry failed instead (reported, and the batch goes on).
+bool MainWindow::placeJobOutput(const QString& entry, ConversionOptions& job)
+{
+    QString out = batch.outputText;
+    if (batch.batchMode) {
         out = autoOutputPath(entry);
-        job.output = out.toUtf8().toStdString();
+        job.output = utf8(out);
     }
+    const bool ownFolder = batch.batchMode || !job.outputDir.empty();
     if (!job.outputDir.empty())
         out = QString::fromStdString(outputPathFor(job));
 
     // An output that is its own input would be read and overwritten at once.
     if (isSameFile(out, entry)) {
         failEntryAndGoOn(tr("✗ 输出文件就是输入文件本身, 不转换: %1").arg(out));
-        return;
+        return false;
     }
-    // Two entries whose names map to one output keep both results.
+    // Two entries whose names map to one output keep both results, and no output overwrites
+    // another entry's input.
     const QString wanted = out;
-    out = reserveBatchOutput(wanted, batchOutputKeys);
+    out = reserveBatchOutput(wanted, batch.batchOutputKeys, batch.batchInputKeys);
     if (out != wanted) {
         job.outputDir.clear();
-        job.output = out.toUtf8().toStdString();
+        job.output = utf8(out);
         if (isSameFile(out, entry)) {
             failEntryAndGoOn(tr("✗ 输出文件就是输入文件本身, 不转换: %1").arg(out));
-            return;
+            return false;
         }
     }
 
-    if (batchMode || !job.outputDir.empty() || out != wanted) {
+    if (ownFolder || out != wanted) {
         const QString folder = QFileInfo(out).absolutePath();
         if (!QDir().mkpath(folder)) {
             failEntryAndGoOn(tr("✗ 无法创建输出目录: %1").arg(out));
-            return;
+            return false;
         }
-        appendLog(QStringLiteral("━━━ [%1/%2] %3 → %4").arg(nextIndex + 1).arg(totalCount).arg(entry, out));
+        appendLog(QStringLiteral("━━━ [%1/%2] %3 → %4").arg(batch.nextIndex + 1).arg(batch.totalCount).arg(entry, out));
     } else {
         appendLog(tr("━━━ 转换 %1").arg(entry));
     }
-    if (out != wanted)
+    if (out != wanted && namesInputFile(wanted, batch.batchInputKeys))
+        appendLog(tr("输出会覆盖队列中的输入文件: %1, 改写到 %2").arg(wanted, out));
+    else if (out != wanted)
         appendLog(tr("输出重名: %1 已被本批次的另一个文件占用, 改写到 %2").arg(wanted, out));
-    jobOutputPath = out;
+    batch.jobOutputPath = out;
+    return true;
+}
 
-    QList<QString> args;
-    for (const std::string& arg : buildEngineArgs(job))
-        args.append(QString::fromUtf8(arg.data(), qsizetype(arg.size())));
+// The program that runs the job, logged with the arguments' display form.
+QString MainWindow::jobProgram(const QList<QString>& args)
+{
     QStringList quoted;
     for (const QString& arg : args)
         quoted.append(QLatin1Char('"') + arg + QLatin1Char('"'));
     const QString shown = quoted.join(QLatin1Char(' '));
-
-    QString program;
     if (useInProcEngine()) {
-        program = QCoreApplication::applicationFilePath();
         appendLog(tr("[DLL 进程内] 参数: %1").arg(QDir::toNativeSeparators(shown)));
-    } else {
-        program = enginePath;
-        appendLog(tr("执行: %1 %2").arg(enginePath, shown));
+        return QCoreApplication::applicationFilePath();
     }
+    appendLog(tr("执行: %1 %2").arg(enginePath, shown));
+    return enginePath;
+}
 
-    setQueueItemState(nextIndex, 1);
-
+// A new session for the job, its callbacks bound to the job's generation, and its start.
+void MainWindow::startJobSession(const QString& program, const QList<QString>& args)
+{
     const int generation = ++jobGeneration;
     conversionSession.reset();
     conversionSession = createEngineSession(this);
@@ -175,40 +210,38 @@ void MainWindow::runNext()
             return;
         conversionEvents.postEnd(exitCode, crashed);
     };
-    stdoutCarry.clear();
-    stderrCarry.clear();
-    startFailed = false;
+    batch.stdoutCarry.clear();
+    batch.stderrCarry.clear();
+    batch.startFailed = false;
+    batch.jobOutputBefore = fileState(batch.jobOutputPath);
 
-    // What was at the output path before, so that a stop removes only what this job wrote.
-    jobOutputBefore = fileState(out);
-
-    if (conversionSession->start(program, args) < 0) {
-        startFailed = true;
-        appendLog(tr("错误: 无法启动引擎 — %1").arg(conversionSession->errorText()), true);
-        setQueueItemState(nextIndex, -1);
-        ++failedCount;
-        QTimer::singleShot(0, this, [this] {
-            if (!startFailed)
-                return;
-            startFailed = false;
-            conversionSession.reset();
-            ++nextIndex;
-            runNext();
-        });
-    }
+    if (conversionSession->start(program, args) >= 0)
+        return;
+    batch.startFailed = true;
+    appendLog(tr("错误: 无法启动引擎 — %1").arg(conversionSession->errorText()), true);
+    setQueueItemState(batch.nextIndex, QueueRowState::Failed);
+    ++batch.failedCount;
+    QTimer::singleShot(0, this, [this] {
+        if (!batch.startFailed)
+            return;
+        batch.startFailed = false;
+        conversionSession.reset();
+        ++batch.nextIndex;
+        runNext();
+    });
 }
 
 void MainWindow::drainConversionEvents()
 {
     auto taken = conversionEvents.takeAll();
-    if (conversionBacklog.isEmpty())
-        conversionBacklog.swap(taken.events);
+    if (batch.conversionBacklog.isEmpty())
+        batch.conversionBacklog.swap(taken.events);
     else
-        conversionBacklog.append(std::move(taken.events));
+        batch.conversionBacklog.append(std::move(taken.events));
     if (taken.finished) {
-        conversionEndPending = true;
-        pendingExitCode = taken.exitCode;
-        pendingCrashed = taken.crashed;
+        batch.conversionEndPending = true;
+        batch.pendingExitCode = taken.exitCode;
+        batch.pendingCrashed = taken.crashed;
     }
 
     QElapsedTimer clock;
@@ -216,41 +249,42 @@ void MainWindow::drainConversionEvents()
     qsizetype handled = 0;
     {
         // The pane takes the lines of one drain in one edit.
-        LogBatch batch(*this);
-        while (handled < conversionBacklog.size()) {
+        LogBatch logBatch(*this);
+        while (handled < batch.conversionBacklog.size()) {
             // Checked every few lines: reading the clock costs more than a short line.
             if (handled % 32 == 0 && handled > 0 && clock.elapsed() >= kDrainBudgetMs)
                 break;
-            const SessionEvent<QString>& event = conversionBacklog.at(handled++);
-            QByteArray& carry = event.isStderr ? stderrCarry : stdoutCarry;
+            const SessionEvent<QString>& event = batch.conversionBacklog.at(handled++);
+            // Framed as bytes: a line may reach the box in pieces.
+            QByteArray& carry = event.isStderr ? batch.stderrCarry : batch.stdoutCarry;
             carry.append(event.text.toUtf8());
             onEngineOutput(carry, event.isStderr);
         }
     }
-    conversionBacklog.remove(0, handled);
+    batch.conversionBacklog.remove(0, handled);
     // The end waits for the job's last line, in the pane too.
-    if (!conversionBacklog.isEmpty() || (conversionEndPending && logPaneBehind())) {
+    if (!batch.conversionBacklog.isEmpty() || (batch.conversionEndPending && logPaneBehind())) {
         // The rest follows once the window has handled its own events: a timer, not a posted
         // call, which the same pass of the event loop would run at once.
-        if (!drainQueued) {
-            drainQueued = true;
+        if (!batch.drainQueued) {
+            batch.drainQueued = true;
             QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
-                drainQueued = false;
+                batch.drainQueued = false;
                 drainConversionEvents();
             });
         }
         return;
     }
-    if (conversionEndPending) {
-        conversionEndPending = false;
-        onConversionFinished(pendingExitCode, pendingCrashed);
+    if (batch.conversionEndPending) {
+        batch.conversionEndPending = false;
+        onConversionFinished(batch.pendingExitCode, batch.pendingCrashed);
     }
 }
 
 void MainWindow::reportStoppedJob(const QString& path, bool forced)
 {
     const QFileInfo now(path);
-    const OutputFileState& before = jobOutputBefore;
+    const BatchRun::OutputFileState& before = batch.jobOutputBefore;
     bool touched = true;
     if (!now.exists())
         touched = false;
@@ -273,60 +307,62 @@ void MainWindow::onConversionFinished(int exitCode, bool crashed)
 {
     if (!converting)
         return;
-    if (startFailed) {
-        startFailed = false;
+    if (batch.startFailed) {
+        batch.startFailed = false;
         conversionSession.reset();
         return;
     }
-    onEngineOutput(stdoutCarry, false);
-    onEngineOutput(stderrCarry, true);
+    onEngineOutput(batch.stdoutCarry, false);
+    onEngineOutput(batch.stderrCarry, true);
 
-    const bool stopped = stopRequested && !crashed && (exitCode == -61 || exitCode == 195);
-    const bool ok = !stopped && !crashed && exitCode == 0;
-    QString path = jobOutputPath;
+    QString path = batch.jobOutputPath;
     if (path.isEmpty())
-        path = batchMode ? autoOutputPath(inputFiles.value(nextIndex)) : outputText;
-
-    if (ok) {
-        progressBar->setValue(progressBarValue(nextIndex + 1, 1.0));
-        appendLog(tr("✓ %1 完成").arg(path));
-        setQueueItemState(nextIndex, 2);
-        ++okCount;
-    } else if (stopped) {
-        reportStoppedJob(path, false);
-        setQueueItemState(nextIndex, 0);
-        ++okCount;
-    } else if (crashed && stopRequested) {
-        // A killed child leaves its partial output just as a stopped engine does.
-        reportStoppedJob(path, true);
-        setQueueItemState(nextIndex, 0);
-        ++okCount;
-    } else if (!crashed) {
-        appendLog(tr("✗ 退出码: %1").arg(exitCode), true);
-        appendEngineLogTail();
-        setQueueItemState(nextIndex, -1);
-        ++failedCount;
-    } else {
-        appendLog(tr("✗ %1 异常退出 (崩溃/被终止)").arg(path), true);
-        appendEngineLogTail();
-        setQueueItemState(nextIndex, -1);
-        ++failedCount;
-    }
+        path = batch.batchMode ? autoOutputPath(inputFiles.value(batch.nextIndex)) : batch.outputText;
+    reportJobEnd(classifyJobEnd(batch.stopRequested, exitCode, crashed), exitCode, path);
 
     conversionSession.reset();
-    if (autoClose && nextIndex + 1 >= totalCount)
+    if (batch.autoClose && batch.nextIndex + 1 >= batch.totalCount)
         scheduleAutoClose();
     QTimer::singleShot(0, this, [this] {
-        ++nextIndex;
+        ++batch.nextIndex;
         runNext();
     });
 }
 
+// The job's line, its row and its counter.
+void MainWindow::reportJobEnd(JobResult result, int exitCode, const QString& path)
+{
+    switch (result) {
+    case JobResult::Done:
+        progressBar->setValue(progressBarValue(batch.nextIndex + 1, 1.0));
+        appendLog(tr("✓ %1 完成").arg(path));
+        setQueueItemState(batch.nextIndex, QueueRowState::Done);
+        ++batch.okCount;
+        return;
+    case JobResult::Stopped:
+    case JobResult::ForcedStop:
+        // A killed child leaves its partial output just as a stopped engine does.
+        reportStoppedJob(path, result == JobResult::ForcedStop);
+        setQueueItemState(batch.nextIndex, QueueRowState::Waiting);
+        ++batch.okCount;
+        return;
+    case JobResult::Failed:
+        appendLog(tr("✗ 退出码: %1").arg(exitCode), true);
+        break;
+    case JobResult::Crashed:
+        appendLog(tr("✗ %1 异常退出 (崩溃/被终止)").arg(path), true);
+        break;
+    }
+    appendEngineLogTail();
+    setQueueItemState(batch.nextIndex, QueueRowState::Failed);
+    ++batch.failedCount;
+}
+
 void MainWindow::scheduleAutoClose()
 {
-    if (autoCloseScheduled)
+    if (batch.autoCloseScheduled)
         return;
-    autoCloseScheduled = true;
+    batch.autoCloseScheduled = true;
     QTimer::singleShot(200, this, [this] {
         close();
         QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::quit(); });
@@ -337,28 +373,28 @@ void MainWindow::showBatchSummary()
 {
     converting = false;
     setRunning(false);
-    if (batchMode) {
-        if (failedCount > 0)
-            appendLog(tr("\n完成: %1 OK, %2 失败").arg(okCount).arg(failedCount));
+    if (batch.batchMode) {
+        if (batch.failedCount > 0)
+            appendLog(tr("\n完成: %1 OK, %2 失败").arg(batch.okCount).arg(batch.failedCount));
         else
-            appendLog(tr("\n全部完成: %1 OK").arg(okCount));
+            appendLog(tr("\n全部完成: %1 OK").arg(batch.okCount));
     }
-    if (stopRequested)
+    if (batch.stopRequested)
         appendLog(tr("转换已停止"));
     // An unattended batch ends also when its last entries failed before any session started.
-    if (autoClose)
+    if (batch.autoClose)
         scheduleAutoClose();
-    if (okCount <= 0) {
+    if (batch.okCount <= 0) {
         progressBar->setValue(0);
         return;
     }
     progressBar->setValue(progressBar->maximum());
-    const QString text = failedCount <= 0 ? tr("转换 %1 个文件").arg(okCount)
-                                          : tr("转换 %1 个文件, %2 个失败").arg(okCount).arg(failedCount);
+    const QString text = batch.failedCount <= 0 ? tr("转换 %1 个文件").arg(batch.okCount)
+                                          : tr("转换 %1 个文件, %2 个失败").arg(batch.okCount).arg(batch.failedCount);
     const int answer = dialogs().choice(QMessageBox::Information, this, tr("转换完成"), text,
                                         {tr("打开输出目录"), tr("关闭")}, 0);
     if (answer != 0)
         return;
-    const QString folder = !batchOutputDir.isEmpty() ? batchOutputDir : QFileInfo(outputText).absolutePath();
+    const QString folder = !batch.batchOutputDir.isEmpty() ? batch.batchOutputDir : QFileInfo(batch.outputText).absolutePath();
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }

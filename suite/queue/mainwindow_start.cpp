@@ -123,22 +123,13 @@ void MainWindow::startConversion()
     }
 
     currentOptions = collectOptions();
-    stopRequested = false;
-    startFailed = false;
-    okCount = 0;
-    failedCount = 0;
-    totalCount = int(inputFiles.size());
-    batchMode = totalCount > 1;
-    outputText = outFile;
-    batchOutputDir = outDir;
-    batchOutputKeys.clear();
-    nextIndex = 0;
+    batch.begin(inputFiles, outFile, outDir);
     converting = true;
     setRunning(true);
     logPane->clear();
     prepareSessionDirs();
     appendLog(tr("引擎日志: %1").arg(engineLogFile.isEmpty() ? tr("(交给引擎默认)") : engineLogFile));
-    appendLog(tr("待转换文件: %1 个").arg(totalCount));
+    appendLog(tr("待转换文件: %1 个").arg(batch.totalCount));
     if (!outDir.isEmpty()) {
         const QString templ = namePatternEdit->text().trimmed();
         appendLog(tr("输出目录: %1 (命名模板: %2, 格式: %3)")
@@ -155,7 +146,7 @@ void MainWindow::stopConversion()
         return;
     }
     appendLog(tr("正在停止转换进程…"));
-    stopRequested = true;
+    batch.stopRequested = true;
     if (!conversionSession || !conversionSession->isRunning())
         return;
     if (conversionSession->canKill()) {

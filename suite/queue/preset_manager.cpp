@@ -256,7 +256,7 @@ void MainWindow::showTrackPresetDialog()
     }
     for (int row = 0; row < inputFiles.size(); ++row)
         if (QListWidgetItem* item = fileList->item(row))
-            item->setText(queueItemLabel(inputFiles.at(row), 0));
+            item->setText(queueItemLabel(inputFiles.at(row), QueueRowState::Waiting));
     if (trackPresets.isEmpty())
         appendLog(tr("逐轨预设: 已全部改回「用当前参数」"));
     else

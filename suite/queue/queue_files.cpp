@@ -80,6 +80,15 @@ QString batchOutputPath(const QString& outputText, const QString& entry)
     return folder + QFileInfo(entry).completeBaseName() + ext;
 }
 
+QString inputPathKey(const QString& entry)
+{
+#ifdef _WIN32
+    return entry.toCaseFolded();
+#else
+    return entry;
+#endif
+}
+
 QString outputPathKey(const QString& path)
 {
     QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -94,10 +103,32 @@ QString numberedOutputPath(const QString& path, int n)
     return outputTextWithoutExtension(path) + QStringLiteral(" (%1)").arg(n) + outputTextExtension(path);
 }
 
-QString reserveBatchOutput(const QString& path, QSet<QString>& used)
+QSet<QString> inputFileKeys(const QStringList& entries)
+{
+    QSet<QString> keys;
+    for (const QString& entry : entries) {
+        keys.insert(outputPathKey(entry));
+        const QString target = QFileInfo(entry).canonicalFilePath();
+        if (!target.isEmpty())
+            keys.insert(outputPathKey(target));
+    }
+    return keys;
+}
+
+bool namesInputFile(const QString& path, const QSet<QString>& inputKeys)
+{
+    if (inputKeys.isEmpty())
+        return false;
+    if (inputKeys.contains(outputPathKey(path)))
+        return true;
+    const QString target = QFileInfo(path).canonicalFilePath();
+    return !target.isEmpty() && inputKeys.contains(outputPathKey(target));
+}
+
+QString reserveBatchOutput(const QString& path, QSet<QString>& used, const QSet<QString>& inputKeys)
 {
     QString candidate = path;
-    for (int n = 2; used.contains(outputPathKey(candidate)); ++n)
+    for (int n = 2; used.contains(outputPathKey(candidate)) || namesInputFile(candidate, inputKeys); ++n)
         candidate = numberedOutputPath(path, n);
     used.insert(outputPathKey(candidate));
     return candidate;

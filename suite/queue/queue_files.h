@@ -25,13 +25,21 @@ QString outputTextWithoutExtension(const QString& text);
 // entry's complete base name, and the text's extension or ".dsf".
 QString batchOutputPath(const QString& outputText, const QString& entry);
 
+// The key under which two queue entries (absolute paths, or disc URLs) are one entry: the entry,
+// case-folded only where the platform's file names ignore case.
+QString inputPathKey(const QString& entry);
 // The key under which two output paths name the same file (case-folded where the platform's file
 // names ignore case).
 QString outputPathKey(const QString& path);
 // `path` with " (n)" put before its extension.
 QString numberedOutputPath(const QString& path, int n);
-// `path` when its key is not in `used`, else the first " (2)", " (3)" ... variant whose key is not;
-// the key of the result is added to `used`.
-QString reserveBatchOutput(const QString& path, QSet<QString>& used);
+// The keys of a batch's input files: each entry's own path and, where the file exists, the path its
+// links lead to. No job's output may name one of them.
+QSet<QString> inputFileKeys(const QStringList& entries);
+// Whether `path` (or the file its links lead to) is one of the inputs behind `inputKeys`.
+bool namesInputFile(const QString& path, const QSet<QString>& inputKeys);
+// `path` when its key is not in `used` and it names none of the inputs, else the first " (2)",
+// " (3)" ... variant that does neither; the key of the result is added to `used`.
+QString reserveBatchOutput(const QString& path, QSet<QString>& used, const QSet<QString>& inputKeys = {});
 // Whether two paths name the same file (symbolic links resolved where the files exist).
 bool isSameFile(const QString& a, const QString& b);

@@ -33,8 +33,18 @@ wait_cli
 has cli.out "[bridge] 监听 UDP :7555, 汇聚=null, 抖动缓冲=80 ms"
 has cli.err "[bridge] 已广播发现: 端口 7555, DSD 能力=none0"
 
-# A port without digits reads as 0 (the kernel picks one).
-start_cli --port abc --seconds 1 --stats 0
+# A value that is no number (or a negative one) is an error: the reason and the usage on stderr, exit 2,
+# nothing started.
+for bad in abc -1; do
+  "$CLI" --port "$bad" --seconds 1 >e.out 2>e.err; rc=$?
+  expect_eq "$rc" 2 "--port $bad exit code"
+  expect_eq "$(cat e.err)" "FarlinkCli: --port 需要一个非负整数, 收到 \"$bad\"
+$usage" "--port $bad error text"
+  [ -s e.out ] && fail "--port $bad started something: $(cat e.out)"
+done
+
+# Port 0: the kernel picks one; leading blanks are read past.
+start_cli --port " 0" --seconds 1 --stats 0
 wait_cli
 has cli.out "[bridge] 监听 UDP :0, 汇聚=null"
 # Discovery announces the port the kernel picked, not 0.

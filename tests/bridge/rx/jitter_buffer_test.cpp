@@ -25,7 +25,10 @@ TEST(JitterBuffer, Bound) {
     StreamFormat huge = f;  // sender values that would overflow a plain conversion
     huge.rate = 0xFFFFFFFFu;
     huge.frameBytes = 0xFFFFFFFFu;
-    EXPECT_EQ(JitterBuffer::boundBytes(huge, 0xFFFFFFFFu), uint64_t(9.0e18));
+    EXPECT_EQ(JitterBuffer::boundBytes(huge, 0xFFFFFFFFu), JitterBuffer::kMaxBytes);
+    // A real stream with an absurd setting is capped as well.
+    EXPECT_EQ(JitterBuffer::boundBytes(f, 1000000), JitterBuffer::kMaxBytes);
+    EXPECT_EQ(JitterBuffer::boundBytes(288000.0, 100), 115200u);
 }
 
 TEST(JitterBuffer, DropsOldestAtTheBound) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 using namespace qarn_bridge_rx;
@@ -188,4 +191,58 @@ TEST(PlaybackPath, LevelThatNeverFillsIsCorrectedAfterASecond) {
     EXPECT_EQ(fx.stats.ppm.load(), 0.0);
     for (int i = 0; i < 3; ++i) path.play(pattern(1200, uint8_t(i)));
     EXPECT_EQ(fx.stats.ppm.load(), -50.0);
+}
+
+// A ratio beyond the resampler's limit leaves the chunk as it is: what is written is what is counted.
+TEST(PlaybackPath, UnresampledChunkCountsTheFramesWritten) {
+    Fixture fx;
+    fx.sink.ratio = 48000.0 / 4294967295.0;
+    StreamFormat f = format(16, 0);
+    f.rate = 4294967295u;
+    PlaybackPath path = fx.make(f);
+    const auto chunk = pattern(1200, 3);
+    path.play(chunk);
+    ASSERT_EQ(fx.sink.writes.size(), 1u);
+    EXPECT_EQ(fx.sink.writes[0], chunk);
+    EXPECT_EQ(fx.stats.out.load(), 300u);
+}
+
+// With the resample trace on, every run of output frames that did not pass unchanged is reported, with the
+// input frame that the unchanged output after it continues from: what lies outside the runs is bit-exact.
+TEST(PlaybackPath, ResampleTraceMarksEveryChangedRun) {
+    setenv("QARN_BRIDGE_RESAMPLE_TRACE", "1", 1);
+    Fixture fx;
+    const StreamFormat f = format(24, 0);
+    std::vector<uint8_t> sent;
+    {
+        PlaybackPath path = fx.make(f);
+        unsetenv("QARN_BRIDGE_RESAMPLE_TRACE");
+        auto play = [&](double level, int chunks) {
+            for (int i = 0; i < chunks; ++i) {
+                fx.stats.levelMs.store(level);
+                const auto chunk = pattern(1200, uint8_t(sent.size() / 1200));
+                path.play(chunk);
+                sent.insert(sent.end(), chunk.begin(), chunk.end());
+            }
+        };
+        play(60.0, 5);   // settled: passes unchanged
+        play(90.0, 10);  // a spike: corrected
+        play(60.0, 30);  // back in the band: unchanged again
+    }
+    std::vector<uint8_t> out;
+    for (const auto& w : fx.sink.writes) out.insert(out.end(), w.begin(), w.end());
+    std::vector<std::string> runs;
+    for (const auto& l : fx.lines)
+        if (l.find("重采样段") != std::string::npos) runs.push_back(l);
+    ASSERT_EQ(runs.size(), 1u);
+    unsigned long long from = 0, to = 0, input = 0;
+    ASSERT_EQ(std::sscanf(runs[0].c_str(), "[bridge] 重采样段: 输出帧 %llu..%llu, 其后的输出接输入帧 %llu", &from, &to,
+                          &input),
+              3);
+    EXPECT_EQ(from, 5u * 200);
+    EXPECT_GT(to, from);
+    // Before the run and after it, the output is the input itself.
+    EXPECT_TRUE(std::equal(out.begin(), out.begin() + long(from * 6), sent.begin()));
+    ASSERT_EQ(out.size() - to * 6, sent.size() - input * 6);
+    EXPECT_TRUE(std::equal(out.begin() + long(to * 6), out.end(), sent.begin() + long(input * 6)));
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace rxtest;
 
 namespace {
@@ -12,7 +14,9 @@ const StreamFormat k48k16 = pcmFormat(48000, 2, 16);
 }  // namespace
 
 TEST(ReceiverScenario, OpenReplyByteByByte) {
-    Scenario s({.description = "dev=null,src=48000Hz,sw=0,direct=0"});
+    Scenario::Options o;
+    o.sink.description = "dev=null,src=48000Hz,sw=0,direct=0";
+    Scenario s(o);
     Feed w = s.sender();
     w.open(0x01020304, k48k16);
     const auto sent = s.takeSent();
@@ -155,7 +159,9 @@ TEST(ReceiverScenario, OneStrayFarAheadSequenceDoesNotStallTheStream) {
         s.clock.advance(1ms);
     }
     EXPECT_EQ(s.logs.count("序号重新对齐"), 1u);
-    EXPECT_GE(s.rx.late(), 999u);
+    // The packet that re-aligns is taken in, not counted late: 1000 late in the second before it.
+    EXPECT_EQ(s.rx.late(), 1000u);
+    EXPECT_EQ(s.rx.stats().in.load(), 48u * (2 + 100));
     const uint64_t in = s.rx.stats().in.load();
     w.audio(4, seq, framesOf(48, k48k16));
     EXPECT_EQ(s.rx.stats().in.load(), in + 48);
@@ -172,7 +178,17 @@ TEST(ReceiverScenario, SessionBoundToTheAddressOfItsOpen) {
     stranger.meta(6, "title=spoof");
     stranger.close(6);
     EXPECT_EQ(s.rx.wrongSession(), 3u);
+    // Its Audio is told to open from where it is (a sender whose address changed), once a second; the
+    // session and the reply address stay with the owner.
+    auto toStranger = s.takeSent();
+    ASSERT_EQ(toStranger.size(), 1u);
+    EXPECT_EQ(toStranger[0].reply.text, "need-open");
+    EXPECT_EQ(toStranger[0].to, stranger.address().text());
+    stranger.audio(6, 100, framesOf(100, k48k16));
     EXPECT_TRUE(s.takeSent().empty());
+    s.clock.advance(1100ms);
+    stranger.audio(6, 200, framesOf(100, k48k16));
+    EXPECT_EQ(s.takeReplies(), std::vector<std::string>{"need-open"});
     EXPECT_EQ(s.rx.senderText(), ownerText);
     EXPECT_EQ(s.rx.metadata().title, "");
     EXPECT_EQ(s.rx.stats().in.load(), 0u);
@@ -185,17 +201,26 @@ TEST(ReceiverScenario, SessionBoundToTheAddressOfItsOpen) {
 }
 
 TEST(ReceiverScenario, ClosePlaysOutTheBuffer) {
-    Scenario s({.bufferMs = 200});
+    Scenario::Options o;
+    o.bufferMs = 200;
+    Scenario s(o);
     Feed w = s.sender();
     w.open(8, k48k16);
-    // 250 ms of audio in one burst (under the 800 ms bound), then Close.
+    // 250 ms of audio in one burst (under the 800 ms bound), then Close. The first payload is held in the
+    // sink until the burst is in: a level read on the way up could start the clock correction, and a
+    // corrected stream is not the input byte for byte.
+    s.played->hold();
     std::vector<uint8_t> sent;
     for (uint64_t q = 0; q < 12000; q += 300) {
         const auto f = framesOf(300, k48k16, uint8_t(q));
         w.audio(8, q, f);
         sent.insert(sent.end(), f.begin(), f.end());
+        if (q == 0) {
+            ASSERT_TRUE(s.played->waitHeld());
+        }
     }
     w.close(8);
+    s.played->release();
     ASSERT_TRUE(s.played->waitFor(sent.size()));
     EXPECT_EQ(s.played->bytes(), sent);
     EXPECT_EQ(s.rx.stats().in.load(), 12000u);
@@ -206,7 +231,9 @@ TEST(ReceiverScenario, ClosePlaysOutTheBuffer) {
 }
 
 TEST(ReceiverScenario, RefusedOpenAnswersFailAndHoldsTheFormatBack) {
-    Scenario s({.refuseOpen = true});
+    Scenario::Options o;
+    o.sink.refuseOpen = true;
+    Scenario s(o);
     Feed w = s.sender();
     w.open(1, k48k16);
     EXPECT_EQ(s.takeReplies(), std::vector<std::string>{"fail: 输出设备打不开"});
@@ -220,4 +247,167 @@ TEST(ReceiverScenario, RefusedOpenAnswersFailAndHoldsTheFormatBack) {
     w.open(3, k48k16);
     EXPECT_EQ(s.takeReplies(), std::vector<std::string>{"fail: 输出设备打不开"});
     EXPECT_EQ(s.sinksMade.load(), 2);
+}
+
+TEST(ReceiverScenario, SequenceGoesOnAcrossThe64BitWrap) {
+    Scenario s;
+    Feed w = s.sender();
+    w.open(5, k48k16);
+    uint64_t seq = ~uint64_t(0) - 95;  // two packets before the wrap
+    std::vector<uint8_t> sent;
+    for (int i = 0; i < 5; ++i) {
+        const auto f = framesOf(48, k48k16, uint8_t(i));
+        w.audio(5, seq, f);
+        sent.insert(sent.end(), f.begin(), f.end());
+        seq += 48;  // wraps to 0 after the second
+    }
+    EXPECT_EQ(s.rx.stats().in.load(), 5u * 48);
+    EXPECT_EQ(s.rx.stats().lost.load(), 0u);
+    EXPECT_EQ(s.rx.late(), 0u);
+    // Across the wrap a gap is still a gap, and an old packet still late.
+    w.audio(5, seq + 48, framesOf(48, k48k16));
+    w.audio(5, ~uint64_t(0) - 47, framesOf(48, k48k16));
+    EXPECT_EQ(s.rx.stats().lost.load(), 48u);
+    EXPECT_EQ(s.rx.late(), 1u);
+    ASSERT_TRUE(s.played->waitFor(sent.size() + 48 * 4));
+    EXPECT_TRUE(std::equal(sent.begin(), sent.end(), s.played->bytes().begin()));
+}
+
+TEST(ReceiverScenario, UnplayableOpensAreRefused) {
+    struct Case {
+        const char* what;
+        uint32_t rate;
+        uint8_t channels, bits, flags;
+        uint32_t frameBytes;
+    } cases[] = {
+        {"bits 0", 48000, 2, 0, 0, 0},
+        {"bits 255", 48000, 2, 255, 0, 510},
+        {"bits 20", 48000, 2, 20, 0, 6},
+        {"float 24", 48000, 2, 24, kFlagFloat, 6},
+        {"DoP 16", 176400, 2, 16, kFlagDsd, 4},
+        {"native DSD 12-bit words", 2822400, 2, 12, kFlagDsd | kFlagNative, 4},
+        {"frame size not channels x width", 48000, 2, 16, 0, 5},
+        {"frame size of another width", 48000, 2, 16, 0, 6},
+        {"channels 0 with a mono frame", 48000, 0, 16, 0, 2},
+        {"rate 0", 0, 2, 16, 0, 4},
+        {"rate 4294967295", 4294967295u, 2, 16, 0, 4},
+        {"rate 999", 999, 2, 16, 0, 4},
+        {"200 channels", 48000, 200, 16, 0, 400},
+        {"native frame larger than a packet", 2822400, 64, 32, kFlagDsd | kFlagNative, 2048},
+    };
+    Scenario s;
+    Feed w = s.sender();
+    uint32_t session = 100;
+    for (const auto& c : cases) {
+        StreamFormat f;
+        f.rate = c.rate;
+        f.channels = c.channels;
+        f.bits = c.bits;
+        f.flags = c.flags;
+        f.frameBytes = c.frameBytes;
+        w.open(++session, f);
+        const auto sent = s.takeSent();
+        ASSERT_EQ(sent.size(), 1u) << c.what;
+        EXPECT_EQ(sent[0].reply.text, "fail: 输出设备打不开") << c.what;
+        EXPECT_EQ(sent[0].reply.header.session, session) << c.what;
+        // Its Audio is not taken in: the session counts as closed.
+        s.clock.advance(1100ms);
+        w.audio(session, 0, std::vector<uint8_t>(std::clamp<size_t>(c.frameBytes, 4, kMaxPayload), 0));
+        EXPECT_EQ(s.takeReplies(), std::vector<std::string>{"need-open"}) << c.what;
+        EXPECT_EQ(s.rx.stats().in.load(), 0u) << c.what;
+    }
+    EXPECT_EQ(s.logs.count("[bridge] 拒绝 Open"), std::size(cases));
+    EXPECT_EQ(s.logs.count("[bridge] 拒绝 Open(会话 #102): 48000 Hz 2 ch 255-bit PCM —— 位深 255-bit 不可用(PCM 只收 16/24/32)\n"), 1u);
+    EXPECT_EQ(s.logs.count("帧长 5 B 与 2 ch × 16-bit 不符"), 1u);
+    EXPECT_EQ(s.sinksMade.load(), 0) << "no device is opened for an unplayable format";
+
+    // Playable ones, the stereo that channels 0 means among them, are accepted.
+    StreamFormat zero = pcmFormat(48000, 2, 16);
+    zero.channels = 0;
+    StreamFormat native = pcmFormat(2822400, 2, 32, kFlagDsd | kFlagNative);
+    for (const StreamFormat& f : {zero, pcmFormat(44100, 2, 24), pcmFormat(48000, 1, 32, kFlagFloat), native}) {
+        w.open(++session, f);
+        const auto replies = s.takeReplies();
+        ASSERT_EQ(replies.size(), 1u) << formatText(f);
+        EXPECT_EQ(replies[0], "ok dev=recording") << formatText(f);
+    }
+}
+
+TEST(ReceiverScenario, BufferBoundFollowsWhatTheSinkDrains) {
+    // The device plays 8000 frames a second of a stream that claims 768 kHz; the ratio is beyond the
+    // resampler, so the chunks go out unchanged and the stream drains at 8000 x 4 bytes a second.
+    Scenario::Options o;
+    o.sink.deviceRate = 8000;
+    o.sink.rateRatio = 8000.0 / 768000.0;
+    Scenario s(o);
+    Feed w = s.sender();
+    const StreamFormat f = pcmFormat(768000, 2, 16);
+    w.open(1, f);
+    s.played->hold();
+    w.audio(1, 0, framesOf(300, f));
+    ASSERT_TRUE(s.played->waitHeld());
+    // The bound: 32000 B/s x 300 ms = 9600 B, eight payloads; the flood beyond is dropped, oldest first.
+    uint64_t seq = 300;
+    for (int i = 0; i < 100; ++i, seq += 300) w.audio(1, seq, framesOf(300, f, uint8_t(i)));
+    EXPECT_EQ(s.rx.stats().drop.load(), 92u);
+    EXPECT_NEAR(s.rx.stats().levelMs.load(), 300.0, 1e-6);
+    s.played->release();
+    ASSERT_TRUE(s.played->waitFor(9 * 1200));
+    const auto played = s.played->bytes();
+    ASSERT_EQ(played.size(), 9u * 1200);
+    const auto newest = framesOf(300, f, uint8_t(99));
+    EXPECT_TRUE(std::equal(newest.begin(), newest.end(), played.end() - 1200));
+    // What was written is what is counted out: 9 x 300 frames, not scaled by the ratio.
+    ASSERT_TRUE(eventually([&] { return s.rx.stats().out.load() >= 2700; }));
+    EXPECT_EQ(s.rx.stats().out.load(), 2700u);
+}
+
+TEST(ReceiverScenario, StopDiscardsAFullBufferInsteadOfPlayingItOut) {
+    // The null sink plays in real time; eight seconds are buffered (bufferMs 2000 gives an 8 s bound).
+    Scenario::Options o;
+    o.bufferMs = 2000;
+    o.realSink = true;
+    Scenario s(o);
+    Feed w = s.sender();
+    const StreamFormat f = pcmFormat(48000, 2, 16);
+    w.open(1, f);
+    for (uint64_t seq = 0; seq < 8 * 48000; seq += 300) w.audio(1, seq, framesOf(300, f));
+    EXPECT_EQ(s.rx.stats().drop.load(), 0u);
+    const auto t0 = std::chrono::steady_clock::now();
+    s.rx.stop();
+    const auto took = std::chrono::steady_clock::now() - t0;
+    // Playing it out would take about eight seconds; the limit is generous for a loaded machine.
+    EXPECT_LT(took, 4s);
+    EXPECT_LT(s.rx.stats().out.load(), 4u * 48000);
+}
+
+TEST(ReceiverScenario, HeartbeatWaitsForTheAnswerToTheOpen) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool opening = false, mayOpen = false;
+    Scenario::Options o;
+    o.sink.onOpen = [&] {
+        std::unique_lock<std::mutex> lk(m);
+        opening = true;
+        cv.notify_all();
+        cv.wait(lk, [&] { return mayOpen; });
+    };
+    Scenario s(o);
+    Feed w = s.sender();
+    w.meta(0, "title=x");  // a known sender before the Open
+    std::thread sender([&] { w.open(1, k48k16); });
+    {
+        std::unique_lock<std::mutex> lk(m);
+        ASSERT_TRUE(cv.wait_for(lk, 10s, [&] { return opening; }));
+    }
+    // The device takes its time to open: the owner's heartbeat must not go out before the answer.
+    s.rx.sendReply("hb");
+    {
+        std::lock_guard<std::mutex> g(m);
+        mayOpen = true;
+        cv.notify_all();
+    }
+    sender.join();
+    s.rx.sendReply("hb");
+    EXPECT_EQ(s.takeReplies(), (std::vector<std::string>{"ok dev=recording", "hb"}));
 }

@@ -36,31 +36,69 @@ public:
         return cv_.wait_for(lk, limit, [&] { return bytes_.size() >= n; });
     }
 
+    // While held, a write waits before it takes anything: the device is stalled.
+    void hold() {
+        std::lock_guard<std::mutex> g(m_);
+        held_ = true;
+    }
+    void release() {
+        std::lock_guard<std::mutex> g(m_);
+        held_ = false;
+        cv_.notify_all();
+    }
+    void enterWrite() {
+        std::unique_lock<std::mutex> lk(m_);
+        ++waiting_;
+        cv_.notify_all();
+        cv_.wait(lk, [&] { return !held_; });
+        --waiting_;
+    }
+    // Waits until a write is held.
+    bool waitHeld(std::chrono::milliseconds limit = 10000ms) {
+        std::unique_lock<std::mutex> lk(m_);
+        return cv_.wait_for(lk, limit, [&] { return waiting_ > 0; });
+    }
+
 private:
     mutable std::mutex m_;
     std::condition_variable cv_;
     std::vector<uint8_t> bytes_;
     size_t writes_ = 0;
+    bool held_ = false;
+    int waiting_ = 0;
+};
+
+// How the scenario's sinks behave.
+struct SinkBehaviour {
+    bool refuseOpen = false;
+    std::string description = "dev=recording";
+    double deviceRate = 0.0;  // frames per second the "device" plays; 0 = the stream's pace
+    double rateRatio = 1.0;
+    std::function<void()> onOpen;  // runs inside open(), on the receive thread
 };
 
 // A sink that records what it is given, at once (no pacing), and can be told to refuse an Open.
 class RecordingSink : public Sink {
 public:
-    RecordingSink(std::shared_ptr<Played> played, bool refuse, std::string description)
-        : played_(std::move(played)), refuse_(refuse), description_(std::move(description)) {}
-    bool open(const StreamFormat&) override { return !refuse_; }
+    RecordingSink(std::shared_ptr<Played> played, SinkBehaviour b) : played_(std::move(played)), b_(std::move(b)) {}
+    bool open(const StreamFormat&) override {
+        if (b_.onOpen) b_.onOpen();
+        return !b_.refuseOpen;
+    }
     void close() override {}
     size_t write(const uint8_t* d, size_t n) override {
+        played_->enterWrite();
         played_->add(d, n);
         return n;
     }
     const char* name() const override { return "recording"; }
-    std::string describe() const override { return description_; }
+    std::string describe() const override { return b_.description; }
+    double rateRatio() const override { return b_.rateRatio; }
+    double deviceFrameRate() const override { return b_.deviceRate; }
 
 private:
     std::shared_ptr<Played> played_;
-    bool refuse_;
-    std::string description_;
+    SinkBehaviour b_;
 };
 
 // The time as the receiver sees it: moves only when the test says so.
@@ -91,24 +129,28 @@ class Scenario {
 public:
     struct Options {
         uint32_t bufferMs = 60;
-        bool refuseOpen = false;
-        std::string description = "dev=recording";
+        SinkBehaviour sink;
+        bool realSink = false;  // the device string's own sink ("null": paced in real time)
     };
 
     Scenario() : Scenario(Options{}) {}
     explicit Scenario(Options o) : rx(0, "null", o.bufferMs, true, 0, 0), options_(std::move(o)) {
         rx.log = logs.fn();
         rx.setClock([this] { return clock.now(); });
-        rx.setSinkFactory([this](const SinkOptions&) -> std::unique_ptr<Sink> {
-            ++sinksMade;
-            return std::make_unique<RecordingSink>(played, options_.refuseOpen, options_.description);
-        });
+        if (!options_.realSink)
+            rx.setSinkFactory([this](const SinkOptions&) -> std::unique_ptr<Sink> {
+                ++sinksMade;
+                return std::make_unique<RecordingSink>(played, options_.sink);
+            });
         rx.startDetached([this](const uint8_t* d, size_t n, const net::Address& to) {
             std::lock_guard<std::mutex> g(m_);
             if (auto r = parseReply(d, n)) sent_.push_back({to.text(), *r});
         });
     }
-    ~Scenario() { rx.stop(); }
+    ~Scenario() {
+        played->release();
+        rx.stop();
+    }
 
     // A sender at 127.0.0.<host>:<port>.
     Feed sender(uint8_t host = 1, uint16_t port = 50000) {

@@ -1,4 +1,5 @@
 // Device sinks against the output layer's virtual device: every open attempt is in its trace.
+#include "playback.h"
 #include "rx_test_util.h"
 #include "sink.h"
 
@@ -128,6 +129,35 @@ TEST(DeviceSink, RateFallbackGivesARatio) {
     EXPECT_EQ(v.logs.count("[bridge] 设备不支持 44100 Hz ⇒ 改用 48000 Hz 打开, 接收端做一次速率换算(44100 → 48000, 带宽按设备能力)\n"),
               1u);
     EXPECT_EQ(sink.describe(), "dev=48000Hz/16bit,src=44100Hz,bits=16->16,sw=1,direct=1");
+    EXPECT_EQ(sink.deviceFrameRate(), 48000.0);
+    // Resampled to the device rate, the stream drains at its own byte rate.
+    EXPECT_DOUBLE_EQ(drainBytesPerSecond(pcmFormat(44100, 2, 16), sink), 44100.0 * 4);
+}
+
+TEST(DeviceSink, DrainFollowsTheDeviceWhenTheRatioIsBeyondTheResampler) {
+    VirtualDevice v;
+    DeviceSink sink(v.name("rates=8000"), true, 0, 0, v.logs.fn());
+    const StreamFormat f = pcmFormat(768000, 2, 16);
+    ASSERT_TRUE(sink.open(f));
+    EXPECT_EQ(sink.deviceFrameRate(), 8000.0);
+    EXPECT_DOUBLE_EQ(drainBytesPerSecond(f, sink), 8000.0 * 4);
+    // The null sink keeps the stream's own pace.
+    NullSink null;
+    ASSERT_TRUE(null.open(f));
+    EXPECT_DOUBLE_EQ(drainBytesPerSecond(f, null), 768000.0 * 4);
+}
+
+TEST(DeviceSink, ChannelsZeroOpensStereo) {
+    VirtualDevice v;
+    DeviceSink sink(v.name(""), true, 0, 0, v.logs.fn());
+    StreamFormat f = pcmFormat(48000, 2, 16);
+    f.channels = 0;
+    ASSERT_TRUE(sink.open(f));
+    const std::vector<uint8_t> frames{1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(sink.write(frames.data(), frames.size()), 8u);
+    sink.close();
+    EXPECT_EQ(readFile(v.data), frames);
+    EXPECT_EQ(v.logs.count("声道数不一致"), 0u);
 }
 
 TEST(DeviceSink, DopMustKeepItsContainer) {

@@ -6,11 +6,16 @@
 #include "app/mainwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTimer>
 #include <QStringList>
 #include <QTextBlock>
@@ -107,6 +112,30 @@ inline QStringList textLines(const QString& text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// A value other than the widget's default, inside its range.
+inline void changeFromDefault(QWidget* widget, const char* name)
+{
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        check->setChecked(!check->isChecked());
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->isEditable())
+            combo->setEditText(QStringLiteral("设备 %1").arg(QLatin1String(name)));
+        else
+            combo->setCurrentIndex(combo->currentIndex() == combo->count() - 1 ? 0 : combo->count() - 1);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+        const int wanted = spin->minimum() + (spin->maximum() - spin->minimum()) / 3;
+        spin->setValue(wanted != spin->value() ? wanted : wanted + 1);
+    } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget)) {
+        // The dB unit is chosen before: a negative gain needs its range.
+        const double wanted = std::strcmp(name, "absSpin") == 0
+                                  ? -12.5
+                                  : spin->minimum() + (spin->maximum() - spin->minimum()) * 0.37;
+        spin->setValue(wanted != spin->value() ? wanted : wanted + spin->singleStep());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(QStringLiteral("/音乐/%1, 第二").arg(QLatin1String(name)));
+    }
 }
 
 inline QStringList paneLines(const MainWindow& window) { return textLines(window.logPane->toPlainText()); }

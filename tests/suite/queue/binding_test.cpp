@@ -1,10 +1,13 @@
 // Widgets <-> options record, the mastering presets, and the option-panel rules of the wiring.
 #include "queue_test_support.h"
 
+#include "app/option_controls.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,6 +188,37 @@ TEST_F(Binding, ApplySetsTheTabsAndLeavesWhatItCannotMatch)
     o.denoise_tier = 0;
     w.applyOptions(o);
     EXPECT_FALSE(w.keepHarmCheck->isEnabled());
+}
+
+// What one window collects, another applies and collects again: every preset field survives,
+// so no row of the option table is left out of applyOptions.
+TEST_F(Binding, ApplyOfACollectedRecordGivesItBackForEveryPresetField)
+{
+    ScriptedDialogs answers;  // the DST rule may ask
+    MainWindow first;
+    first.absUnitCombo->setCurrentIndex(1);
+    for (const OptionControl& row : optionControls()) {
+        // The noise profile needs the PDF report, which a record never turns on.
+        if (!row.preset || !row.widget || row.kind == ControlKind::Special ||
+            std::strcmp(row.name, "noiseProfCheck") == 0)
+            continue;
+        apptest::changeFromDefault(row.widget(first), row.name);
+    }
+    first.algoCombo->setCurrentIndex(1);
+    first.maxIterSpin->setValue(55);
+    first.addEqBand(250, -2, 1.5, 'o');
+    first.advancedWidgets[QStringLiteral("--dehum")].check->setChecked(true);
+    const ConversionOptions collected = first.collectOptions();
+    ASSERT_TRUE(collected.apply_hrtf && collected.apply_surround && collected.apply_dsre && collected.conv_reverb_on &&
+                collected.enable_eq);
+    ASSERT_EQ(collected.eq_bands.size(), 1u);
+
+    MainWindow second;
+    second.applyOptions(collected);
+    const QJsonObject again = MainWindow::presetToJson(second.collectOptions());
+    const QJsonObject expected = MainWindow::presetToJson(collected);
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        EXPECT_EQ(again.value(it.key()), it.value()) << it.key().toStdString();
 }
 
 TEST_F(Binding, CollectThenApplyKeepsThePdfReportOff)

@@ -83,6 +83,29 @@ TEST(QueueFiles, ReservedOutputsGetANumberBeforeTheExtension)
     EXPECT_EQ(reserveBatchOutput("/o.x/plain", used), QStringLiteral("/o.x/plain (2)"));
 }
 
+// No output may name a queue entry's input, also through a link or a "." in its path.
+TEST(QueueFiles, ReservedOutputsPassOverTheQueuesInputs)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString o = dir.filePath("o");
+    QDir().mkpath(o);
+    queuetest::writeFile(o + "/a.dsf", "the user's original");
+    queuetest::writeFile(o + "/a (2).dsf", "another one");
+    queuetest::writeFile(dir.filePath("real.dsf"));
+    QFile::link(dir.filePath("real.dsf"), o + "/b.dsf");
+    const QSet<QString> inputs =
+        inputFileKeys({o + "/a.dsf", o + "/a (2).dsf", dir.filePath("real.dsf"), dir.filePath("m/a.wav")});
+
+    QSet<QString> used;
+    EXPECT_EQ(reserveBatchOutput(o + "/a.dsf", used, inputs), o + "/a (3).dsf");
+    EXPECT_EQ(reserveBatchOutput(o + "/./a.dsf", used, inputs), o + "/./a (4).dsf");
+    EXPECT_EQ(reserveBatchOutput(o + "/b.dsf", used, inputs), o + "/b (2).dsf");  // the link leads to an input
+    EXPECT_EQ(reserveBatchOutput(o + "/c.dsf", used, inputs), o + "/c.dsf");
+    EXPECT_TRUE(namesInputFile(o + "/b.dsf", inputs));
+    EXPECT_FALSE(namesInputFile(o + "/c.dsf", inputs));
+}
+
 TEST(QueueFiles, SameFileSeesThroughRelativePathsAndLinks)
 {
     QTemporaryDir dir;

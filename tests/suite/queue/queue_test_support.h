@@ -45,6 +45,22 @@ bool pumpUntil(Done done, int timeoutMs = 30000)
     return true;
 }
 
+// A test's own engine log, in its own folder, for the life of this object. A window otherwise
+// exports the log of its one-shot folder, which the next window of the same process would inherit
+// after the folder is gone.
+class OwnEngineLog {
+public:
+    explicit OwnEngineLog(const QString& folder) : path(folder + QStringLiteral("/engine.log"))
+    {
+        qputenv("QARN_ENGINE_LOG", path.toLocal8Bit());
+    }
+    ~OwnEngineLog() { qunsetenv("QARN_ENGINE_LOG"); }
+    OwnEngineLog(const OwnEngineLog&) = delete;
+    OwnEngineLog& operator=(const OwnEngineLog&) = delete;
+
+    const QString path;
+};
+
 inline void pumpFor(int ms)
 {
     QElapsedTimer clock;

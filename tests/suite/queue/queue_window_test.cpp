@@ -3,6 +3,7 @@
 #include "queue_test_support.h"
 
 #include "queue/file_list_widget.h"
+#include "queue/queue_files.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -57,7 +58,7 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(QueueWindow, AddsAbsolutePathsAndSkipsDuplicatesInAnyLetterCase)
+TEST_F(QueueWindow, AddsAbsolutePathsAndSkipsDuplicates)
 {
     MainWindow w;
     const QString a = file("Music/A.WAV");
@@ -67,11 +68,11 @@ TEST_F(QueueWindow, AddsAbsolutePathsAndSkipsDuplicatesInAnyLetterCase)
     EXPECT_EQ(rowTexts(w), (QStringList{a, b}));
     EXPECT_EQ(w.countLabel->text(), QStringLiteral("2 个文件"));
     EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("已添加 2 个文件"));
-    EXPECT_EQ(w.inputKeys, (QSet<QString>{a.toCaseFolded(), b.toCaseFolded()}));
+    EXPECT_EQ(w.inputKeys, (QSet<QString>{inputPathKey(a), inputPathKey(b)}));
 
-    // Another letter case of a queued file, and a new file twice in one call.
+    // A queued file again, and a new file twice in one call.
     const QString c = file("Music/c.dsf");
-    w.addInputFiles({a.toLower() == a ? a.toUpper() : a.toLower(), c, c});
+    w.addInputFiles({a, c, c});
     EXPECT_EQ(w.inputFiles, (QStringList{a, b, c}));
     EXPECT_EQ(apptest::paneLines(w).last(), QStringLiteral("已跳过 2 个重复文件"));
     EXPECT_FALSE(apptest::lineHasOwnColour(w, int(apptest::paneLines(w).size()) - 1));
@@ -83,6 +84,31 @@ TEST_F(QueueWindow, AddsAbsolutePathsAndSkipsDuplicatesInAnyLetterCase)
     w.addInputFiles({QStringLiteral("d.wav")});
     QDir::setCurrent(saved);
     EXPECT_EQ(w.inputFiles.last(), d);
+}
+
+// Letter case tells files apart exactly where the file system does: on Linux A.WAV and a.wav are
+// two files and two entries, on Windows one.
+TEST_F(QueueWindow, LetterCaseMakesAnotherEntryWhereTheFileSystemSaysSo)
+{
+    MainWindow w;
+    const QString upper = file("Case/A.WAV");
+    const QString lower = dir.filePath("Case/a.wav");
+    w.addInputFiles({upper, lower});
+#ifdef _WIN32
+    EXPECT_EQ(w.inputFiles, QStringList{upper});
+    EXPECT_EQ(apptest::paneLines(w).last(), QStringLiteral("已跳过 1 个重复文件"));
+#else
+    queuetest::writeFile(lower);
+    w.addInputFiles({lower, upper});
+    EXPECT_EQ(w.inputFiles, (QStringList{upper, lower}));
+    EXPECT_EQ(apptest::paneLines(w).last(), QStringLiteral("已跳过 1 个重复文件"));
+    // Removing one leaves the other's key.
+    w.fileList->item(0)->setSelected(true);
+    w.removeSelectedInputs();
+    EXPECT_EQ(w.inputKeys, QSet<QString>{inputPathKey(lower)});
+    w.addInputFiles({upper});
+    EXPECT_EQ(w.inputFiles, (QStringList{lower, upper}));
+#endif
 }
 
 TEST_F(QueueWindow, DropsQueueAudioFilesAndFoldersOnly)
@@ -125,7 +151,7 @@ TEST_F(QueueWindow, RemovingRowsKeepsTheRestInOrderAndFreesTheirKeysAndPresets)
     w.trackPresets.insert(paths[1], dir.filePath("p.json"));
     w.trackPresets.insert(paths[2], dir.filePath("keep.json"));
     EXPECT_EQ(w.fileList->item(2)->text(), paths[2]);  // labels are set when rows are made
-    w.setQueueItemState(2, 0);
+    w.setQueueItemState(2, QueueRowState::Waiting);
     EXPECT_EQ(w.fileList->item(2)->text(), paths[2] + QStringLiteral("  ◇ 预设: keep"));
 
     EXPECT_FALSE(w.removeBtn->isEnabled());
@@ -184,25 +210,25 @@ TEST_F(QueueWindow, RowLabelsOfFilesAndDiscSources)
     MainWindow w;
     struct Row {
         const char* entry;
-        int state;
+        QueueRowState state;
         QString label;
     } rows[] = {
-        {"cdda://D:?track=7", 2, QStringLiteral("✓ CD 第 7 轨")},
-        {"cdda://D:", 0, QStringLiteral("CD 整盘")},
-        {"cdda://cue:/x/a.cue?track=x7", -1, QStringLiteral("✗ CD 第 0 轨")},
-        {"disc://file:/images/album.iso", 0, QStringLiteral("镜像: album.iso")},
-        {"disc://file:/images/album.iso?file=dir/a.wav", 1, QStringLiteral("▸ 镜像: a.wav")},
-        {"dvda://D:", 0, QStringLiteral("DVD-Audio")},
-        {"dvda://D:?track=3", 9, QStringLiteral("DVD-Audio 第 3 轨")},
-        {"/music/a.wav", 1, QStringLiteral("▸ /music/a.wav")},
+        {"cdda://D:?track=7", QueueRowState::Done, QStringLiteral("✓ CD 第 7 轨")},
+        {"cdda://D:", QueueRowState::Waiting, QStringLiteral("CD 整盘")},
+        {"cdda://cue:/x/a.cue?track=x7", QueueRowState::Failed, QStringLiteral("✗ CD 第 0 轨")},
+        {"disc://file:/images/album.iso", QueueRowState::Waiting, QStringLiteral("镜像: album.iso")},
+        {"disc://file:/images/album.iso?file=dir/a.wav", QueueRowState::Converting, QStringLiteral("▸ 镜像: a.wav")},
+        {"dvda://D:", QueueRowState::Waiting, QStringLiteral("DVD-Audio")},
+        {"dvda://D:?track=3", static_cast<QueueRowState>(9), QStringLiteral("DVD-Audio 第 3 轨")},
+        {"/music/a.wav", QueueRowState::Converting, QStringLiteral("▸ /music/a.wav")},
     };
     for (const Row& row : rows)
         EXPECT_EQ(w.queueItemLabel(QString::fromUtf8(row.entry), row.state), row.label) << row.entry;
     w.trackPresets.insert(QStringLiteral("/music/a.wav"), QStringLiteral("/p/warm.v2.json"));
-    EXPECT_EQ(w.queueItemLabel(QStringLiteral("/music/a.wav"), 2), QStringLiteral("✓ /music/a.wav  ◇ 预设: warm.v2"));
+    EXPECT_EQ(w.queueItemLabel(QStringLiteral("/music/a.wav"), QueueRowState::Done), QStringLiteral("✓ /music/a.wav  ◇ 预设: warm.v2"));
     // Outside the queue nothing happens.
-    w.setQueueItemState(0, 2);
-    w.setQueueItemState(-1, 2);
+    w.setQueueItemState(0, QueueRowState::Done);
+    w.setQueueItemState(-1, QueueRowState::Done);
     EXPECT_EQ(w.fileList->count(), 0);
 }
 
@@ -260,13 +286,13 @@ TEST(ConversionDrain, SplitLinesAndAFloodKeepTheirOrderAndTheEndComesLast)
     w.conversionEvents.postEnd(0, false);
     MainWindowTestAccess::poll(w);
     // One turn does not take them all; the end waits for the last line.
-    EXPECT_FALSE(w.conversionBacklog.isEmpty());
-    EXPECT_TRUE(w.conversionEndPending);
-    ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.conversionEndPending; }));
+    EXPECT_FALSE(w.batch.conversionBacklog.isEmpty());
+    EXPECT_TRUE(w.batch.conversionEndPending);
+    ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.batch.conversionEndPending; }));
     const QStringList lines = apptest::paneLines(w);
     EXPECT_EQ(lines.last(), QStringLiteral("line %1").arg(flood - 1));
     EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("line %1").arg(flood - 2));
-    EXPECT_TRUE(w.conversionBacklog.isEmpty());
+    EXPECT_TRUE(w.batch.conversionBacklog.isEmpty());
 }
 
 } // namespace

@@ -19,7 +19,7 @@ enum class Mode { InProcess, Child };
 QStringList runnerLines(const MainWindow& w)
 {
     static const char* const prefixes[] = {"━━━", "[DLL 进程内]", "执行: ", "转换会话: ", "✓ ", "✗ ", "■ ", "停止: ",
-                                           "完成: ", "全部完成: ", "转换已停止", "待转换文件", "输出重名", "正在",
+                                           "完成: ", "全部完成: ", "转换已停止", "待转换文件", "输出重名", "输出会覆盖", "正在",
                                            "终止当前", "引擎 2 秒"};
     QStringList lines;
     for (const QString& line : apptest::paneLines(w))
@@ -48,6 +48,7 @@ protected:
 #endif
         apptest::app();
         ASSERT_TRUE(dir.isValid());
+        engineLog = std::make_unique<queuetest::OwnEngineLog>(dir.path());
         qputenv("QARN_GUI_INPROC", child() ? "0" : "1");
 #ifdef QARN_ENGINE_PROGRAM
         qputenv("QARN_ENGINE_BIN", QARN_ENGINE_PROGRAM);
@@ -61,6 +62,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        engineLog.reset();
         qunsetenv("QARN_GUI_INPROC");
         qunsetenv("QARN_ENGINE_BIN");
     }
@@ -108,6 +110,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<queuetest::OwnEngineLog> engineLog;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -213,7 +216,7 @@ TEST_P(Runner, StopEndsTheJobDeletesItsPartialOutputAndSkipsTheRest)
     EXPECT_EQ(w.fileList->item(1)->text(), b);
     ASSERT_EQ(answers.asked.size(), 1);
     EXPECT_EQ(answers.asked[0].text, QStringLiteral("转换 1 个文件, 2 个失败"));
-    EXPECT_TRUE(w.stopRequested);
+    EXPECT_TRUE(w.batch.stopRequested);
 }
 
 TEST_P(Runner, OutputsThatWouldCollideGetNumbers)
@@ -242,6 +245,41 @@ TEST_P(Runner, OutputsThatWouldCollideGetNumbers)
     EXPECT_EQ(lines.filter(QStringLiteral("\"") + second + QStringLiteral("\"")).size(), 1);
 }
 
+// A job's output never overwrites another entry's input, whichever of the two runs first; the
+// entry whose output would be its own input is not converted at all.
+TEST_P(Runner, AnOutputThatIsAnotherEntrysInputGetsANumber)
+{
+    for (const bool originalFirst : {false, true}) {
+        SCOPED_TRACE(originalFirst ? "the original first" : "the original second");
+        window = std::make_unique<MainWindow>();
+        MainWindow& w = *window;
+        w.osCombo->setCurrentIndex(0);
+        w.tapsSpin->setValue(0);
+        QTemporaryDir here;
+        const QString a = QDir(here.path()).filePath("m/a.wav");
+        QDir().mkpath(QFileInfo(a).absolutePath());
+        queuetest::writeWav(a, 0.2);
+        const QString original = QDir(here.path()).filePath("o/a.dsf");
+        QDir().mkpath(QFileInfo(original).absolutePath());
+        queuetest::writeFile(original, "the user's own a.dsf");
+        w.addInputFiles(originalFirst ? QStringList{original, a} : QStringList{a, original});
+        w.outDirEdit->setText(QFileInfo(original).absolutePath());
+        ScriptedDialogs answers;
+        w.startConversion();
+        runToTheEnd();
+
+        const QString renamed = QDir(here.path()).filePath("o/a (2).dsf");
+        const QStringList lines = runnerLines(w);
+        EXPECT_TRUE(lines.contains(QStringLiteral("输出会覆盖队列中的输入文件: %1, 改写到 %2").arg(original, renamed)))
+            << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("✗ 输出文件就是输入文件本身, 不转换: %1").arg(original)));
+        EXPECT_TRUE(isDsf(renamed));
+        QFile kept(original);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("the user's own a.dsf"));
+    }
+}
+
 TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
 {
     MainWindow& w = *window;
@@ -266,7 +304,7 @@ TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
     QFile f(a);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), original);
-    EXPECT_EQ(w.failedCount, 1);
+    EXPECT_EQ(w.batch.failedCount, 1);
 }
 
 TEST_P(Runner, AnEntryWithItsOwnPresetGetsItsSettingsAndKeepsItsOwnFields)
@@ -314,6 +352,76 @@ TEST_P(Runner, AnEntryWithItsOwnPresetGetsItsSettingsAndKeepsItsOwnFields)
 INSTANTIATE_TEST_SUITE_P(Both, Runner, ::testing::Values(Mode::InProcess, Mode::Child),
                          [](const auto& info) { return info.param == Mode::InProcess ? "InProcess" : "Child"; });
 
+#ifdef QARN_FAKE_ENGINE_PATH
+// Starts a one-entry batch whose job, the scripted engine as a child, waits for "stop" without
+// writing anything; true once it runs. The script reaches the engine as an advanced option's value.
+bool startWaitingJob(MainWindow& w, const QString& input, const QString& out)
+{
+    w.tapsSpin->setValue(0);
+    w.advancedWidgets[QStringLiteral("--mastering-preset")].check->setChecked(true);
+    w.advancedWidgets[QStringLiteral("--mastering-preset")].edit->setText(QStringLiteral("wait-stop"));
+    w.addInputFiles({input});
+    w.outEdit->setText(out);
+    w.startConversion();
+    return queuetest::pumpUntil([&] {
+        return apptest::paneLines(w).filter(QStringLiteral("unknown: ")).size() > 0 || !w.converting;
+    }) && w.converting;
+}
+#endif
+
+// The engine's stop code, -61 (195 as a child's exit status), means stopped only after a stop
+// request; without one it is a failure like any other exit code. The job's end is posted as its
+// session would post it.
+TEST(RunnerEnd, StopCodesCountAsStoppedOnlyAfterAStop)
+{
+#ifndef QARN_FAKE_ENGINE_PATH
+    GTEST_SKIP() << "no scripted engine";
+#else
+    apptest::app();
+    struct Case {
+        int exitCode;
+        bool stopRequested;
+        const char* line;  // the runner's line for the job, %1 the output
+        const char* mark;  // the row's mark
+        bool counted;      // counted as converted
+    } const cases[] = {
+        {-61, true, "■ 已停止: %1 (未完成的文件已删除)", "", true},
+        {195, true, "■ 已停止: %1 (未完成的文件已删除)", "", true},
+        {-61, false, "✗ 退出码: -61", "✗ ", false},
+        {195, false, "✗ 退出码: 195", "✗ ", false},
+        {0, true, "✓ %1 完成", "✓ ", true},
+        {-60, true, "✗ 退出码: -60", "✗ ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.exitCode << (c.stopRequested ? " after a stop" : " without a stop"));
+        QTemporaryDir dir;
+        const queuetest::OwnEngineLog engineLog(dir.path());
+        qputenv("QARN_GUI_INPROC", "0");
+        qputenv("QARN_ENGINE_BIN", QARN_FAKE_ENGINE_PATH);
+        {
+            MainWindow w;
+            const QString input = dir.filePath("a.wav");
+            queuetest::writeWav(input);
+            const QString out = dir.filePath("a.dsf");
+            ScriptedDialogs answers;
+            ASSERT_TRUE(startWaitingJob(w, input, out));
+            w.batch.stopRequested = c.stopRequested;
+            w.conversionEvents.postEnd(c.exitCode, false);
+            ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.converting; }));
+
+            const QStringList lines = runnerLines(w);
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line).arg(out))) << lines.join('\n').toStdString();
+            EXPECT_EQ(w.fileList->item(0)->text(), QString::fromUtf8(c.mark) + input);
+            EXPECT_EQ(w.batch.okCount, c.counted ? 1 : 0);
+            EXPECT_EQ(w.batch.failedCount, c.counted ? 0 : 1);
+            EXPECT_EQ(answers.asked.size(), c.counted ? 1 : 0);
+        }
+        qunsetenv("QARN_GUI_INPROC");
+        qunsetenv("QARN_ENGINE_BIN");
+    }
+#endif
+}
+
 // A stopped job leaves alone a file that was there before and that it never touched; a killed
 // child is treated the same. The scripted engine waits for "stop" without writing anything.
 TEST(RunnerKeeps, AnUntouchedOutputOfAKilledChild)
@@ -323,26 +431,17 @@ TEST(RunnerKeeps, AnUntouchedOutputOfAKilledChild)
 #else
     apptest::app();
     QTemporaryDir dir;
+    const queuetest::OwnEngineLog engineLog(dir.path());
     qputenv("QARN_GUI_INPROC", "0");
     qputenv("QARN_ENGINE_BIN", QARN_FAKE_ENGINE_PATH);
     {
         MainWindow w;
-        w.tapsSpin->setValue(0);
         const QString input = dir.filePath("a.wav");
         queuetest::writeWav(input);
         const QString out = dir.filePath("a.dsf");
         queuetest::writeFile(out, "an earlier result");
-        // The scripted engine takes its script from its arguments: this value is one of them.
-        w.advancedWidgets[QStringLiteral("--mastering-preset")].check->setChecked(true);
-        w.advancedWidgets[QStringLiteral("--mastering-preset")].edit->setText(QStringLiteral("wait-stop"));
-        w.addInputFiles({input});
-        w.outEdit->setText(out);
         ScriptedDialogs answers;
-        w.startConversion();
-        ASSERT_TRUE(queuetest::pumpUntil([&] {
-            return apptest::paneLines(w).filter(QStringLiteral("unknown: ")).size() > 0 || !w.converting;
-        }));
-        ASSERT_TRUE(w.converting);
+        ASSERT_TRUE(startWaitingJob(w, input, out));
         w.stopConversion();
         ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.converting; }));
         EXPECT_TRUE(apptest::paneLines(w).contains(

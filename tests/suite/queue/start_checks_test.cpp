@@ -221,7 +221,7 @@ TEST_F(StartChecks, StopWhileIdleOnlyLogs)
     w.stopBtn->setEnabled(true);
     w.stopBtn->click();
     EXPECT_EQ(apptest::paneLines(w), before + QStringList{QStringLiteral("当前没有运行的进程")});
-    EXPECT_FALSE(w.stopRequested);
+    EXPECT_FALSE(w.batch.stopRequested);
 }
 
 } // namespace

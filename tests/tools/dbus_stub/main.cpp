@@ -25,8 +25,7 @@ public:
     QStringList items() const { return items_; }
 
 public slots:
-    void RegisterStatusNotifierItem(const QString& service)
-    {
+    void RegisterStatusNotifierItem(const QString& service) {
         items_ << service;
         std::printf("item %s\n", qUtf8Printable(service));
         std::fflush(stdout);
@@ -39,8 +38,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     QDBusConnection bus = QDBusConnection::sessionBus();

@@ -41,10 +41,13 @@ TEST(AnnounceText, FieldsAndCleaning) {
         EXPECT_EQ(Announcer::announceText(c.name, c.port, c.cap, c.rate, c.iec), c.want) << c.name;
 }
 
-TEST(AnnounceText, NameCutTo64Bytes) {
+TEST(AnnounceText, NameCutTo64BytesAtACharacterBoundary) {
     EXPECT_EQ(cleanAnnounceName(std::string(70, 'n')), std::string(64, 'n'));
     EXPECT_EQ(cleanAnnounceName(std::string(64, 'n')), std::string(64, 'n'));
     EXPECT_EQ(cleanAnnounceName("|"), "_");
+    // Never half a character: 63 bytes and a 3-byte character give 63 bytes.
+    EXPECT_EQ(cleanAnnounceName(std::string(63, 'n') + "音"), std::string(63, 'n'));
+    EXPECT_EQ(cleanAnnounceName(std::string(61, 'n') + "音" + "x"), std::string(61, 'n') + "音");
 }
 
 TEST(ProbeReplyLimiter, CapsEachSourceWithinASecond) {

@@ -38,9 +38,9 @@ class ConversionLineTest : public EngineOutputTest, public ::testing::WithParamI
 TEST_P(ConversionLineTest, GoesToTheBarOrThePane)
 {
     const LineCase& c = GetParam();
-    window->batchMode = c.batch;
-    window->totalCount = c.total;
-    window->nextIndex = c.index;
+    window->batch.batchMode = c.batch;
+    window->batch.totalCount = c.total;
+    window->batch.nextIndex = c.index;
     window->progressBar->setValue(7);
     window->handleConversionLine(QString::fromUtf8(c.line), c.isStderr);
     EXPECT_EQ(window->progressBar->value(), c.bar < 0 ? 7 : c.bar);
@@ -83,6 +83,20 @@ TEST_F(EngineOutputTest, FramingKeepsTheRestInTheCarry)
     EXPECT_EQ(paneLines(*window), QStringList({"one", "two", "three"}));
 }
 
+// The sessions' side of the one framer: lines keep their line feed, and the run's last line
+// without one is taken out whole at the end.
+TEST(EngineLineFramer, SessionsKeepLineFeedsAndTakeTheLastLine)
+{
+    QByteArray carry = "a\r\n\nb";
+    EXPECT_EQ(takeEngineLines(carry, LineFeed::Keep), QList<QString>({"a\r\n", "\n"}));
+    EXPECT_EQ(carry, QByteArray("b"));
+    carry += "c\r";
+    EXPECT_TRUE(takeEngineLines(carry, LineFeed::Keep).isEmpty());
+    EXPECT_EQ(takeLastEngineLine(carry), QStringLiteral("bc\r"));
+    EXPECT_TRUE(carry.isEmpty());
+    EXPECT_TRUE(takeLastEngineLine(carry).isEmpty());
+}
+
 TEST_F(EngineOutputTest, FramingDecodesUtf8SplitAcrossPieces)
 {
     const QByteArray word = QStringLiteral("进度条外的行\n").toUtf8();
@@ -98,8 +112,8 @@ TEST_F(EngineOutputTest, ProgressValuesInAndOutOfBatches)
     EXPECT_EQ(window->progressBarValue(0, 0.425), 425);
     EXPECT_EQ(window->progressBarValue(3, 2.0), 1000);
     EXPECT_EQ(window->progressBarValue(0, -1.0), 0);
-    window->batchMode = true;
-    window->totalCount = 4;
+    window->batch.batchMode = true;
+    window->batch.totalCount = 4;
     EXPECT_EQ(window->progressBarValue(2, 0.5), 625);
     EXPECT_EQ(window->progressBarValue(3, 1.0), 1000);
     EXPECT_EQ(window->progressBarValue(1, 0.0), 250);

@@ -87,7 +87,8 @@ QStringList splitExec(const QString& exec)
             current.clear();
             haveArg = false;
         } else if (c == QLatin1Char('%')) {
-            EXPECT_TRUE(i + 1 < exec.size() && exec[i + 1] == QLatin1Char('%')) << "field code in " << exec.toStdString();
+            EXPECT_TRUE(i + 1 < exec.size() && exec[i + 1] == QLatin1Char('%'))
+                << "field code in " << exec.toStdString();
             current += exec[++i];
             haveArg = true;
         } else {
@@ -107,7 +108,7 @@ TEST(Autostart, AwkwardProgramPathsComeBackAndStart)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const char* folders[] = {
-        "plain",      "with space/My Apps", "q\"uote",   "$HOME and `id`", "back\\slash\\n",
+        "plain",      "with space/My Apps", "q\"uote",  "$HOME and `id`", "back\\slash\\n",
         "100%/%f %u", "tab\there",          "ünï 中文", "it's ; & |",
     };
     int n = 0;
@@ -130,7 +131,8 @@ TEST(Autostart, AwkwardProgramPathsComeBackAndStart)
         EXPECT_EQ(keys.value("Type"), QStringLiteral("Application")) << name;
         EXPECT_FALSE(keys.value("Name").isEmpty());
         const QStringList argv = splitExec(keys.value("Exec"));
-        ASSERT_EQ(argv, (QStringList{program, QStringLiteral("--autostart")})) << name << " -> " << keys.value("Exec").toStdString();
+        ASSERT_EQ(argv, (QStringList{program, QStringLiteral("--autostart")}))
+            << name << " -> " << keys.value("Exec").toStdString();
 
         QProcess run;
         run.start(argv[0], argv.mid(1));
@@ -165,7 +167,8 @@ TEST(Autostart, OnlyOurOwnEntryIsReplacedOrRemoved)
     EXPECT_EQ(writeAutostartEntry(entry, true, QStringLiteral("/opt/new/Farlink")), QString());
     EXPECT_EQ(splitExec(readEntry(entry).value("Exec")), (QStringList{"/opt/new/Farlink", "--autostart"}));
     // Nothing but the entry is left in the folder (no half-written temporary).
-    EXPECT_EQ(QDir(dir.filePath("autostart")).entryList(QDir::Files | QDir::Hidden), QStringList{"qarn-bridge.desktop"});
+    EXPECT_EQ(QDir(dir.filePath("autostart")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"qarn-bridge.desktop"});
     EXPECT_EQ(writeAutostartEntry(entry, false, QString()), QString());
     EXPECT_FALSE(QFile::exists(entry));
 
@@ -185,7 +188,8 @@ TEST(Autostart, OnlyOurOwnEntryIsReplacedOrRemoved)
 
 TEST(Autostart, RunValueQuotesThePath)
 {
-    EXPECT_EQ(autostartCommand(QStringLiteral("/opt/My Apps/Farlink")), QStringLiteral("\"/opt/My Apps/Farlink\" --autostart"));
+    EXPECT_EQ(autostartCommand(QStringLiteral("/opt/My Apps/Farlink")),
+              QStringLiteral("\"/opt/My Apps/Farlink\" --autostart"));
 }
 
 }  // namespace

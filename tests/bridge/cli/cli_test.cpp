@@ -38,10 +38,9 @@ TEST(CliOptions, Table) {
         int bits;
         uint64_t seconds, stats;
         bool help;
+        bool error = false;
     } cases[] = {
         {{"--port"}, 7400, "null", 60, 0, 0, 1, false},
-        {{"--port", "abc"}, 0, "null", 60, 0, 0, 1, false},
-        {{"--port", "7500x"}, 7500, "null", 60, 0, 0, 1, false},
         {{"--bits", "auto"}, 7400, "null", 60, 0, 0, 1, false},
         {{"--bits", "24"}, 7400, "null", 60, 24, 0, 1, false},
         {{"--backend", "asio", "--bits", "16"}, 7400, "null", 60, 16, 0, 1, false},
@@ -54,9 +53,21 @@ TEST(CliOptions, Table) {
         {{"--port", "9000", "-h", "--port", "1"}, 9000, "null", 60, 0, 0, 1, true},
         {{"--help=1", "--port", "8"}, 8, "null", 60, 0, 0, 1, false},
         {{"--help"}, 7400, "null", 60, 0, 0, 1, true},
-        {{"--port", "-5"}, 0, "null", 60, 0, 0, 1, false},
-        {{"--port", " 5"}, 0, "null", 60, 0, 0, 1, false},
         {{"--stats"}, 7400, "null", 60, 0, 0, 1, false},
+        // Leading blanks are read past; a sign, a word or trailing characters are no number.
+        {{"--port", " 5"}, 5, "null", 60, 0, 0, 1, false},
+        {{"--port", "\t 7401"}, 7401, "null", 60, 0, 0, 1, false},
+        {{"--port", "-1"}, 7400, "null", 60, 0, 0, 1, false, true},
+        {{"--port", "+5"}, 7400, "null", 60, 0, 0, 1, false, true},
+        {{"--port", "abc"}, 7400, "null", 60, 0, 0, 1, false, true},
+        {{"--port", "7500x"}, 7400, "null", 60, 0, 0, 1, false, true},
+        {{"--port", ""}, 7400, "null", 60, 0, 0, 1, false, true},
+        {{"--buffer-ms", "-60"}, 7400, "null", 60, 0, 0, 1, false, true},
+        {{"--bits", "sixteen"}, 7400, "null", 60, 0, 0, 1, false, true},
+        {{"--seconds", "1.5"}, 7400, "null", 60, 0, 0, 1, false, true},
+        {{"--stats", "-1"}, 7400, "null", 60, 0, 0, 1, false, true},
+        // Parsing ends at the first bad value: a later --help is not reached.
+        {{"--port", "x", "--help"}, 7400, "null", 60, 0, 0, 1, false, true},
     };
     for (const auto& c : cases) {
         std::string label;
@@ -69,13 +80,21 @@ TEST(CliOptions, Table) {
         EXPECT_EQ(o.seconds, c.seconds) << label;
         EXPECT_EQ(o.statsSeconds, c.stats) << label;
         EXPECT_EQ(o.help, c.help) << label;
+        EXPECT_EQ(!o.error.empty(), c.error) << label << o.error;
     }
+    EXPECT_EQ(parse({"--port", "-1"}).error, "FarlinkCli: --port 需要一个非负整数, 收到 \"-1\"\n");
 }
 
 TEST(CliOptions, HugeNumbersSaturate) {
-    EXPECT_EQ(parseUnsigned("99999999999999999999999"), ~0ul);
-    EXPECT_EQ(parseUnsigned("18446744073709551615"), 18446744073709551615ul);
-    EXPECT_EQ(parseUnsigned(""), 0ul);
+    unsigned long v = 0;
+    ASSERT_TRUE(parseUnsigned("99999999999999999999999", &v));
+    EXPECT_EQ(v, ~0ul);
+    ASSERT_TRUE(parseUnsigned("18446744073709551615", &v));
+    EXPECT_EQ(v, 18446744073709551615ul);
+    v = 7;
+    EXPECT_FALSE(parseUnsigned("", &v));
+    EXPECT_FALSE(parseUnsigned("  ", &v));
+    EXPECT_EQ(v, 7ul);
 }
 
 TEST(StatsThrottle, QuietAfterTrafficStops) {

@@ -42,30 +42,6 @@ std::vector<const OptionControl*> persistedRows()
     return rows;
 }
 
-// A value other than the widget's default, inside its range.
-void changeFromDefault(QWidget* widget, const char* name)
-{
-    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        check->setChecked(!check->isChecked());
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->isEditable())
-            combo->setEditText(QStringLiteral("设备 %1").arg(QLatin1String(name)));
-        else
-            combo->setCurrentIndex(combo->currentIndex() == combo->count() - 1 ? 0 : combo->count() - 1);
-    } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-        const int wanted = spin->minimum() + (spin->maximum() - spin->minimum()) / 3;
-        spin->setValue(wanted != spin->value() ? wanted : wanted + 1);
-    } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget)) {
-        // The dB unit is chosen before: a negative gain needs its range.
-        const double wanted = std::strcmp(name, "absSpin") == 0
-                                  ? -12.5
-                                  : spin->minimum() + (spin->maximum() - spin->minimum()) * 0.37;
-        spin->setValue(wanted != spin->value() ? wanted : wanted + spin->singleStep());
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(QStringLiteral("/音乐/%1, 第二").arg(QLatin1String(name)));
-    }
-}
-
 TEST_F(Settings, WhatOneWindowWritesTheNextShowsForEveryKey)
 {
     const auto rows = persistedRows();
@@ -80,7 +56,7 @@ TEST_F(Settings, WhatOneWindowWritesTheNextShowsForEveryKey)
         first.absUnitCombo->setCurrentIndex(1);
         for (const OptionControl* row : rows)
             if (std::strcmp(row->name, "absUnitCombo") != 0)
-                changeFromDefault(row->widget(first), row->name);
+                apptest::changeFromDefault(row->widget(first), row->name);
         // The window's own rules may have moved some values: what it shows is what it writes.
         for (const OptionControl* row : rows)
             written[QLatin1String(row->name)] = widgetValue(row->widget(first));
@@ -176,6 +152,49 @@ TEST_F(Settings, ReverseModeKeepsTheEncoderGroupsDisabledAfterTheRestore)
     EXPECT_TRUE(w.reverseCheck->isChecked());
     EXPECT_FALSE(w.windowGroup->isEnabled());
     EXPECT_FALSE(w.dstCompSpin->isEnabled());
+}
+
+// Every row names a widget the window builds, of the kind the row binds.
+TEST_F(Settings, EveryTableRowNamesAWidgetOfItsKind)
+{
+    MainWindow w;
+    for (const OptionControl& row : optionControls()) {
+        if (!row.widget)
+            continue;
+        SCOPED_TRACE(row.name);
+        QWidget* widget = row.widget(w);
+        ASSERT_NE(widget, nullptr);
+        switch (row.kind) {
+        case ControlKind::Check:
+            EXPECT_NE(qobject_cast<QAbstractButton*>(widget), nullptr);
+            break;
+        case ControlKind::Spin:
+            EXPECT_NE(qobject_cast<QSpinBox*>(widget), nullptr);
+            break;
+        case ControlKind::DoubleSpin:
+            EXPECT_NE(qobject_cast<QDoubleSpinBox*>(widget), nullptr);
+            break;
+        case ControlKind::Line:
+            EXPECT_NE(qobject_cast<QLineEdit*>(widget), nullptr);
+            break;
+        case ControlKind::ComboIndex:
+        case ControlKind::ComboData:
+        case ControlKind::ComboText:
+            ASSERT_NE(qobject_cast<QComboBox*>(widget), nullptr);
+            EXPECT_FALSE(qobject_cast<QComboBox*>(widget)->isEditable());
+            break;
+        case ControlKind::ComboEditable:
+            ASSERT_NE(qobject_cast<QComboBox*>(widget), nullptr);
+            EXPECT_TRUE(qobject_cast<QComboBox*>(widget)->isEditable());
+            break;
+        case ControlKind::None:
+        case ControlKind::Special:
+            break;
+        }
+        if (row.persisted) {
+            EXPECT_TRUE(widgetValue(widget).isValid());
+        }
+    }
 }
 
 TEST_F(Settings, PerKindRules)

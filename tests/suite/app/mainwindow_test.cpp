@@ -402,7 +402,7 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
     static_cast<FakeSession*>(window.playerSession.get())->onPoll = nullptr;
     QElapsedTimer clock;
     clock.start();
-    while (!window.conversionBacklog.isEmpty() && clock.elapsed() < 30000)
+    while (!window.batch.conversionBacklog.isEmpty() && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QStringList conv, rest;
     for (const QString& line : paneLines(window))
