@@ -17,7 +17,9 @@ MainWindow::MainWindow()
 {
     currentMainWindow = this;
     setWindowTitle(tr("Corvelle — 音频转换工具"));
-    resize(1180, 760);
+    // Fits a 1366 x 768 screen with its task bar; buildUi widens it where a larger screen can
+    // give the pages the room they need.
+    resize(1360, 690);
 
     buildUi();
     applyInitialSelections();

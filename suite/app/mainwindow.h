@@ -42,6 +42,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QSplitter;
 class QSpinBox;
 class QTableWidget;
 class QTabWidget;
@@ -420,6 +421,7 @@ private:
     void buildUi();
     QWidget* buildQueuePanel();
     QLayout* buildRunBar();
+    void applyInitialSplit(QSplitter* splitter);
     void buildLogPane();
     void applyGuiTabHook();
     void applyAiTabHook();

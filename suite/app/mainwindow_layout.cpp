@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,12 +16,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -78,12 +84,44 @@ void MainWindow::buildUi()
     centralLayout->addLayout(runBar, 0);
     centralLayout->addWidget(logPane, 1);
     setCentralWidget(central);
+    applyInitialSplit(splitter);
 
     QObject::connect(fileList, &QListWidget::itemSelectionChanged, this, [this] {
         removeBtn->setEnabled(!converting && !fileList->selectedItems().isEmpty());
     });
     removeBtn->setEnabled(false);
     fileList->onFilesDropped = [this](const QStringList& paths) { addInputFiles(paths); };
+}
+
+// At the window's default size the option tabs get what their widest page and their tab row
+// need, so that no page scrolls sideways and no tab hides behind the scroll arrows; the queue
+// panel takes the rest. Where that is more than the default width and the screen has the room,
+// the window grows. Later resizing shares out the difference 3:2.
+void MainWindow::applyInitialSplit(QSplitter* splitter)
+{
+    ensurePolished();
+    int pages = optionTabs->tabBar()->sizeHint().width();
+    for (int i = 0; i < optionTabs->count(); ++i) {
+        auto* area = qobject_cast<QScrollArea*>(optionTabs->widget(i));
+        if (!area || !area->widget())
+            continue;
+        // A page taller than its room also shows a vertical scroll bar.
+        const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
+        pages = std::max(pages, area->widget()->minimumSizeHint().width() + scrollBar);
+    }
+    // The frame the tab widget draws around its pages (its pane adds a pixel on each side).
+    pages += 2 * (optionTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, optionTabs) + 1);
+    const int queueMinimum = queuePanel->minimumSizeHint().width();
+    const int margins = 8 + splitter->handleWidth();
+    const int wanted = margins + queueMinimum + pages;
+    if (wanted > width()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const int available = screen ? screen->availableGeometry().width() - 16 : 0;
+        resize(std::max(width(), std::min(wanted, available)), height());
+    }
+    const int room = width() - margins;
+    const int queue = std::max(queueMinimum, room - pages);
+    splitter->setSizes({queue, std::max(0, room - queue)});
 }
 
 QWidget* MainWindow::buildQueuePanel()

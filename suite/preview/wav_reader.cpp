@@ -105,8 +105,8 @@ QString checkFormat(const WavLayout& layout)
         return QStringLiteral("unsupported WAV tag %1").arg(layout.tag);
     if (layout.channels < 1 || layout.channels > 8)
         return QStringLiteral("bad channel count");
-    const bool depthOk = layout.tag == kTagFloat ? layout.bits == 32
-                                                 : (layout.bits == 16 || layout.bits == 24 || layout.bits == 32);
+    const bool depthOk =
+        layout.tag == kTagFloat ? layout.bits == 32 : (layout.bits == 16 || layout.bits == 24 || layout.bits == 32);
     if (!depthOk)
         return QStringLiteral("unsupported depth %1").arg(layout.bits);
     if (layout.rate > kMaxRate)
@@ -124,17 +124,15 @@ double sampleAt(const char* p, int tag, int bits)
         return std::isfinite(v) ? double(v) : 0.0;
     }
     switch (bits) {
-    case 16:
-        return qFromLittleEndian<qint16>(p) * (1.0 / 32768.0);
+    case 16: return qFromLittleEndian<qint16>(p) * (1.0 / 32768.0);
     case 24: {
-        std::int32_t v = std::int32_t(std::uint8_t(p[0])) | (std::int32_t(std::uint8_t(p[1])) << 8)
-                         | (std::int32_t(std::uint8_t(p[2])) << 16);
+        std::int32_t v = std::int32_t(std::uint8_t(p[0])) | (std::int32_t(std::uint8_t(p[1])) << 8) |
+                         (std::int32_t(std::uint8_t(p[2])) << 16);
         if (v & 0x800000)
             v -= 0x1000000;
         return v * (1.0 / 8388608.0);
     }
-    default:
-        return qFromLittleEndian<qint32>(p) * (1.0 / 2147483648.0);
+    default: return qFromLittleEndian<qint32>(p) * (1.0 / 2147483648.0);
     }
 }
 

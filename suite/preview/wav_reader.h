@@ -13,8 +13,8 @@ struct DecodedAudio {
     double sampleRate = 0;
     std::uint32_t channels = 0;
     QString path;
-    QString format;  // the file suffix in upper case ("WAV")
-    QString note;    // left empty by the reader
+    QString format;        // the file suffix in upper case ("WAV")
+    QString note;          // left empty by the reader
     QList<float> samples;  // the mono mix, one value per frame, nominally -1 .. 1
 };
 

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -181,6 +182,71 @@ TEST_F(CorvelleProcess, WindowStartsAndLogsItsSettingsFile)
         EXPECT_EQ(got[0], ("[log] 参数保存位置: " + folder.filePath("settings/QARN/Corvelle.ini")).toUtf8());
         EXPECT_EQ(got[1], QStringLiteral("[log] 引擎核: 进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)").toUtf8());
     }
+}
+
+// QARN_AI_DUMPLAYOUT: about 0.6 s after start the nine recording-page widgets are reported on
+// standard error, although that page was never shown; without the variable nothing is.
+TEST_F(CorvelleProcess, LayoutReportComesFromTheRunningWindow)
+{
+    env.insert(QStringLiteral("QARN_GUI_INPROC"), QStringLiteral("1"));
+    auto layoutLines = [&](bool asked, qint64* firstAfterMs) {
+        QProcessEnvironment runEnv = env;
+        if (asked)
+            runEnv.insert(QStringLiteral("QARN_AI_DUMPLAYOUT"), QStringLiteral("1"));
+        else
+            runEnv.remove(QStringLiteral("QARN_AI_DUMPLAYOUT"));
+        QProcess process;
+        process.setProcessEnvironment(runEnv);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(corvelle(), {});
+        EXPECT_TRUE(process.waitForStarted(10000));
+        QList<QByteArray> lines;
+        QByteArray err;
+        // Without the variable: long enough for a report that should not come.
+        const qint64 waitMs = asked ? 30000 : 2500;
+        while (clock.elapsed() < waitMs && lines.size() < 9 && process.state() == QProcess::Running) {
+            process.waitForReadyRead(50);
+            err += process.readAllStandardError();
+            lines.clear();
+            for (const QByteArray& line : err.split('\n'))
+                if (line.startsWith("[layout] "))
+                    lines << line;
+            if (!lines.isEmpty() && *firstAfterMs < 0)
+                *firstAfterMs = clock.elapsed();
+        }
+        EXPECT_EQ(process.state(), QProcess::Running);
+        process.kill();
+        process.waitForFinished(5000);
+        return lines;
+    };
+
+    qint64 first = -1;
+    const QList<QByteArray> lines = layoutLines(true, &first);
+    const char* keys[] = {"rv_wet", "rv_filter", "rv_fade", "rv_pre", "rv_premix",
+                          "rv_size", "rv_mix",    "mon_vol", "mon_dev"};
+    ASSERT_EQ(lines.size(), 9);
+    // The timer starts after the process did: the report can never come earlier.
+    EXPECT_GE(first, 600);
+    const QRegularExpression format(QStringLiteral("^\\[layout\\] (\\S+) +x=-?\\d+ y=-?\\d+ w=(\\d+) h=(\\d+)$"));
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(keys[i]);
+        const QString line = QString::fromUtf8(lines[i]);
+        // The key is padded to ten characters.
+        EXPECT_EQ(line.mid(9, 11), QString::fromLatin1(keys[i]).leftJustified(10) + QLatin1Char(' '));
+        const QRegularExpressionMatch m = format.match(line);
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        EXPECT_EQ(m.captured(1), QString::fromLatin1(keys[i]));
+        EXPECT_GT(m.captured(3).toInt(), 0);
+        // The reverb cells are 88 pixels wide whether or not their page was ever laid out.
+        if (i < 7)
+            EXPECT_EQ(m.captured(2).toInt(), 88);
+        else
+            EXPECT_GT(m.captured(2).toInt(), 0);
+    }
+
+    qint64 none = -1;
+    EXPECT_TRUE(layoutLines(false, &none).isEmpty());
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -22,6 +24,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 
 #include <cstdio>
 #include <unistd.h>
@@ -51,7 +55,9 @@ TEST_F(MainWindowTest, BuildsTheTabsWithTheirTitlesInScrollAreas)
 {
     MainWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Corvelle — 音频转换工具"));
-    EXPECT_EQ(window.size(), QSize(1180, 760));
+    // Room for a 1366 x 768 screen's task bar and the window frame.
+    EXPECT_LE(window.width(), 1366);
+    EXPECT_LE(window.height(), 700);
     EXPECT_EQ(currentMainWindow, &window);
 
     const QStringList titles = {"基本参数", "滤波", "均衡器", "空间与音调", "声道", "播放", "高级", "录音"};
@@ -67,6 +73,40 @@ TEST_F(MainWindowTest, BuildsTheTabsWithTheirTitlesInScrollAreas)
     }
     EXPECT_EQ(window.optionTabs->widget(7), window.recordingPageArea);
     EXPECT_EQ(window.optionTabs->currentIndex(), 0);
+}
+
+// At the default size every tab is in view and no page scrolls sideways.
+TEST_F(MainWindowTest, EveryPageFitsAtTheDefaultSize)
+{
+    MainWindow window;
+    window.show();
+    QCoreApplication::processEvents();
+    QTabBar* bar = window.optionTabs->tabBar();
+    for (int i = 0; i < window.optionTabs->count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LE(bar->tabRect(i).right(), bar->width() - 1);
+        window.optionTabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        auto* area = qobject_cast<QScrollArea*>(window.optionTabs->widget(i));
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        EXPECT_LE(area->widget()->width(), area->viewport()->width());
+    }
+    // The probe button on the recording page is on screen, not cut off at the right.
+    const QPoint probe = window.recProbeBtn->mapTo(window.recordingPageArea->viewport(), QPoint(0, 0));
+    EXPECT_LE(probe.x() + window.recProbeBtn->width(), window.recordingPageArea->viewport()->width());
+}
+
+// The icon start-up gives the application is one of the program's resources.
+TEST_F(MainWindowTest, ApplicationIconIsAResource)
+{
+    const QImage icon(QStringLiteral(":/icons/lumetra.png"));
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.width(), icon.height());
+    EXPECT_GE(icon.width(), 64);
+    EXPECT_EQ(qAlpha(icon.pixel(icon.width() / 2, icon.height() / 2)), 255);
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_FALSE(QIcon(QStringLiteral(":/icons/lumetra.png")).isNull());
 }
 
 TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
@@ -295,6 +335,10 @@ TEST_P(TabHookTest, SelectsTheExpectedPage)
     MainWindow window;
     EXPECT_EQ(window.optionTabs->currentIndex(), c.expected);
     // The hooks run before the page-change rule exists: no probe from them.
+    // Note: the recording-support probe is still a stand-in that sets no flag, so this check
+    // cannot fail yet. With the real probe, a test belongs here that a first visit of the
+    // recording page starts exactly one probe, and that after this hook opened that page,
+    // switching away and back starts one.
     EXPECT_FALSE(window.probeStarted);
 }
 

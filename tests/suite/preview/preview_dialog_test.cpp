@@ -7,8 +7,8 @@
 
 #include "app/dialogs.h"
 #include "app/startup.h"
-#include "queue/file_list_widget.h"
 #include "preview_test_support.h"
+#include "queue/file_list_widget.h"
 #include "wav_fixture.h"
 
 #include <QLabel>
@@ -114,9 +114,11 @@ TEST_F(PreviewDialogs, OtherFormatsAndBrokenFilesGetANotice)
     const Case cases[] = {
         {QStringLiteral("song.flac"), QByteArray("fLaC"),
          QStringLiteral("该格式 (FLAC) 预览待后续 — 目前仅支持 WAV (DSD 解码属后续里程碑)")},
-        {QStringLiteral("noext"), QByteArray("RIFF"), QStringLiteral("该格式 () 预览待后续 — 目前仅支持 WAV (DSD 解码属后续里程碑)")},
+        {QStringLiteral("noext"), QByteArray("RIFF"),
+         QStringLiteral("该格式 () 预览待后续 — 目前仅支持 WAV (DSD 解码属后续里程碑)")},
         {QStringLiteral("broken.Wav"), QByteArray("RIFF\0\0\0\0AVI ", 12), QStringLiteral("解码失败: not RIFF/WAVE")},
-        {QStringLiteral("eight.wav"), wavtest::riff(wavtest::chunk("fmt ", wavtest::fmtBody(1, 1, 8000, 8)) + wavtest::chunk("data", "xx")),
+        {QStringLiteral("eight.wav"),
+         wavtest::riff(wavtest::chunk("fmt ", wavtest::fmtBody(1, 1, 8000, 8)) + wavtest::chunk("data", "xx")),
          QStringLiteral("解码失败: unsupported depth 8")},
     };
     for (const Case& c : cases) {
@@ -201,8 +203,8 @@ TEST(WaveformView, OneLinePerColumnFromMinimumToMaximum)
     }
     EXPECT_EQ(lineRows(image, 150), QList<int>{2 + 30});
     EXPECT_EQ(lineRows(image, 250), QList<int>{2});
-    EXPECT_EQ(without(lineRows(image, 350)), (QList<int>{47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 63,
-                                                         64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77}));
+    EXPECT_EQ(without(lineRows(image, 350)), (QList<int>{47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61,
+                                                         63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77}));
     // No duration without a sample rate: nothing but the background in the top-left corner.
     const QRgb base = view.palette().base().color().rgb();
     EXPECT_EQ(previewtest::countColour(image, base, QRect(110, 4, 60, 20)), 60 * 20);
@@ -320,7 +322,8 @@ TEST_F(PreviewOpeners, NonModalDialogBelongsToTheWindowAndGoesWhenClosed)
 // Restores one environment variable when the test ends.
 class EnvVar {
 public:
-    EnvVar(const char* name, const QByteArray* value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    EnvVar(const char* name, const QByteArray* value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
     {
         if (value)
             qputenv(name, *value);

@@ -73,9 +73,9 @@ TEST(SpectroColour, Stops)
         double level, r, g, b;
     };
     const Case cases[] = {
-        {-1.0, 0.05, 0.05, 0.3}, {0.0, 0.05, 0.05, 0.3}, {0.1, 0.025, 0.025, 0.65}, {0.2, 0, 0, 1},
-        {0.4, 0, 1, 1},          {0.6, 0, 1, 0},         {0.8, 1, 1, 0},            {0.9, 1, 0.6, 0},
-        {0.95, 1, 0.7, 0.5},     {1.0, 1, 1, 1},         {7.0, 1, 1, 1},            {NAN, 0.05, 0.05, 0.3},
+        {-1.0, 0.05, 0.05, 0.3}, {0.0, 0.05, 0.05, 0.3}, {0.1, 0.025, 0.025, 0.65}, {0.2, 0, 0, 1},      {0.4, 0, 1, 1},
+        {0.6, 0, 1, 0},          {0.8, 1, 1, 0},         {0.9, 1, 0.6, 0},          {0.95, 1, 0.7, 0.5}, {1.0, 1, 1, 1},
+        {7.0, 1, 1, 1},          {NAN, 0.05, 0.05, 0.3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -167,8 +167,8 @@ TEST(SpectroImage, SamplesPastTheLastColumnAreNotShownAndThreadsDoNotMatter)
 TEST(SpectroImage, CancelledGivesNothing)
 {
     int calls = 0;
-    const pv::Spectrogram s =
-        pv::computeSpectrogram(listOf(wavtest::sine(440, 44100, 44100)), 44100, [&calls] { return ++calls > 3; }, 1);
+    const pv::Spectrogram s = pv::computeSpectrogram(
+        listOf(wavtest::sine(440, 44100, 44100)), 44100, [&calls] { return ++calls > 3; }, 1);
     EXPECT_TRUE(s.image.isNull());
     EXPECT_EQ(s.columns, 0);
     EXPECT_EQ(calls, 4);

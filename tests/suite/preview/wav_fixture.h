@@ -47,7 +47,10 @@ inline QByteArray chunk(const char* id, const QByteArray& body, std::int64_t siz
     return c;
 }
 
-inline QByteArray riff(const QByteArray& chunks) { return "RIFF" + le32(std::uint32_t(4 + chunks.size())) + "WAVE" + chunks; }
+inline QByteArray riff(const QByteArray& chunks)
+{
+    return "RIFF" + le32(std::uint32_t(4 + chunks.size())) + "WAVE" + chunks;
+}
 
 inline QByteArray pcm16(std::initializer_list<int> values)
 {
