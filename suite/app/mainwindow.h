@@ -100,6 +100,18 @@ public:
     void probeRecordingSupport();
     void dumpSettings();
 
+    // ---- Playback, device lists, device test and the recording-support probe (capture/).
+    void startPlayback();
+    void stopPlayback();
+    void sendControlLine(const QString& text);
+    void handlePlayerStopOverdue(int generation);
+    void forceEndUnresponsivePlayer(int generation);
+    void parseDeviceList(const QString& reply);
+    void refillRecordDevices(bool exclusive);
+    void runDeviceTest();
+    void reportDeviceTest(const QString& device, int rc);
+    void showRecordingBackend(bool available, const QString& detail);
+
     // ---- Input queue, options binding, start and stop, queue runner, unattended run (queue/).
     void addInputFiles(const QStringList& paths);
     void clearInputs();
@@ -177,7 +189,12 @@ public:
     BatchRun batch;
 
     // Player and recorder state.
+    bool playerRunning = false;
+    int playerGeneration = 0;  // carried by the stop watchdog: an old one never touches a new playback
     QByteArray playerLineCarry;
+    bool recordingSupported = true;
+    QStringList recordDevicesShared;     // every input device with its display suffix
+    QStringList recordDevicesExclusive;  // bare names of the devices that can capture exclusively
     QByteArray recorderLineCarry;
     bool recording = false;
     bool recordStopRequested = false;

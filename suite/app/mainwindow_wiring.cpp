@@ -91,7 +91,12 @@ void MainWindow::wireSignals()
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetJazzBtn->text()); });
     connect(presetManagerBtn, &QPushButton::clicked, this, [this] { showPresetManager(); });
     connect(previewBtn, &QPushButton::clicked, this, [this] { previewCurrent(); });
-    // The player's and the recorder's controls: connected with the capture code.
+    // The recorder's start, stop and monitor controls: connected with the recording code.
+    connect(playBtn, &QPushButton::clicked, this, [this] { startPlayback(); });
+    connect(stopPlayBtn, &QPushButton::clicked, this, [this] { stopPlayback(); });
+    connect(monTestBtn, &QPushButton::clicked, this, [this] { runDeviceTest(); });
+    // A click while a listing is in flight is dropped by the probe itself.
+    connect(devRefreshBtn, &QPushButton::clicked, this, [this] { probeRecordingSupport(); });
     connect(recMonitorCheck, &QCheckBox::toggled, this, [this](bool on) { recMonDevCombo->setEnabled(on); });
     connect(recBackingBrowseBtn, &QPushButton::clicked, this, [this] { chooseBackingTrack(); });
     connect(startBtn, &QPushButton::clicked, this, [this] { startConversion(); });

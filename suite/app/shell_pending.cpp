@@ -3,22 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
 
-// ---- Playback and recording.
-void MainWindow::drainPlayerEvents()
-{
-    auto taken = playerEvents.takeAll();
-    for (const auto& event : taken.events) {
-        playerLineCarry.append(event.text);
-        for (const QString& raw : takeEngineLines(playerLineCarry)) {
-            const QString line = stripCarriageReturns(raw);
-            if (!line.isEmpty())
-                appendLog(line, event.isStderr);
-        }
-    }
-    if (taken.finished)
-        playerSession.reset();
-}
-
+// ---- Recording.
 void MainWindow::drainRecorderEvents()
 {
     auto taken = recorderEvents.takeAll();
@@ -27,8 +12,6 @@ void MainWindow::drainRecorderEvents()
     if (taken.finished)
         recorderSession.reset();
 }
-
-void MainWindow::probeRecordingSupport() {}
 
 // ---- Hooks.
 void MainWindow::dumpSettings() {}

@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -118,11 +121,35 @@ bool windowLacksDisplay(int argc, char** argv)
 
 void runStartupHook(MainWindow& window)
 {
-    if (qEnvironmentVariableIsSet("QARN_PREVIEW_FILE")) {
+    if (qEnvironmentVariableIsSet("QARN_GUI_PLAYDEMO")) {
+        if (window.optionTabs)
+            window.optionTabs->setCurrentIndex(4);
+    } else if (qEnvironmentVariableIsSet("QARN_AI_PLAYTEST")) {
+        runPlayTest(window);
+    } else if (qEnvironmentVariableIsSet("QARN_PREVIEW_FILE")) {
         const QString path = QString::fromLocal8Bit(qgetenv("QARN_PREVIEW_FILE"));
         if (QFileInfo::exists(path))
             window.openPreview(path, false, qEnvironmentVariableIsSet("QARN_PREVIEW_SPECTRO"));
     }
+}
+
+void runPlayTest(MainWindow& window)
+{
+    bool isNumber = false;
+    int stopMs = qEnvironmentVariableIntValue("QARN_AI_PLAYTEST_STOP", &isNumber);
+    if (!isNumber)
+        stopMs = 0;
+    const QString path = QString::fromLocal8Bit(qgetenv("QARN_AI_PLAYTEST"));
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        window.appendLog(QCoreApplication::translate("MainWindow", "错误: QARN_AI_PLAYTEST 指定的文件不存在: %1").arg(path),
+                         true);
+        return;
+    }
+    window.outEdit->setText(path);
+    MainWindow* target = &window;
+    QTimer::singleShot(500, target, [target] { target->startPlayback(); });
+    if (stopMs > 0)
+        QTimer::singleShot(stopMs + 500, target, [target] { target->stopPlayback(); });
 }
 
 void addStatusBarItems(MainWindow& window)

@@ -22,10 +22,15 @@ bool wantsEnginePassThrough(int argc, char** argv);
 std::vector<char*> engineCommandLine(int argc, char** argv);
 class MainWindow;
 
-// The first start-up hook whose variable is set runs, the others are skipped: QARN_PREVIEW_FILE
+// The first start-up hook whose variable is set runs, the others are skipped: QARN_GUI_PLAYDEMO
+// selects option tab 4, QARN_AI_PLAYTEST runs the play test, QARN_PREVIEW_FILE
 // opens an existing file in a preview dialog shown without blocking (on the spectrogram page with
 // QARN_PREVIEW_SPECTRO).
 void runStartupHook(MainWindow& window);
+
+// QARN_AI_PLAYTEST: plays the named file 500 ms from now and, with QARN_AI_PLAYTEST_STOP = N > 0,
+// stops it N + 500 ms from now; a missing file is only reported in the log.
+void runPlayTest(MainWindow& window);
 
 // The status bar's permanent items: the language label and choice, the update button.
 void addStatusBarItems(MainWindow& window);

@@ -1,5 +1,6 @@
 #include "query.h"
 
+#include "capture_io.h"
 #include "cue.h"
 #include "pcm.h"
 #include "text.h"
@@ -83,14 +84,21 @@ std::string computeDeviceList() {
     int i = 0;
     r += line(i++, "default (ALSA)");
     for (const Pcm& p : outs) r += line(i++, p.name) + "      - " + p.desc + "\n";
-    if (ins.empty()) {
-        r += "No audio capture device: ALSA lists no sound card that can record\n";
-        return r;
-    }
+    r += line(i++, kVirtualNull) + "      - discards what it is given, in real time\n";
+    r += "      - also: wav:PATH writes what is played into a WAV file\n";
+    // The virtual inputs are always there, so that recording works without a sound card.
     r += "Available audio INPUT devices (ALSA):\n";
     i = 0;
-    r += line(i++, "default  (EXCL=no)");
-    for (const Pcm& p : ins) r += line(i++, p.name + "  (EXCL=yes)") + "      - " + p.desc + "\n";
+    if (ins.empty()) {
+        r += "      - ALSA lists no sound card that can record; the virtual inputs below need none\n";
+    } else {
+        r += line(i++, "default  (EXCL=no)");
+        for (const Pcm& p : ins) r += line(i++, p.name + "  (EXCL=yes)") + "      - " + p.desc + "\n";
+    }
+    r += line(i++, std::string(kVirtualSine) + "  (EXCL=yes)") + "      - a 1 kHz sine at -6 dBFS\n";
+    r += line(i++, std::string(kVirtualSilence) + "  (EXCL=no)") + "      - digital silence\n";
+    r += line(i++, std::string(kVirtualDsdSine) + "  (EXCL=yes)") + "      - a DSD stream of a 1 kHz tone (for --record-dsd)\n";
+    r += "      - also: file:PATH or wav:PATH plays a WAV file in real time as a microphone\n";
     return r;
 }
 

@@ -33,13 +33,12 @@ TEST(EngineQuery, VersionAndDevicesFollowTheBufferPattern) {
     ASSERT_GT(rc, 0);
     EXPECT_NE(d.find("Available audio OUTPUT devices"), std::string::npos);
     EXPECT_NE(d.find("[0] default (ALSA)\n"), std::string::npos);
-    if (d.find("Available audio INPUT devices") == std::string::npos) {
-        std::string last = d.substr(0, d.size() - 1);
-        last = last.substr(last.rfind('\n') + 1);
-        EXPECT_NE(last.find("No audio capture device"), std::string::npos) << last;
-    } else {
-        EXPECT_NE(d.find("(EXCL="), std::string::npos);
-    }
+    // The virtual devices are always listed, sound card or not.
+    EXPECT_NE(d.find("Available audio INPUT devices"), std::string::npos);
+    EXPECT_NE(d.find("] virtual:sine-1k  (EXCL=yes)\n"), std::string::npos) << d;
+    EXPECT_NE(d.find("] virtual:silence  (EXCL=no)\n"), std::string::npos) << d;
+    EXPECT_NE(d.find("] virtual:null\n"), std::string::npos) << d;
+    EXPECT_LT(d.find("virtual:null"), d.find("Available audio INPUT devices"));
 
     // A short buffer gets a terminated prefix and the full length, so the caller can ask again.
     char small[5];
