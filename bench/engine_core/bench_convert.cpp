@@ -1,5 +1,6 @@
 // Conversion speed as a multiple of real time: 44.1 kHz stereo to DSD64, DSD256 and DSD1024, one job (the
-// engine's own channel threads), and the DSD to PCM direction. The baseline is the audio's own duration.
+// engine's own channel threads), and the DSD to PCM direction; recording in real time from the virtual sine
+// input at DSD64 and DSD256. The baseline is the audio's own duration.
 #include "engine.h"
 #include "modulator.h"
 
@@ -7,6 +8,7 @@
 #include <sndfile.h>
 
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -93,6 +95,28 @@ void BM_Modulator(benchmark::State& state) {
                                                              benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Modulator)->Arg(5)->Arg(7);
+
+// Recording from the virtual 1 kHz input in real time: the recorder's CPU time per second of recorded audio
+// (the thread's own clock; the input only sleeps) and the margin to real time, its inverse. A recorder whose
+// margin falls below 1 drops audio.
+void BM_RecordFromSine(benchmark::State& state) {
+    const std::string rate = std::to_string(44100 * state.range(0));
+    const std::string out = files().dir + "/rec" + rate + ".dsf";
+    constexpr double kRecordSeconds = 2.0;
+    double cpu = 0;
+    for (auto _ : state) {
+        timespec a{}, b{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        if (run({"--record", "--record-device", "virtual:sine-1k", "--record-dsd-rate", rate, "--record-duration", "2", out}) != 0)
+            state.SkipWithError("recording failed");
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        cpu += double(b.tv_sec - a.tv_sec) + 1e-9 * double(b.tv_nsec - a.tv_nsec);
+    }
+    const double perSecond = cpu / (kRecordSeconds * static_cast<double>(state.iterations()));
+    state.counters["cpu_s_per_audio_s"] = perSecond;
+    state.counters["x_realtime_margin"] = perSecond > 0 ? 1.0 / perSecond : 0.0;
+}
+BENCHMARK(BM_RecordFromSine)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace
 

@@ -32,6 +32,7 @@ class QButtonGroup;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QDialog;
 class QDoubleSpinBox;
 class QGroupBox;
 class QJsonObject;
@@ -100,6 +101,22 @@ public:
     void probeRecordingSupport();
     void dumpSettings();
 
+    // About and diagnostics (app/about_dialog.cpp). build: not shown yet; show: delete-on-close, modal.
+    QDialog* buildAboutDialog(QWidget* parent);
+    int showAboutDialog(QWidget* parent);
+
+    // ---- Playback, device lists, device test and the recording-support probe (capture/).
+    void startPlayback();
+    void stopPlayback();
+    void sendControlLine(const QString& text);
+    void handlePlayerStopOverdue(int generation);
+    void forceEndUnresponsivePlayer(int generation);
+    void parseDeviceList(const QString& reply);
+    void refillRecordDevices(bool exclusive);
+    void runDeviceTest();
+    void reportDeviceTest(const QString& device, int rc);
+    void showRecordingBackend(bool available, const QString& detail);
+
     // ---- Input queue, options binding, start and stop, queue runner, unattended run (queue/).
     void addInputFiles(const QStringList& paths);
     void clearInputs();
@@ -108,6 +125,8 @@ public:
     void setQueueItemState(int row, QueueRowState state);
     void chooseInputFiles();
     void chooseInputFolder();
+    void showDiscSourceDialog();
+    void addDiscSources(const QStringList& urls);
     ConversionOptions collectOptions();
     void applyOptions(const ConversionOptions& options);
     void applyMasterPreset(int oversamplingIndex, int taps, bool highBandwidth, const QString& label);
@@ -177,7 +196,12 @@ public:
     BatchRun batch;
 
     // Player and recorder state.
+    bool playerRunning = false;
+    int playerGeneration = 0;  // carried by the stop watchdog: an old one never touches a new playback
     QByteArray playerLineCarry;
+    bool recordingSupported = true;
+    QStringList recordDevicesShared;     // every input device with its display suffix
+    QStringList recordDevicesExclusive;  // bare names of the devices that can capture exclusively
     QByteArray recorderLineCarry;
     bool recording = false;
     bool recordStopRequested = false;

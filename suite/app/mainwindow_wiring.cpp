@@ -2,6 +2,7 @@
 // queue controls, the tag row, the output rows, DST, the filter design, forced channels, the PDF
 // report and the option groups.
 #include "app/dialogs.h"
+#include "app/documents.h"
 #include "app/mainwindow.h"
 #include "queue/file_list_widget.h"
 #include "queue/queue_files.h"
@@ -22,11 +23,12 @@ void MainWindow::wireSignals()
 {
     connect(addFilesBtn, &QPushButton::clicked, this, [this] { chooseInputFiles(); });
     connect(addDirBtn, &QPushButton::clicked, this, [this] { chooseInputFolder(); });
-    // addDiscBtn: connected with the disc sources.
+    connect(addDiscBtn, &QPushButton::clicked, this, [this] { showDiscSourceDialog(); });
     connect(removeBtn, &QPushButton::clicked, this, [this] { removeSelectedInputs(); });
     connect(clearBtn, &QPushButton::clicked, this, [this] { clearInputs(); });
     connect(trackPresetBtn, &QPushButton::clicked, this, [this] { showTrackPresetDialog(); });
-    // aboutBtn, noticesBtn: connected with their dialogs.
+    connect(aboutBtn, &QPushButton::clicked, this, [this] { showAboutDialog(this); });
+    connect(noticesBtn, &QPushButton::clicked, this, [this] { showNoticesDialog(this); });
     connect(pdfCheck, &QCheckBox::toggled, this, [this](bool) { applyPdfReportRule(); });
     applyPdfReportRule();
     connect(outBrowseBtn, &QPushButton::clicked, this, [this] { chooseOutputFile(); });
@@ -91,7 +93,12 @@ void MainWindow::wireSignals()
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetJazzBtn->text()); });
     connect(presetManagerBtn, &QPushButton::clicked, this, [this] { showPresetManager(); });
     connect(previewBtn, &QPushButton::clicked, this, [this] { previewCurrent(); });
-    // The player's and the recorder's controls: connected with the capture code.
+    // The recorder's start, stop and monitor controls: connected with the recording code.
+    connect(playBtn, &QPushButton::clicked, this, [this] { startPlayback(); });
+    connect(stopPlayBtn, &QPushButton::clicked, this, [this] { stopPlayback(); });
+    connect(monTestBtn, &QPushButton::clicked, this, [this] { runDeviceTest(); });
+    // A click while a listing is in flight is dropped by the probe itself.
+    connect(devRefreshBtn, &QPushButton::clicked, this, [this] { probeRecordingSupport(); });
     connect(recMonitorCheck, &QCheckBox::toggled, this, [this](bool on) { recMonDevCombo->setEnabled(on); });
     connect(recBackingBrowseBtn, &QPushButton::clicked, this, [this] { chooseBackingTrack(); });
     connect(startBtn, &QPushButton::clicked, this, [this] { startConversion(); });

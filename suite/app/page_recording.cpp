@@ -228,7 +228,8 @@ QWidget* MainWindow::buildRecordingPage()
         if (!probeStarted)
             probeRecordingSupport();
     });
-    // The device-list refill (recExclCheck), the DSD direct rule (second on recDsdCheck) and the
+    QObject::connect(recExclCheck, &QCheckBox::toggled, this, [this](bool exclusive) { refillRecordDevices(exclusive); });
+    // The DSD direct rule (second on recDsdCheck) and the
     // live effect and mix lines are connected here with the recording code.
     QObject::connect(recDsdCheck, &QCheckBox::toggled, this, [this](bool on) {
         recRateSpin->setEnabled(!on);

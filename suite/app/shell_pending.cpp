@@ -3,22 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
 
-// ---- Playback and recording.
-void MainWindow::drainPlayerEvents()
-{
-    auto taken = playerEvents.takeAll();
-    for (const auto& event : taken.events) {
-        playerLineCarry.append(event.text);
-        for (const QString& raw : takeEngineLines(playerLineCarry)) {
-            const QString line = stripCarriageReturns(raw);
-            if (!line.isEmpty())
-                appendLog(line, event.isStderr);
-        }
-    }
-    if (taken.finished)
-        playerSession.reset();
-}
-
+// ---- Recording.
 void MainWindow::drainRecorderEvents()
 {
     auto taken = recorderEvents.takeAll();
@@ -28,10 +13,5 @@ void MainWindow::drainRecorderEvents()
         recorderSession.reset();
 }
 
-void MainWindow::probeRecordingSupport() {}
-
-// ---- Hooks.
-void MainWindow::dumpSettings() {}
-
-// ---- Documents.
-void showReferencesDialog(QWidget*) {}
+// ---- Hooks of the recording code.
+void runRecordTest(MainWindow*, const QString&, int) {}

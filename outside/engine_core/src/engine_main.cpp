@@ -3,6 +3,7 @@
 #include "convert.h"
 #include "options.h"
 #include "query.h"
+#include "record.h"
 #include "text.h"
 
 #include "qarn_engine_core.h"
@@ -21,9 +22,12 @@ namespace {
 
 using PopFn = int (*)(void* queue, char* buf, int len);
 
-bool isStopLine(std::string_view line) {
+// Control lines are compared without their line feed and surrounding blanks.
+void handleControlLine(std::string_view line, StopState& state) {
     line = trim(line);
-    return line == "stop" || line == "q";
+    if (line == "stop") state.stop.store(true);
+    else if (line == "q") state.quits.fetch_add(1);
+    else if (line == "stop-record") state.stopRecord.store(true);
 }
 
 // Control lines from the host's queue. The pop function blocks until a line comes or the session is over, so
@@ -36,7 +40,7 @@ void startQueueReader(PopFn fn, void* queue, std::shared_ptr<StopState> state) {
             if (n == 0) return;  // session over
             if (n < 0) continue; // a line too long for the buffer was dropped
             const size_t len = std::min(static_cast<size_t>(n), sizeof buf - 1);
-            if (isStopLine(std::string_view(buf, ::strnlen(buf, len)))) state->stop.store(true);
+            handleControlLine(std::string_view(buf, ::strnlen(buf, len)), *state);
         }
     }).detach();
 }
@@ -53,7 +57,7 @@ void startStdinReader(std::shared_ptr<StopState> state) {
             if (n <= 0) return;
             for (ssize_t i = 0; i < n; ++i) {
                 if (buf[i] == '\n') {
-                    if (isStopLine(std::string_view(line, used))) state->stop.store(true);
+                    handleControlLine(std::string_view(line, used), *state);
                     used = 0;
                 } else if (used < sizeof line) {
                     line[used++] = buf[i];
@@ -91,6 +95,7 @@ int runEngine(int argc, const char* const* argv, Output out, std::shared_ptr<Sto
     if (logPath.empty())
         if (const char* e = std::getenv("QARN_ENGINE_LOG")) logPath = e;
     job.openLogFile(logPath);
+    if (isCaptureRun(args)) return runCapture(args, job);
     Settings s;
     if (int rc = readSettings(args, job, s); rc != 0) return rc;
     return s.reverse ? runReverse(s, job) : runForward(s, job);

@@ -81,9 +81,15 @@ void Job::openLogFile(const std::string& path) {
     logFd_ = fd;
 }
 
-bool Job::stopRequested() const {
+bool Job::stopRequested() const { return hardStop() || quitCount() > 0; }
+
+bool Job::hardStop() const {
     return stop_ && (stop_->stop.load(std::memory_order_relaxed) ||
                      (stop_->signalFlag && stop_->signalFlag->load(std::memory_order_relaxed)));
 }
+
+int Job::quitCount() const { return stop_ ? stop_->quits.load(std::memory_order_relaxed) : 0; }
+
+bool Job::stopRecordRequested() const { return stop_ && stop_->stopRecord.load(std::memory_order_relaxed); }
 
 } // namespace qe

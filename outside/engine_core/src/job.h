@@ -19,7 +19,9 @@ struct Output {
 
 // Shared between a run and its control reader, which may outlive the run.
 struct StopState {
-    std::atomic<bool> stop{false};
+    std::atomic<bool> stop{false};        // "stop"
+    std::atomic<int> quits{0};            // "q" lines: a conversion stops, a recording finishes its file
+    std::atomic<bool> stopRecord{false};  // "stop-record": a recording finishes its file
     const std::atomic<bool>* signalFlag = nullptr;  // the program's SIGTERM flag; null in a host process
 };
 
@@ -41,7 +43,12 @@ public:
     // Opens the log file for appending (no symlinks followed, created 0600). Failure is a warning only.
     void openLogFile(const std::string& path);
 
+    // Any stop: "stop", "q", a signal (what ends a conversion).
     bool stopRequested() const;
+    // "stop" or a signal only.
+    bool hardStop() const;
+    int quitCount() const;
+    bool stopRecordRequested() const;
     void setVerbose(bool v) { verbose_ = v; }
     bool verbose() const { return verbose_; }
 

@@ -132,11 +132,11 @@ const std::vector<OptionSpec> kTable = {
     {"--mastering-preset", K::Text, U::Ignored},
     {"--cover", K::Text, U::Ignored},
     {"--hrtf-load", K::Text, U::Ignored},
-    // Recording, monitoring and the device test: read so that the refusal is clear, not an "unknown option".
-    {"--record", K::Switch, U::Refused},
-    {"--record-dsd", K::Switch, U::Refused},
-    {"--monitor-only", K::Switch, U::Refused},
-    {"--monitor-test", K::Text, U::Refused},
+    // Recording, monitoring and the device test (record.cpp reads their values).
+    {"--record", K::Switch, U::Applied},
+    {"--record-dsd", K::Switch, U::Applied},
+    {"--monitor-only", K::Switch, U::Applied},
+    {"--monitor-test", K::Text, U::Applied},
     {"--dsd-mode", K::Text, U::Silent},
     {"--record-samplerate", K::Text, U::Silent},
     {"--record-dsd-rate", K::Text, U::Silent},

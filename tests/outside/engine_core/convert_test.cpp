@@ -269,7 +269,7 @@ TEST(EngineConvert, ExitCodes) {
         {{"-i", t / "in.wav", "--oversampling", "16384", t / "o.dsf"}, -2, "(a power of two from 16 to 8192)"},
         {{"-i", t / "in.wav", "--resetchannels", "9", t / "o.dff"}, -2, "bad value for --resetchannels: 9"},
         {{"-i", t / "in.wav", "--resetchannels", "7", t / "o.dsf"}, -20, "a DSF file holds 1 to 6 channels, not 7"},
-        {{"--record", "--record-device", "hw:0"}, -30, "recording"},
+        {{"--record", "--record-device", "virtual:sine-1k"}, -2, "needs the output .dsf path"},
         {{"-i", t / "missing.wav", t / "o.dsf"}, -10, "[engine] cannot read"},
         {{"-i", t / "song.m4a", t / "o.dsf"}, -55, "external decoder"},
         {{"-i", t / "in.wav", t / "no/such/dir/o.dsf"}, -20, "[engine] cannot create"},

@@ -33,13 +33,12 @@ TEST(EngineQuery, VersionAndDevicesFollowTheBufferPattern) {
     ASSERT_GT(rc, 0);
     EXPECT_NE(d.find("Available audio OUTPUT devices"), std::string::npos);
     EXPECT_NE(d.find("[0] default (ALSA)\n"), std::string::npos);
-    if (d.find("Available audio INPUT devices") == std::string::npos) {
-        std::string last = d.substr(0, d.size() - 1);
-        last = last.substr(last.rfind('\n') + 1);
-        EXPECT_NE(last.find("No audio capture device"), std::string::npos) << last;
-    } else {
-        EXPECT_NE(d.find("(EXCL="), std::string::npos);
-    }
+    // The virtual devices are always listed, sound card or not.
+    EXPECT_NE(d.find("Available audio INPUT devices"), std::string::npos);
+    EXPECT_NE(d.find("] virtual:sine-1k  (EXCL=yes)\n"), std::string::npos) << d;
+    EXPECT_NE(d.find("] virtual:silence  (EXCL=no)\n"), std::string::npos) << d;
+    EXPECT_NE(d.find("] virtual:null\n"), std::string::npos) << d;
+    EXPECT_LT(d.find("virtual:null"), d.find("Available audio INPUT devices"));
 
     // A short buffer gets a terminated prefix and the full length, so the caller can ask again.
     char small[5];
@@ -103,8 +102,8 @@ TEST(EngineDisc, CueSheetListsOneLinePerTrackWithTheUrlLast) {
     EXPECT_EQ(qarn_engine_disc_list(("cdda://cue:" + disc.cue).c_str(), small, sizeof small), rc);
 
     char err[256] = {};
-    EXPECT_LT(qarn_engine_disc_list("cdda:///dev/sr0", err, sizeof err), 0);
-    EXPECT_NE(std::string(err).find("cue sheets only"), std::string::npos) << err;
+    EXPECT_LT(qarn_engine_disc_list("cdda:///no/such/sr9", err, sizeof err), 0);
+    EXPECT_NE(std::string(err).find("no audio CD drive"), std::string::npos) << err;
     EXPECT_LT(qarn_engine_disc_list(("cdda://cue:" + (disc.dir / "none.cue")).c_str(), err, sizeof err), 0);
     EXPECT_NE(std::string(err).find("cannot open"), std::string::npos) << err;
     EXPECT_LT(qarn_engine_disc_list(nullptr, err, sizeof err), 0);

@@ -24,6 +24,7 @@ protected:
     {
         apptest::app();
         window = std::make_unique<MainWindow>();
+        window->probeStarted = true;  // the start-up device listing stays out of the pane
         window->logPane->clear();
     }
 

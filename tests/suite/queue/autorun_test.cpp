@@ -3,6 +3,7 @@
 #include "queue_test_support.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -24,7 +25,21 @@ protected:
     QString mirror() const { return dir.filePath(QStringLiteral("gui.log")); }
 
     // The mirror's lines without their line feeds.
-    QStringList mirrorLines() const { return apptest::fileLines(mirror()); }
+    // The mirror without the start-up device listing, which lands wherever its answer comes.
+    QStringList mirrorLines() const
+    {
+        QStringList lines;
+        for (const QString& line : apptest::fileLines(mirror()))
+            if (!isDeviceListingLine(line))
+                lines << line;
+        return lines;
+    }
+    static bool isDeviceListingLine(const QString& line)
+    {
+        static const QRegularExpression listing(
+            QStringLiteral("^(\\[log\\] (监听输出设备|录音设备|Available audio)|\\[\\d+\\] |\\s+- |Available audio)"));
+        return listing.match(line).hasMatch();
+    }
 
     // Runs Corvelle; whether it ended by itself within the time.
     bool run(int timeoutMs)

@@ -1,0 +1,266 @@
+// The engine's capture side: recordings from the virtual inputs into DSF files checked by the independent
+// reader, every way a recording ends, monitoring, the device test, and the refusals.
+#include "audio_inspect.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+inspect::Audio loadOrFail(const std::string& path) {
+    inspect::Audio a;
+    std::string err;
+    EXPECT_TRUE(inspect::load(path, a, err, 30.0)) << err;
+    return a;
+}
+
+void expectTone(const inspect::Audio& a, double levelDb) {
+    ASSERT_FALSE(a.ch.empty());
+    for (const auto& ch : a.ch) {
+        const inspect::Tone t = inspect::measure(ch, a.rate, 1000.0);
+        EXPECT_NEAR(t.levelDb, levelDb, 0.3);
+        EXPECT_LT(t.noiseDbc, -70.0);
+    }
+}
+
+bool hasLine(const qet::Run& r, const std::string& line) {
+    for (const auto& l : r.outLines)
+        if (l == line) return true;
+    return false;
+}
+
+struct DsdCase {
+    const char* name;
+    std::vector<std::string> args;
+    uint32_t dsdRate;
+    int channels;
+};
+
+class RecordToDsf : public ::testing::TestWithParam<DsdCase> {};
+
+TEST_P(RecordToDsf, LastsTheDurationAndHoldsTheTone) {
+    const DsdCase& c = GetParam();
+    qet::TempDir t;
+    const std::string out = t / "take.dsf";
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--record-duration", "0.6", out});
+    const auto r = qet::runEngine(args);
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_TRUE(hasLine(r, "[engine] recording finalized: " + out)) << r.out;
+    EXPECT_TRUE(r.outHas("[PROGRESS] 100")) << r.out;
+    // One configuration line.
+    int config = 0;
+    for (const auto& l : r.outLines) config += l.rfind("[engine] recording: ", 0) == 0;
+    EXPECT_EQ(config, 1) << r.out;
+
+    const inspect::Audio a = loadOrFail(out);
+    EXPECT_EQ(a.kind, "dsf");
+    EXPECT_EQ(a.dsdRate, c.dsdRate);
+    EXPECT_EQ(a.channels, c.channels);
+    EXPECT_EQ(a.dsdSamples, uint64_t(c.dsdRate) * 6 / 10);
+    expectTone(a, -6.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, RecordToDsf,
+    ::testing::Values(
+        DsdCase{"PcmSineAtDsd64", {"--record", "--record-device", "virtual:sine-1k"}, 2822400, 2},
+        DsdCase{"PcmSineAtDsd128Mono48kFamilyWithGain",
+                {"--record", "--record-device", "virtual:sine-1k", "--record-dsd-rate", "6144000", "--record-channels", "1",
+                 "--record-gain", "3.0", "--record-headroom", "3.0", "--record-samplerate", "96000"},
+                6144000, 1},
+        DsdCase{"DirectDsdDop", {"--record-dsd", "--dsd-mode", "dop", "--record-samplerate", "176400", "--record-device", "virtual:dsd-sine-1k"}, 2822400, 2},
+        DsdCase{"DirectDsdNative", {"--record-dsd", "--dsd-mode", "native", "--record-samplerate", "176400", "--record-device", "virtual:dsd-sine-1k"}, 5644800, 2}),
+    [](const ::testing::TestParamInfo<DsdCase>& info) { return std::string(info.param.name); });
+
+TEST(RecordGain, IsApplied) {
+    qet::TempDir t;
+    const std::string out = t / "quiet.dsf";
+    const auto r = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-gain", "-6.0",
+                                   "--record-duration", "0.5", out});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    expectTone(loadOrFail(out), -12.0);
+}
+
+off_t sizeOf(const std::string& p) {
+    struct stat st{};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_size : -1;
+}
+
+// Acts once the recording has written its first block (a DSF block is 4096 bytes per channel).
+void afterStart(const std::string& path, std::function<void()> act) {
+    for (int i = 0; i < 2000 && sizeOf(path) <= 92; ++i) std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(300ms);
+    act();
+}
+
+struct StopCase {
+    const char* name;
+    void (*send)(qe::StopState&);
+    int rc;
+};
+
+class RecordStop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(RecordStop, FinishesAValidFile) {
+    const StopCase& c = GetParam();
+    qet::TempDir t;
+    const std::string out = t / "stopped.dsf";
+    auto stop = std::make_shared<qe::StopState>();
+    std::thread sender([&] { afterStart(out, [&] { c.send(*stop); }); });
+    const auto r = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", out}, stop);
+    sender.join();
+    EXPECT_EQ(r.rc, c.rc) << r.err;
+    EXPECT_TRUE(hasLine(r, "[engine] recording finalized: " + out)) << r.out;
+    const inspect::Audio a = loadOrFail(out);
+    EXPECT_GT(a.dsdSamples, 2822400u / 5);
+    EXPECT_EQ(a.dsdSamples % 8, 0u);
+    expectTone(a, -6.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Engine, RecordStop,
+    ::testing::Values(StopCase{"StopRecord", [](qe::StopState& s) { s.stopRecord.store(true); }, 0},
+                      StopCase{"Quit", [](qe::StopState& s) { s.quits.fetch_add(1); }, 0},
+                      StopCase{"Stop", [](qe::StopState& s) { s.stop.store(true); }, -61}),
+    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+
+TEST(RecordMonitor, KeepsMonitoringAfterTheFileIsFinishedUntilStop) {
+    qet::TempDir t;
+    const std::string out = t / "mon.dsf", mon = t / "mon.wav";
+    auto stop = std::make_shared<qe::StopState>();
+    std::thread sender([&] {
+        afterStart(out, [&] { stop->stopRecord.store(true); });
+        std::this_thread::sleep_for(500ms);
+        stop->quits.fetch_add(1);
+    });
+    const auto r = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-monitor", "--record-keep-monitor",
+                                   "--record-monitor-device", "wav:" + mon, "--monitor-volume", "-6.0", out},
+                                  stop);
+    sender.join();
+    EXPECT_EQ(r.rc, 0) << r.err;
+    EXPECT_TRUE(hasLine(r, "[engine] recording finalized: " + out));
+    EXPECT_TRUE(r.outHas("monitoring continues"));
+    const inspect::Audio rec = loadOrFail(out);
+    const inspect::Audio heard = loadOrFail(mon);
+    // The monitor went on after the file was finished.
+    EXPECT_GT(double(heard.ch[0].size()) / heard.rate, double(rec.dsdSamples) / rec.dsdRate + 0.3);
+    expectTone(heard, -12.0);
+}
+
+TEST(DeviceTest, PlaysOneSecondOfOneKilohertz) {
+    qet::TempDir t;
+    const std::string wav = t / "test.wav";
+    const auto r = qet::runEngine({"--monitor-test", "1000", "--record-monitor-device", "wav:" + wav});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    const inspect::Audio a = loadOrFail(wav);
+    EXPECT_EQ(a.ch.at(0).size(), size_t(a.rate));
+    expectTone(a, -6.0);
+}
+
+TEST(Capture, Refusals) {
+    qet::TempDir t;
+    struct Case { std::vector<std::string> args; int rc; const char* needle; };
+    const std::vector<Case> cases = {
+        {{"--record", "--record-device", "virtual:silence", "--record-exclusive", t / "a.dsf"}, -40, "cannot capture exclusively"},
+        {{"--record", "--record-device", "hw:CARD=NoSuchCard,DEV=0", t / "a.dsf"}, -40, "cannot open the capture device"},
+        {{"--record", "--record-device", "file:" + std::string(t / "missing.wav"), t / "a.dsf"}, -10, "cannot open the capture file"},
+        {{"--record", "--record-device", "virtual:sine-1k", t / "a.wav"}, -20, "must end in .dsf"},
+        {{"--record", "--record-device", "virtual:sine-1k", t / "no/such/dir/a.dsf"}, -20, "cannot create"},
+        {{"--record", "--record-device", "virtual:dsd-sine-1k", t / "a.dsf"}, -40, "delivers DSD"},
+        {{"--record-dsd", "--record-device", "virtual:sine-1k", t / "a.dsf"}, -40, "delivers PCM"},
+        {{"--record-dsd", "--dsd-mode", "planar", t / "a.dsf"}, -2, "--dsd-mode takes dop or native"},
+        {{"--record", "--record-dsd-rate", "3000000", t / "a.dsf"}, -2, "no DSD rate"},
+        {{"--record", "--record-channels", "9", t / "a.dsf"}, -2, "bad value for --record-channels"},
+        {{"--record", "--record-channels", "1.5", t / "a.dsf"}, -2, "bad value for --record-channels"},
+        {{"--record", "--record-duration", "-1", t / "a.dsf"}, -2, "bad value for --record-duration"},
+        {{"--record-dsd", "--record-samplerate", "50000", t / "a.dsf"}, -2, "gives no DSD rate"},
+        {{"--record-dsd", "--record-samplerate", "44100", t / "a.dsf"}, -2, "gives no DSD rate"},
+        {{"--record", "--monitor-only"}, -2, "exactly one of"},
+        {{"--record", "--record-bogus", t / "a.dsf"}, -2, "unknown option: --record-bogus"},
+        {{"--monitor-test", "abc"}, -2, "--monitor-test takes"},
+        {{"--monitor-test", "100", "--record-monitor-device", "hw:CARD=NoSuchCard,DEV=0"}, -40, "cannot open the output device"},
+    };
+    for (const Case& c : cases) {
+        const auto r = qet::runEngine(c.args);
+        EXPECT_EQ(r.rc, c.rc) << c.needle << "\n" << r.err;
+        EXPECT_TRUE(r.errHas(c.needle)) << c.needle << "\n" << r.err;
+    }
+}
+
+TEST(Capture, WhatItCannotHonourIsSaidOnceAndFallsBack) {
+    qet::TempDir t;
+    const std::string out = t / "a.dsf";
+    const auto r = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-monitor", "--record-monitor-device",
+                                   "virtual:null", "--mon-backend", "asio", "--mon-driver", "X", "-pdfrp",
+                                   "--record-duration", "0.2", out});
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_TRUE(r.errHas("[engine] note: the monitor backend 'asio' is not on this system; monitoring goes through ALSA"));
+    EXPECT_TRUE(r.errHas("[engine] note: -pdfrp"));
+    EXPECT_EQ(loadOrFail(out).dsdSamples, 2822400u / 5);
+}
+
+#ifdef QARN_ENGINE_PROGRAM
+// The program: "q" on standard input finishes the file (exit 0), SIGTERM finishes it too (status 195).
+struct ProgramCase {
+    const char* name;
+    bool quit;  // else SIGTERM
+    int status;
+};
+
+class RecordProgram : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(RecordProgram, Ends) {
+    const ProgramCase& c = GetParam();
+    qet::TempDir t;
+    const std::string out = t / "prog.dsf";
+    int in[2];
+    ASSERT_EQ(::pipe(in), 0);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, in[0], 0);
+    posix_spawn_file_actions_addclose(&fa, in[1]);
+    const int devnull = ::open("/dev/null", O_WRONLY);
+    posix_spawn_file_actions_adddup2(&fa, devnull, 1);
+    std::vector<std::string> args{QARN_ENGINE_PROGRAM, "--record", "--record-device", "virtual:sine-1k", out};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, QARN_ENGINE_PROGRAM, &fa, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(in[0]);
+    ::close(devnull);
+    afterStart(out, [&] {
+        if (c.quit)
+            ASSERT_EQ(::write(in[1], "q\n", 2), 2);
+        else
+            ::kill(pid, SIGTERM);
+    });
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(in[1]);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    expectTone(loadOrFail(out), -6.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, RecordProgram,
+                         ::testing::Values(ProgramCase{"Quit", true, 0}, ProgramCase{"Term", false, 195}),
+                         [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+#endif
+
+} // namespace
