@@ -3,16 +3,6 @@
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
 
-// ---- Recording.
-void MainWindow::drainRecorderEvents()
-{
-    auto taken = recorderEvents.takeAll();
-    for (const auto& event : taken.events)
-        onRecorderOutput(event.text, event.isStderr);
-    if (taken.finished)
-        recorderSession.reset();
-}
-
 // ---- Hooks.
 void MainWindow::dumpSettings() {}
 

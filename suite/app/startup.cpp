@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "capture/record_test_hook.h"
 
 #include "app/app_exit.h"
 #include "app/console.h"
@@ -126,6 +127,8 @@ void runStartupHook(MainWindow& window)
             window.optionTabs->setCurrentIndex(4);
     } else if (qEnvironmentVariableIsSet("QARN_AI_PLAYTEST")) {
         runPlayTest(window);
+    } else if (qEnvironmentVariableIsSet("QARN_AI_RECTEST")) {
+        runRecordTestFromEnvironment(window);
     } else if (qEnvironmentVariableIsSet("QARN_PREVIEW_FILE")) {
         const QString path = QString::fromLocal8Bit(qgetenv("QARN_PREVIEW_FILE"));
         if (QFileInfo::exists(path))
