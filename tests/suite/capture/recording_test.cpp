@@ -13,6 +13,7 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -46,13 +47,19 @@ RecorderSettings baseSettings()
     return s;
 }
 
+void PrintTo(const ArgsCase& c, std::ostream* os) { *os << c.name; }
+
 class RecorderArgsTable : public ::testing::TestWithParam<ArgsCase> {};
 
 TEST_P(RecorderArgsTable, ArgumentsInOrder)
 {
+    // A decimal comma in the user's region must not reach the engine.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     RecorderSettings s = baseSettings();
     GetParam().change(s);
     const RecorderCommand command = buildRecorderArgs(s);
+    QLocale::setDefault(before);
     EXPECT_EQ(QStringList(command.args), GetParam().args);
     EXPECT_EQ(command.notes, GetParam().notes);
 }
@@ -108,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.monitorDevice = QStringLiteral("virtual:null");
                      s.monitorBackend = QStringLiteral("asio");
                      s.asioDriver = QStringLiteral("Drv");
-                     s.monitorVolume = -3.25;
+                     s.monitorVolume = -3.04;
                      s.monitorLatencyMs = 20;
                      s.backing = QStringLiteral("/b/track.wav");
                      s.backingGain = -6;
@@ -118,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "virtual:sine-1k", "--record-channels", "1", "--record-gain", "-1.5", "--record-duration", "10",
                   "--record-monitor", "--record-keep-monitor", "--record-exclusive", "--record-headroom", "0.5",
                   "--record-buffer", "256", "-pdfrp", "--record-samplerate", "50000", "--record-monitor-device",
-                  "virtual:null", "--mon-backend", "asio", "--mon-driver", "Drv", "--monitor-volume", "-3.2",
+                  "virtual:null", "--mon-backend", "asio", "--mon-driver", "Drv", "--monitor-volume", "-3.0",
                   "--monitor-latency-ms", "20", "--backing", "/b/track.wav", "--backing-gain", "-6.0",
                   "/takes/a.dsf"},
                  {kRateNote.arg(50000).arg(48000)}},
@@ -351,6 +358,8 @@ struct EndCase {
     bool full;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 class RecorderEnd : public RecordingWindowTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(RecorderEnd, IsClassified)
@@ -441,6 +450,8 @@ struct RealCase {
     bool child;
     bool byDuration;
 };
+
+void PrintTo(const RealCase& c, std::ostream* os) { *os << (c.child ? "child" : "in-process") << (c.byDuration ? ", by duration" : ", stopped early"); }
 
 class RealRecording : public ::testing::TestWithParam<RealCase> {
 protected:
