@@ -28,7 +28,7 @@ constexpr int kStoppedCodes[] = {-61, 195};
 
 double valueOr(const QDoubleSpinBox* box, double fallback) { return box ? box->value() : fallback; }
 
-} // namespace
+}  // namespace
 
 RecordFxSettings MainWindow::recordFxSettings() const
 {
@@ -67,7 +67,8 @@ RecorderSettings MainWindow::recorderSettings() const
     s.gainDb = valueOr(recGainSpin, 0);
     s.durationSec = recDurSpin ? recDurSpin->value() : 0;
     s.monitor = recMonitorCheck && recMonitorCheck->isChecked();
-    s.keepMonitor = !(qEnvironmentVariableIsSet("QARN_AI_RECTEST") && !qEnvironmentVariableIsSet("QARN_AI_RECTEST_MON"));
+    s.keepMonitor =
+        !(qEnvironmentVariableIsSet("QARN_AI_RECTEST") && !qEnvironmentVariableIsSet("QARN_AI_RECTEST_MON"));
     s.exclusive = recExclCheck && recExclCheck->isChecked();
     s.headroomDb = valueOr(recHeadSpin, 0);
     s.bufferFrames = recBufSpin ? recBufSpin->value() : 512;
@@ -309,10 +310,12 @@ void MainWindow::toggleMonitoring(bool on)
     // Queued, and dropped once another monitor session (or none) is current.
     monitorSession->onLine = [this, generation](const QString& line, bool isStderr) {
         QMetaObject::invokeMethod(
-            this, [this, generation, line, isStderr] { onMonitorLine(generation, line, isStderr); }, Qt::QueuedConnection);
+            this, [this, generation, line, isStderr] { onMonitorLine(generation, line, isStderr); },
+            Qt::QueuedConnection);
     };
     monitorSession->onFinished = [this, generation](int, bool) {
-        QMetaObject::invokeMethod(this, [this, generation] { onMonitorFinished(generation); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation] { onMonitorFinished(generation); }, Qt::QueuedConnection);
     };
     const QString fallback = tr("(默认)");
     appendLog(tr("开始监听(不录音): 采集 '%1' → 监听 '%2'%3")
@@ -351,10 +354,10 @@ void MainWindow::onMonitorFinished(int generation)
 
 void MainWindow::applyDsdDirectRule(bool on)
 {
-    QWidget* effectWidgets[] = {recFxCheck,      recDenoiseCombo, recEqCheck,         recWidthSpin,   recReverbCheck,
-                                recRvWetSpin,    recRvFilterSpin, recRvFadeSpin,      recRvPreSpin,   recRvPremixSpin,
-                                recRvSizeSpin,   recRvMixSpin,    recBackingEdit,     recBackingBrowseBtn,
-                                recBackingGain,  recBackingIntoRec};
+    QWidget* effectWidgets[] = {recFxCheck,     recDenoiseCombo,     recEqCheck,      recWidthSpin,
+                                recReverbCheck, recRvWetSpin,        recRvFilterSpin, recRvFadeSpin,
+                                recRvPreSpin,   recRvPremixSpin,     recRvSizeSpin,   recRvMixSpin,
+                                recBackingEdit, recBackingBrowseBtn, recBackingGain,  recBackingIntoRec};
     for (QWidget* w : effectWidgets)
         if (w)
             w->setEnabled(!on);
@@ -413,8 +416,8 @@ void MainWindow::wireRecording()
     auto live = [this] { pushLiveEffects(); };
     connect(recDenoiseCombo, &QComboBox::currentIndexChanged, this, live);
     connect(recWidthSpin, &QDoubleSpinBox::valueChanged, this, live);
-    for (QDoubleSpinBox* box : {recRvWetSpin, recRvFilterSpin, recRvFadeSpin, recRvPreSpin, recRvPremixSpin,
-                                recRvSizeSpin, recRvMixSpin})
+    for (QDoubleSpinBox* box :
+         {recRvWetSpin, recRvFilterSpin, recRvFadeSpin, recRvPreSpin, recRvPremixSpin, recRvSizeSpin, recRvMixSpin})
         connect(box, &QDoubleSpinBox::valueChanged, this, live);
     connect(recReverbCheck, &QCheckBox::toggled, this, live);
     connect(recEqCheck, &QCheckBox::toggled, this, live);

@@ -10,10 +10,12 @@
 #include <QPointer>
 #include <QTimer>
 
-void runRecordTest(MainWindow& window, const QString& outputPath, int stopMs)
+void runRecordTest(MainWindow* target, const QString& outputPath, int stopMs)
 {
+    MainWindow& window = *target;
     if (outputPath.isEmpty()) {
-        window.appendLog(QCoreApplication::translate("MainWindow", "错误: QARN_AI_RECTEST 需要给一个输出 .dsf 路径"), true);
+        window.appendLog(QCoreApplication::translate("MainWindow", "错误: QARN_AI_RECTEST 需要给一个输出 .dsf 路径"),
+                         true);
         return;
     }
     window.outEdit->setText(outputPath);
@@ -29,7 +31,6 @@ void runRecordTest(MainWindow& window, const QString& outputPath, int stopMs)
     if (qEnvironmentVariableIsSet("QARN_AI_RECTEST_BACKING") && window.recBackingEdit)
         window.recBackingEdit->setText(QString::fromLocal8Bit(qgetenv("QARN_AI_RECTEST_BACKING")));
 
-    MainWindow* target = &window;
     QTimer::singleShot(500, target, [target] { target->startRecording(); });
     if (qEnvironmentVariableIsSet("QARN_AI_RECTEST_FX_LINE")) {
         const QByteArray raw = qgetenv("QARN_AI_RECTEST_FX_LINE");
@@ -50,13 +51,4 @@ void runRecordTest(MainWindow& window, const QString& outputPath, int stopMs)
     const int monStop = qEnvironmentVariableIntValue("QARN_AI_RECTEST_MON_STOP", &isNumber);
     if (isNumber && monStop > 0)
         QTimer::singleShot(stopMs + monStop + 500, target, [target] { target->stopRecording(); });
-}
-
-void runRecordTestFromEnvironment(MainWindow& window)
-{
-    bool isNumber = false;
-    int stopMs = qEnvironmentVariableIntValue("QARN_AI_RECTEST_STOP", &isNumber);
-    if (!isNumber)
-        stopMs = 0;
-    runRecordTest(window, QString::fromLocal8Bit(qgetenv("QARN_AI_RECTEST")), stopMs);
 }

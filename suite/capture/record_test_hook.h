@@ -5,6 +5,6 @@
 
 class MainWindow;
 
-void runRecordTest(MainWindow& window, const QString& outputPath, int stopMs);
-// Reads the variables and runs the record test.
-void runRecordTestFromEnvironment(MainWindow& window);
+// A recording into outputPath started 500 ms from now, stopped stopMs + 500 ms from now when
+// stopMs > 0; the companion variables set up the page and the live line first.
+void runRecordTest(MainWindow* window, const QString& outputPath, int stopMs);

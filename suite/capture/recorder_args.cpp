@@ -11,7 +11,7 @@ QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
 
 QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
-} // namespace
+}  // namespace
 
 QString reverbParamTextOf(const double values[7])
 {
@@ -117,7 +117,8 @@ RecorderCommand buildRecorderArgs(const RecorderSettings& s)
     appendRecordFxArgsOf(s.fx, a, &out.notes);
     if (!s.backing.isEmpty()) {
         if (!s.dsdDirect) {
-            a << QStringLiteral("--backing") << s.backing << QStringLiteral("--backing-gain") << oneDecimal(s.backingGain);
+            a << QStringLiteral("--backing") << s.backing << QStringLiteral("--backing-gain")
+              << oneDecimal(s.backingGain);
             if (s.backingIntoRecord)
                 a << QStringLiteral("--backing-into-record");
         } else {

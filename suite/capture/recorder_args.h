@@ -8,13 +8,13 @@
 
 // The recording-effect chain as the page shows it.
 struct RecordFxSettings {
-    bool enabled = false;        // recFxCheck exists and is checked
-    int denoise = 0;             // recDenoiseCombo's index (0 off .. 3 strong)
-    bool eq = false;             // recEqCheck checked
-    QString eqBands;             // the equaliser's band text, empty when every band is 0 dB
-    bool hasWidth = true;        // recWidthSpin exists
+    bool enabled = false;  // recFxCheck exists and is checked
+    int denoise = 0;       // recDenoiseCombo's index (0 off .. 3 strong)
+    bool eq = false;       // recEqCheck checked
+    QString eqBands;       // the equaliser's band text, empty when every band is 0 dB
+    bool hasWidth = true;  // recWidthSpin exists
     double width = 1.0;
-    bool reverb = false;         // recReverbCheck checked
+    bool reverb = false;                                   // recReverbCheck checked
     double reverbValues[7] = {100, 50, 0, 0, 50, 50, 25};  // wet, filter, fade, pre, premix, size, mix
     // The three gains of the gains-only line (dB).
     double micGain = 0;

@@ -121,12 +121,43 @@ INSTANTIATE_TEST_SUITE_P(
                      s.backingGain = -6;
                      s.backingIntoRecord = false;
                  },
-                 {"--record", "--record-dsd-rate", "11289600", "--oversampling", "256", "--record-device",
-                  "virtual:sine-1k", "--record-channels", "1", "--record-gain", "-1.5", "--record-duration", "10",
-                  "--record-monitor", "--record-keep-monitor", "--record-exclusive", "--record-headroom", "0.5",
-                  "--record-buffer", "256", "-pdfrp", "--record-samplerate", "50000", "--record-monitor-device",
-                  "virtual:null", "--mon-backend", "asio", "--mon-driver", "Drv", "--monitor-volume", "-3.0",
-                  "--monitor-latency-ms", "20", "--backing", "/b/track.wav", "--backing-gain", "-6.0",
+                 {"--record",
+                  "--record-dsd-rate",
+                  "11289600",
+                  "--oversampling",
+                  "256",
+                  "--record-device",
+                  "virtual:sine-1k",
+                  "--record-channels",
+                  "1",
+                  "--record-gain",
+                  "-1.5",
+                  "--record-duration",
+                  "10",
+                  "--record-monitor",
+                  "--record-keep-monitor",
+                  "--record-exclusive",
+                  "--record-headroom",
+                  "0.5",
+                  "--record-buffer",
+                  "256",
+                  "-pdfrp",
+                  "--record-samplerate",
+                  "50000",
+                  "--record-monitor-device",
+                  "virtual:null",
+                  "--mon-backend",
+                  "asio",
+                  "--mon-driver",
+                  "Drv",
+                  "--monitor-volume",
+                  "-3.0",
+                  "--monitor-latency-ms",
+                  "20",
+                  "--backing",
+                  "/b/track.wav",
+                  "--backing-gain",
+                  "-6.0",
                   "/takes/a.dsf"},
                  {kRateNote.arg(50000).arg(48000)}},
         ArgsCase{"MonitorWithoutKeepAndRateNotes",
@@ -266,8 +297,9 @@ TEST_F(RecordingWindowTest, LiveLinesFollowTheWidgets)
                             "rec.writeLine(fx mic=2.5 backing=0.0 mon=-7.0)",
                         }));
     EXPECT_EQ(paneLines(*window).size(), 5);
-    EXPECT_EQ(paneLines(*window).value(0),
-              QStringLiteral("已下发效果参数(立刻生效): fx denoise=2 width=105 reverb=0,0,0,0 mic=0.0 backing=0.0 mon=0.0"));
+    EXPECT_EQ(
+        paneLines(*window).value(0),
+        QStringLiteral("已下发效果参数(立刻生效): fx denoise=2 width=105 reverb=0,0,0,0 mic=0.0 backing=0.0 mon=0.0"));
 
     // A band that is not flat joins the line.
     journal.clear();
@@ -275,7 +307,8 @@ TEST_F(RecordingWindowTest, LiveLinesFollowTheWidgets)
     window->addEqBand(1000, 3, 1, 'q');
     window->recDenoiseCombo->setCurrentIndex(0);
     ASSERT_EQ(writes().size(), 1);
-    EXPECT_TRUE(writes()[0].endsWith(QStringLiteral(" eq=") + window->eqBandString() + QLatin1Char(')'))) << writes()[0].toStdString();
+    EXPECT_TRUE(writes()[0].endsWith(QStringLiteral(" eq=") + window->eqBandString() + QLatin1Char(')')))
+        << writes()[0].toStdString();
 }
 
 TEST_F(RecordingWindowTest, AMonitorSessionGetsTheLinesWhenNoRecorderRuns)
@@ -334,7 +367,8 @@ TEST_F(RecordingWindowTest, MonitorContinuesAfterTheFileIsFinished)
     EXPECT_TRUE(window->recStartBtn->isEnabled());
     EXPECT_TRUE(window->recStopBtn->isEnabled());
     EXPECT_EQ(window->recStopBtn->text(), QStringLiteral("停止监听"));
-    EXPECT_TRUE(paneHas(*window, QStringLiteral("录音已停止: /takes/a.dsf (可直接播放) — 监听继续, 再按「停止监听」才关")));
+    EXPECT_TRUE(
+        paneHas(*window, QStringLiteral("录音已停止: /takes/a.dsf (可直接播放) — 监听继续, 再按「停止监听」才关")));
 
     // Stop monitoring: "q" to the child, then the end returns the page to idle.
     journal.clear();
@@ -374,14 +408,15 @@ TEST_P(RecorderEnd, IsClassified)
     EXPECT_FALSE(window->recStopBtn->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, RecorderEnd,
-    ::testing::Values(EndCase{"Saved", 0, false, "录音保存: /takes/a.dsf", true},
-                      EndCase{"StoppedMinus61", -61, false, "录音已停止: /takes/a.dsf (按停止时写入的内容, 可直接播放)", true},
-                      EndCase{"Stopped195", 195, false, "录音已停止: /takes/a.dsf (按停止时写入的内容, 可直接播放)", true},
-                      EndCase{"Crashed", 0, true, "录音进程异常退出 (崩溃/被终止)", false},
-                      EndCase{"Failed", 216, false, "录音失败, 退出码: 216", false}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, RecorderEnd,
+                         ::testing::Values(EndCase{"Saved", 0, false, "录音保存: /takes/a.dsf", true},
+                                           EndCase{"StoppedMinus61", -61, false,
+                                                   "录音已停止: /takes/a.dsf (按停止时写入的内容, 可直接播放)", true},
+                                           EndCase{"Stopped195", 195, false,
+                                                   "录音已停止: /takes/a.dsf (按停止时写入的内容, 可直接播放)", true},
+                                           EndCase{"Crashed", 0, true, "录音进程异常退出 (崩溃/被终止)", false},
+                                           EndCase{"Failed", 216, false, "录音失败, 退出码: 216", false}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RecordingWindowTest, StartRefusals)
 {
@@ -451,7 +486,10 @@ struct RealCase {
     bool byDuration;
 };
 
-void PrintTo(const RealCase& c, std::ostream* os) { *os << (c.child ? "child" : "in-process") << (c.byDuration ? ", by duration" : ", stopped early"); }
+void PrintTo(const RealCase& c, std::ostream* os)
+{
+    *os << (c.child ? "child" : "in-process") << (c.byDuration ? ", by duration" : ", stopped early");
+}
 
 class RealRecording : public ::testing::TestWithParam<RealCase> {
 protected:
@@ -483,14 +521,16 @@ TEST_P(RealRecording, FromTheVirtualSineIntoAValidDsf)
         window.recDurSpin->setValue(1);
     window.startRecording();
     ASSERT_TRUE(window.recording) << paneLines(window).join('\n').toStdString();
-    EXPECT_TRUE(paneHas(window, c.child ? QStringLiteral("录音会话: 子进程") : QStringLiteral("录音会话: 进程内(直接调库)")));
+    EXPECT_TRUE(
+        paneHas(window, c.child ? QStringLiteral("录音会话: 子进程") : QStringLiteral("录音会话: 进程内(直接调库)")));
     if (!c.byDuration) {
         ASSERT_TRUE(pumpUntil([&] { return QFileInfo(out).size() > 200000; }));
         window.stopRecording();
     }
     ASSERT_TRUE(pumpUntil([&] { return !window.recording; }, 60000));
     const QStringList lines = paneLines(window);
-    EXPECT_TRUE(paneHas(window, QStringLiteral("[engine] recording finalized: ") + out)) << lines.join('\n').toStdString();
+    EXPECT_TRUE(paneHas(window, QStringLiteral("[engine] recording finalized: ") + out))
+        << lines.join('\n').toStdString();
     EXPECT_TRUE(window.recordingFinalized || c.byDuration);
     EXPECT_EQ(lines.last(), QStringLiteral("录音保存: %1").arg(out)) << lines.join('\n').toStdString();
 
@@ -582,10 +622,11 @@ TEST(RecordTestHook, RecordsWithAnEffectLineAndStops)
     const QString all = lines.join('\n');
     EXPECT_TRUE(all.contains(QStringLiteral("\"--rec-fx\" \"--denoise\" \"2\""))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("--record-keep-monitor"))) << all.toStdString();
-    EXPECT_TRUE(paneHas(window, QStringLiteral("已下发效果参数(立刻生效): fx denoise=1 width=100"))) << all.toStdString();
+    EXPECT_TRUE(paneHas(window, QStringLiteral("已下发效果参数(立刻生效): fx denoise=1 width=100")))
+        << all.toStdString();
     EXPECT_TRUE(paneHas(window, QStringLiteral("[engine] recording finalized: ") + out)) << all.toStdString();
     EXPECT_EQ(loadDsf(out).dsdRate, 2822400u);
 }
 #endif
 
-} // namespace
+}  // namespace
