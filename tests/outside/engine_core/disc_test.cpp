@@ -248,6 +248,16 @@ TEST(EngineIsoImage, PlainIso9660NamesAndBrokenImages) {
     EXPECT_EQ(list[0].url, "disc://file:" + iso + "?file=dir/a.wav");
     expectTrack(list[0].url, t / "a.dsf", 8820, 1000.0);
 
+    // Joliet names without Rock Ridge keep their case.
+    qet::fs::copy_file(root / "DIR" / "A.WAV", root / "DIR" / "Mixed Case.Wav");
+    const std::string joliet = t / "joliet.iso";
+    ASSERT_TRUE(makeIso(root.string(), joliet, "-J"));
+    const auto jl = items(discList("disc://file:" + joliet, rc));
+    ASSERT_EQ(jl.size(), 2u);
+    EXPECT_EQ(jl[0].url, "disc://file:" + joliet + "?file=DIR/A.WAV");
+    EXPECT_EQ(jl[1].url, "disc://file:" + joliet + "?file=DIR/Mixed Case.Wav");
+    expectTrack(jl[1].url, t / "m.dsf", 8820, 1000.0);
+
     // Not an image, and an image cut short: clear failures, no crash.
     std::ofstream(t / "junk.iso") << std::string(100000, 'j');
     EXPECT_EQ((discList("disc://file:" + (t / "junk.iso"), rc), rc), -10);
