@@ -2254,4 +2254,187 @@ The program exits now and restarts by itself when the update is done.</translati
         <translation>Checking for updates…</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>播放正在进行中, 请先停止当前播放</source>
+        <translation>Playback already running, stop it first</translation>
+    </message>
+    <message>
+        <source>错误: 播放文件不存在或无法读取: %1</source>
+        <translation>Error: file missing or unreadable: %1</translation>
+    </message>
+    <message>
+        <source>(未设置输出文件)</source>
+        <translation>(output file not set)</translation>
+    </message>
+    <message>
+        <source>错误: 未找到 QarnPlayer — 请放在程序同目录或加入 PATH (或设 QARN_PLAYER_BIN)</source>
+        <translation>Error: QarnPlayer not found - place it next to this program or add to PATH (or set QARN_PLAYER_BIN)</translation>
+    </message>
+    <message>
+        <source>启动播放器: %1 %2</source>
+        <translation>Starting player: %1 %2</translation>
+    </message>
+    <message>
+        <source>开始播放: %1</source>
+        <translation>Playing: %1</translation>
+    </message>
+    <message>
+        <source>试听会话: %1</source>
+        <translation>Preview session: %1</translation>
+    </message>
+    <message>
+        <source>进程内(直接调库)</source>
+        <translation>in-process (direct library call)</translation>
+    </message>
+    <message>
+        <source>子进程</source>
+        <translation>sub-process</translation>
+    </message>
+    <message>
+        <source>错误: 无法启动播放器 — %1</source>
+        <translation>Error: could not start the player -- %1</translation>
+    </message>
+    <message>
+        <source>当前没有播放任务</source>
+        <translation>No playback task is running</translation>
+    </message>
+    <message>
+        <source>正在停止播放器…</source>
+        <translation>Stopping player…</translation>
+    </message>
+    <message>
+        <source>[控制] %1</source>
+        <translation>[control] %1</translation>
+    </message>
+    <message>
+        <source>[控制] %1 未送达: %2</source>
+        <translation>[control] %1 not delivered: %2</translation>
+    </message>
+    <message>
+        <source>播放器未在 %1 秒内完成收尾 (本次在进程内运行, 无法强制结束)</source>
+        <translation>The player did not finish within %1 s (running in-process this time, so it cannot be forced to end)</translation>
+    </message>
+    <message>
+        <source>播放器未在 %1 秒内完成收尾, 强制结束</source>
+        <translation>Player did not finish teardown within %1 s; forcing exit</translation>
+    </message>
+    <message>
+        <source>仍无响应, 强制结束播放器</source>
+        <translation>Still unresponsive; killing the player</translation>
+    </message>
+    <message>
+        <source>播放完成</source>
+        <translation>Playback finished</translation>
+    </message>
+    <message>
+        <source>播放已停止</source>
+        <translation>Playback stopped</translation>
+    </message>
+    <message>
+        <source>播放器异常退出, 代码: %1</source>
+        <translation>Player exited abnormally, code: %1</translation>
+    </message>
+    <message>
+        <source>  ⟨独占✓⟩</source>
+        <translation>  ⟨exclusive✓⟩</translation>
+    </message>
+    <message>
+        <source>  ⟨仅共享⟩</source>
+        <translation>  ⟨shared only⟩</translation>
+    </message>
+    <message>
+        <source>  ⟨独占?⟩</source>
+        <translation>  ⟨exclusive?⟩</translation>
+    </message>
+    <message>
+        <source>监听输出设备: %1 个 (下拉可换)</source>
+        <translation>Monitor output devices: %1 (pick another from the list)</translation>
+    </message>
+    <message>
+        <source>录音设备: %1 个可选 (当前: %2)</source>
+        <translation>Capture devices: %1 available (current: %2)</translation>
+    </message>
+    <message>
+        <source>(空=默认)</source>
+        <translation>(empty = default)</translation>
+    </message>
+    <message>
+        <source>引擎没有给出设备清单</source>
+        <translation>the engine returned no device list</translation>
+    </message>
+    <message>
+        <source>%1 个输入设备(已列在日志里)</source>
+        <translation>%1 input device(s), listed in the log</translation>
+    </message>
+    <message>
+        <source>录音后端: 可用 — %1</source>
+        <translation>Recording backend: available -- %1</translation>
+    </message>
+    <message>
+        <source>录音后端: 不可用 — %1</source>
+        <translation>Recording backend: unavailable -- %1</translation>
+    </message>
+    <message>
+        <source>录音模式: 独占(直通) —— 设备必须支持独占采集</source>
+        <translation>Recording mode: exclusive (passthrough) — the device must support exclusive capture</translation>
+    </message>
+    <message>
+        <source>录音模式: 共享(系统混音)</source>
+        <translation>Recording mode: shared (system mixer)</translation>
+    </message>
+    <message>
+        <source>录音设备清单: %1 个 (模式=%2)</source>
+        <translation>Recording devices: %1 (mode=%2)</translation>
+    </message>
+    <message>
+        <source>独占</source>
+        <translation>exclusive</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>shared</translation>
+    </message>
+    <message>
+        <source>录音中不要做设备检测 — 先停止录音</source>
+        <translation>Do not test devices while recording — stop the recording first</translation>
+    </message>
+    <message>
+        <source>检测还在进行中(1 秒)</source>
+        <translation>A test is still running (1 s)</translation>
+    </message>
+    <message>
+        <source>检测不可用: 找不到引擎</source>
+        <translation>Test unavailable: engine not found</translation>
+    </message>
+    <message>
+        <source>检测: 向 '%1' 放 1 秒 1 kHz%2</source>
+        <translation>Test: playing 1 s of 1 kHz to '%1'%2</translation>
+    </message>
+    <message>
+        <source>(默认输出)</source>
+        <translation>(default output)</translation>
+    </message>
+    <message>
+        <source>(带效果)</source>
+        <translation>(with effects)</translation>
+    </message>
+    <message>
+        <source>检测起不来: %1</source>
+        <translation>Test could not start: %1</translation>
+    </message>
+    <message>
+        <source>检测结束: 1 kHz 已送到 '%1' — 听到说明这台设备/这条线是通的</source>
+        <translation>Test finished: 1 kHz was sent to '%1' — hearing it means this device/path works</translation>
+    </message>
+    <message>
+        <source>检测失败 (rc=%1): '%2' 打不开或不出声 — 换一台再试</source>
+        <translation>Test failed (rc=%1): '%2' cannot be opened or makes no sound — try another device</translation>
+    </message>
+    <message>
+        <source>错误: QARN_AI_PLAYTEST 指定的文件不存在: %1</source>
+        <translation>Error: the file given by QARN_AI_PLAYTEST does not exist: %1</translation>
+    </message>
+</context>
 </TS>

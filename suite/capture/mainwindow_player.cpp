@@ -99,8 +99,10 @@ void MainWindow::sendControlLine(const QString& text)
     if (!playerSession || !playerSession->isRunning())
         return;
     // writeLine adds its own line feed: a child reads the line, then an empty line.
-    playerSession->writeLine(QString::fromUtf8(text.toUtf8() + '\n'));
-    appendLog(tr("[控制] %1").arg(text));
+    if (playerSession->writeLine(QString::fromUtf8(text.toUtf8() + '\n')) > 0)
+        appendLog(tr("[控制] %1").arg(text));
+    else
+        appendLog(tr("[控制] %1 未送达: %2").arg(text, playerSession->errorText()), true);
 }
 
 void MainWindow::handlePlayerStopOverdue(int generation)

@@ -78,6 +78,10 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
     if (const auto* v = a.last("--record-monitor-device")) s.monitorDevice = (*v)[0];
     d = s.channels;
     if (!readNumber(a, "--record-channels", d, 1, kDsfMaxChannels, job, rc)) return rc;
+    if (d != std::floor(d)) {
+        job.warn("bad value for --record-channels: '" + fmtReal(d, 2) + "' (a whole number)");
+        return -2;
+    }
     s.channels = int(d);
     if (!readNumber(a, "--record-gain", s.gainDb, -60, 40, job, rc)) return rc;
     if (!readNumber(a, "--record-headroom", s.headroomDb, 0, 40, job, rc)) return rc;
@@ -110,7 +114,9 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
     if (s.mode == Mode::RecordDsd) {
         s.carrierRate = d > 0 ? int(d) : int(s.dsdRate / (s.native ? 32u : 16u));
         s.dsdRate = uint32_t(s.carrierRate) * (s.native ? 32u : 16u);
-        if (s.dsdRate % 44100 != 0 && s.dsdRate % 48000 != 0) {
+        const uint32_t fam = uint32_t(familyOf(s.dsdRate));
+        if ((s.dsdRate % 44100 != 0 && s.dsdRate % 48000 != 0) || s.dsdRate % (8u * fam) != 0 || s.dsdRate < 64u * fam ||
+            s.dsdRate > kMaxDsdRate) {
             job.warn("--record-samplerate " + fmtInt(s.carrierRate) + " gives no DSD rate of the 44.1 or 48 kHz family");
             return -2;
         }

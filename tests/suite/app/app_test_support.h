@@ -214,7 +214,7 @@ public:
         note(QStringLiteral("writeLine(%1)").arg(QString(line).replace(QLatin1Char('\n'), QLatin1String("\\n"))));
         if (flushed)
             *flushed = true;
-        return int(line.size()) + 1;
+        return refusesLines ? 0 : int(line.size()) + 1;
     }
     int stop(int timeoutMs) override
     {
@@ -242,6 +242,7 @@ public:
     bool running = true;
     bool inProcess = false;
     bool endsWhenAsked = true;
+    bool refusesLines = false;  // writeLine accepts nothing (a full control queue)
     std::function<void()> onPoll;
     std::function<void()> onDestroyed;
 

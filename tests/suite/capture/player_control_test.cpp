@@ -148,6 +148,20 @@ TEST_F(PlayerControlTest, WatchdogStagesOnAFakeSession)
     EXPECT_EQ(paneLines(window).last(), QStringLiteral("播放器异常退出, 代码: 9"));
 }
 
+TEST_F(PlayerControlTest, AStopLineThatIsNotAcceptedIsAnErrorAndTheWatchdogStillRuns)
+{
+    setPlayerWatchdogTimesForTest(PlayerWatchdogTimes{50, 50, 8});
+    MainWindow window;
+    window.probeStarted = true;
+    FakeSession* session = injectPlayer(window);
+    session->refusesLines = true;
+    window.logPane->clear();
+    window.stopPlayback();
+    EXPECT_EQ(paneLines(window), QStringList({"正在停止播放器…", "[控制] stop 未送达: "}));
+    EXPECT_EQ(apptest::lineColour(window, 1), QColor(200, 60, 60));
+    ASSERT_TRUE(pumpUntil([&] { return journal.contains(QStringLiteral("player.terminate")); }));
+}
+
 TEST_F(PlayerControlTest, AnInProcessPlayerThatIgnoresStopIsOnlyReported)
 {
     setPlayerWatchdogTimesForTest(PlayerWatchdogTimes{50, 50, 8});
