@@ -102,7 +102,8 @@ TEST(TranslationFiles, EveryProgramHasItsEnglish)
     for (const Program& program : kPrograms) {
         const QString en = topDir() + QStringLiteral("/i18n/%1/en.ts").arg(QLatin1String(program.folder));
         EXPECT_TRUE(QFile::exists(en)) << en.toStdString();
-        EXPECT_FALSE(tsFiles(program).contains(topDir() + QStringLiteral("/i18n/%1/zh.ts").arg(QLatin1String(program.folder))))
+        EXPECT_FALSE(
+            tsFiles(program).contains(topDir() + QStringLiteral("/i18n/%1/zh.ts").arg(QLatin1String(program.folder))))
             << "Chinese is the source language";
     }
 }
@@ -197,15 +198,18 @@ TEST(TranslationFiles, TranslationsKeepPlaceholdersOptionsAndLineBreaks)
             for (const Message& m : readTs(path)) {
                 if (m.translation.isEmpty())
                     continue;  // reported by EveryMessageIsFinished
-                EXPECT_EQ(allMatches(placeholder, m.translation), allMatches(placeholder, m.source))
+                EXPECT_EQ(allMatches(placeholder, m.translation).join(QLatin1Char(' ')).toStdString(),
+                          allMatches(placeholder, m.source).join(QLatin1Char(' ')).toStdString())
                     << "placeholders: " << describe(m);
-                for (const QString& word : allMatches(option, m.source))
-                    EXPECT_TRUE(allMatches(option, m.translation).contains(word))
-                        << word.toStdString() << " missing: " << describe(m);
+                const QStringList translatedOptions = allMatches(option, m.translation);
+                for (const QString& word : allMatches(option, m.source)) {
+                    EXPECT_TRUE(translatedOptions.contains(word)) << word.toStdString() << " missing: " << describe(m);
+                }
                 EXPECT_EQ(m.translation.count(QLatin1Char('\n')), m.source.count(QLatin1Char('\n')))
                     << "line breaks: " << describe(m);
-                if (!hanAllowed)
+                if (!hanAllowed) {
                     EXPECT_FALSE(hasHan(m.translation)) << "Chinese characters: " << describe(m);
+                }
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "queue/advanced_options.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -94,7 +96,7 @@ TEST_F(EnglishWindow, EveryLookupOfTheWindowIsInAContextTheFileHas)
     }
     QCoreApplication::removeTranslator(&marking);
 
-    const std::vector<std::string> contexts = {"MainWindow",   "PreviewDialog", "UiLangRow", "ReferencesGui",
+    const std::vector<std::string> contexts = {"MainWindow",    "PreviewDialog", "UiLangRow", "ReferencesGui",
                                                "ThirdPartyGui", "UpdateChecker", "UpdateUi",  "EngineSession",
                                                "main",          "QObject"};
     EXPECT_GT(marking.lookups.size(), 200u) << "the window's texts pass through the translator";
@@ -137,11 +139,16 @@ TEST_F(EnglishWindow, NothingChineseIsLeftOnScreen)
     addStatusBarItems(window);
     EXPECT_EQ(window.optionTabs->tabText(0), QStringLiteral("Basic"));
     EXPECT_EQ(window.startBtn->text(), QStringLiteral("Start Conversion"));
-    // The language row names each language in itself.
-    const QStringList nativeNames{QStringLiteral("中文"), QStringLiteral("繁體中文")};
-    for (const QString& text : visibleTexts(window))
-        if (!nativeNames.contains(text))
+    // Left as they are: the language row names each language in itself, and the advanced page shows
+    // the option table's own descriptions, which are not translated.
+    QStringList untranslated{QStringLiteral("中文"), QStringLiteral("繁體中文")};
+    for (const AdvancedOption& option : advancedOptionTable())
+        untranslated << QString::fromUtf8(option.toolTip);
+    for (const QString& text : visibleTexts(window)) {
+        if (!untranslated.contains(text)) {
             EXPECT_FALSE(hasHan(text)) << text.toStdString();
+        }
+    }
 }
 
 }  // namespace
