@@ -3,6 +3,7 @@
 #include "playback.h"
 #include "thread_name.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -418,8 +419,9 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
     }
     if (const uint64_t drops = jitter_.push(payload, h.length, boundBytes_)) stats_.drop.fetch_add(drops);
     if (drainRate_ > 0.0) stats_.levelMs.store(jitter_.levelMs(drainRate_));
+    const bool enough = jitter_.bytes() >= wakeBytes_;
     lk.unlock();
-    wake_.notify_one();
+    if (enough) wake_.notify_one();
 }
 
 void Receiver::setDrainRateLocked() {
@@ -468,12 +470,18 @@ void Receiver::playbackLoop() {
     }
     PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, log, firstWriteLogged_);
     std::vector<uint8_t> chunk;
+    {
+        // A DSD chunk is written once a whole write chunk is buffered (or a round has passed), so this
+        // thread is woken once per chunk instead of once per packet. Never more than half the bound.
+        std::lock_guard<std::mutex> g(mutex_);
+        wakeBytes_ = std::max<uint64_t>(1, std::min<uint64_t>(minBytes, boundBytes_ / 2));
+    }
     for (;;) {
         std::unique_lock<std::mutex> lk(mutex_);
-        const bool ready = wake_.wait_until(lk, Clock::now() + std::chrono::milliseconds(100),
-                                            [&] { return !jitter_.empty() || playbackStop_; });
+        wake_.wait_until(lk, Clock::now() + std::chrono::milliseconds(100),
+                         [&] { return jitter_.bytes() >= wakeBytes_ || playbackStop_; });
         if (playbackStop_ && jitter_.empty()) break;
-        if (!ready || jitter_.empty()) {
+        if (jitter_.empty()) {
             if (haveSeq_) stats_.underrun.fetch_add(1);
             continue;
         }

@@ -124,6 +124,7 @@ private:
     JitterBuffer jitter_;
     double drainRate_ = 0.0;   // source bytes per second that the sink takes
     uint64_t boundBytes_ = 0;  // the jitter buffer's bound for that rate
+    uint64_t wakeBytes_ = 1;   // the playback thread is woken once this much is buffered
     bool playbackStop_ = false;
     bool closed_ = false;
     int64_t lastLostLog_ = 0;

@@ -32,6 +32,7 @@ class QButtonGroup;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
+class QDialog;
 class QDoubleSpinBox;
 class QGroupBox;
 class QJsonObject;
@@ -99,6 +100,10 @@ public:
     void saveSettings();
     void probeRecordingSupport();
     void dumpSettings();
+
+    // About and diagnostics (app/about_dialog.cpp). build: not shown yet; show: delete-on-close, modal.
+    QDialog* buildAboutDialog(QWidget* parent);
+    int showAboutDialog(QWidget* parent);
 
     // ---- Playback, device lists, device test and the recording-support probe (capture/).
     void startPlayback();

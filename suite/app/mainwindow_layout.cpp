@@ -1,7 +1,7 @@
 // The window's widget tree: queue panel and option tabs side by side, the run bar, the log pane.
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
-#include "app/shell_pending.h"
+#include "app/documents.h"
 #include "queue/file_list_widget.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 // queue controls, the tag row, the output rows, DST, the filter design, forced channels, the PDF
 // report and the option groups.
 #include "app/dialogs.h"
+#include "app/documents.h"
 #include "app/mainwindow.h"
 #include "queue/file_list_widget.h"
 #include "queue/queue_files.h"
@@ -26,7 +27,8 @@ void MainWindow::wireSignals()
     connect(removeBtn, &QPushButton::clicked, this, [this] { removeSelectedInputs(); });
     connect(clearBtn, &QPushButton::clicked, this, [this] { clearInputs(); });
     connect(trackPresetBtn, &QPushButton::clicked, this, [this] { showTrackPresetDialog(); });
-    // aboutBtn, noticesBtn: connected with their dialogs.
+    connect(aboutBtn, &QPushButton::clicked, this, [this] { showAboutDialog(this); });
+    connect(noticesBtn, &QPushButton::clicked, this, [this] { showNoticesDialog(this); });
     connect(pdfCheck, &QCheckBox::toggled, this, [this](bool) { applyPdfReportRule(); });
     applyPdfReportRule();
     connect(outBrowseBtn, &QPushButton::clicked, this, [this] { chooseOutputFile(); });

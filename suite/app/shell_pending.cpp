@@ -13,8 +13,5 @@ void MainWindow::drainRecorderEvents()
         recorderSession.reset();
 }
 
-// ---- Hooks.
-void MainWindow::dumpSettings() {}
-
-// ---- Documents.
-void showReferencesDialog(QWidget*) {}
+// ---- Hooks of the recording code.
+void runRecordTest(MainWindow*, const QString&, int) {}

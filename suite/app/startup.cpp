@@ -3,6 +3,7 @@
 #include "app/app_exit.h"
 #include "app/console.h"
 #include "app/dialogs.h"
+#include "app/hooks.h"
 #include "app/mainwindow.h"
 #include "app/shell_pending.h"
 #include "update/update_ui.h"
@@ -121,11 +122,17 @@ bool windowLacksDisplay(int argc, char** argv)
 
 void runStartupHook(MainWindow& window)
 {
-    if (qEnvironmentVariableIsSet("QARN_GUI_PLAYDEMO")) {
+    if (qEnvironmentVariableIsSet("QARN_GUI_EQDEMO")) {
+        runEqualizerDemo(window);
+    } else if (qEnvironmentVariableIsSet("QARN_GUI_PLAYDEMO")) {
         if (window.optionTabs)
             window.optionTabs->setCurrentIndex(4);
     } else if (qEnvironmentVariableIsSet("QARN_AI_PLAYTEST")) {
         runPlayTest(window);
+    } else if (qEnvironmentVariableIsSet("QARN_AI_RECTEST")) {
+        bool isNumber = false;
+        const int stopMs = qEnvironmentVariableIntValue("QARN_AI_RECTEST_STOP", &isNumber);
+        runRecordTest(&window, QString::fromLocal8Bit(qgetenv("QARN_AI_RECTEST")), isNumber ? stopMs : 0);
     } else if (qEnvironmentVariableIsSet("QARN_PREVIEW_FILE")) {
         const QString path = QString::fromLocal8Bit(qgetenv("QARN_PREVIEW_FILE"));
         if (QFileInfo::exists(path))
@@ -150,6 +157,23 @@ void runPlayTest(MainWindow& window)
     QTimer::singleShot(500, target, [target] { target->startPlayback(); });
     if (stopMs > 0)
         QTimer::singleShot(stopMs + 500, target, [target] { target->stopPlayback(); });
+}
+
+int runEndingHooks(MainWindow& window, const QString& codeInForce)
+{
+    if (qEnvironmentVariableIsSet("QARN_GUI_DUMP_MOD")) {
+        for (const QString& line : dumpModulatorArgs(&window))
+            writeLineToStream(stdout, line);
+        return 0;
+    }
+    if (qEnvironmentVariableIsSet("QARN_GUI_SMOKE")) {
+        writeLineToStream(stdout, smokeLine(codeInForce));
+        if (qEnvironmentVariableIsSet("QARN_GUI_SMOKE_ABOUT"))
+            smokeCheckAboutDialog(&window, reportSmokeAbout);
+        else
+            QTimer::singleShot(0, &window, [] { requestAppExit(0); });
+    }
+    return runAppEventLoop();
 }
 
 void addStatusBarItems(MainWindow& window)
@@ -204,7 +228,7 @@ int corvelleMain(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Corvelle"));
     QCoreApplication::setOrganizationName(QStringLiteral("QARN"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/lumetra.png")));
-    installTranslator(&app, loadUiLanguage());
+    const QString codeInForce = installTranslator(&app, loadUiLanguage());
 
     // Destroyed before the application object on every return below.
     MainWindow window;
@@ -215,7 +239,8 @@ int corvelleMain(int argc, char** argv)
     if (qEnvironmentVariableIsSet("QARN_AI_AUTORUN"))
         window.runAutorun(QString::fromLocal8Bit(qgetenv("QARN_AI_AUTORUN")));
     window.show();
+    grabWidgetShot(&window);
     checkForUpdatesOnStartup(&window);
     runStartupHook(window);
-    return runAppEventLoop();
+    return runEndingHooks(window, codeInForce);
 }

@@ -22,11 +22,17 @@ bool wantsEnginePassThrough(int argc, char** argv);
 std::vector<char*> engineCommandLine(int argc, char** argv);
 class MainWindow;
 
-// The first start-up hook whose variable is set runs, the others are skipped: QARN_GUI_PLAYDEMO
-// selects option tab 4, QARN_AI_PLAYTEST runs the play test, QARN_PREVIEW_FILE
-// opens an existing file in a preview dialog shown without blocking (on the spectrogram page with
-// QARN_PREVIEW_SPECTRO).
+// The first start-up hook whose variable is set runs, the others are skipped, in this order:
+// QARN_GUI_EQDEMO (the equaliser page with example bands), QARN_GUI_PLAYDEMO, QARN_AI_PLAYTEST,
+// QARN_AI_RECTEST (a timed recording), QARN_PREVIEW_FILE (an existing file in a preview dialog shown
+// without blocking, on the spectrogram page with QARN_PREVIEW_SPECTRO).
 void runStartupHook(MainWindow& window);
+
+// The end of start-up: QARN_GUI_DUMP_MOD prints the modulator lines and returns 0 at once;
+// QARN_GUI_SMOKE prints the smoke line and quits at the first turn of the event loop, or after the
+// about check with QARN_GUI_SMOKE_ABOUT; otherwise the event loop's result.
+class QString;
+int runEndingHooks(MainWindow& window, const QString& codeInForce);
 
 // QARN_AI_PLAYTEST: plays the named file 500 ms from now and, with QARN_AI_PLAYTEST_STOP = N > 0,
 // stops it N + 500 ms from now; a missing file is only reported in the log.

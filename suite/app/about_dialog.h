@@ -1,0 +1,14 @@
+// The about and diagnostics dialog: what the program is, how it runs the engine, and the engine's
+// own answers (version, audio devices) fetched without blocking the window.
+#pragma once
+
+class QDialog;
+class QString;
+class QUrl;
+
+// True while the dialog waits for an engine answer. Read by the unattended about check, which must
+// not depend on the (translated) text the pane shows meanwhile.
+bool aboutDialogBusy(const QDialog* dialog);
+
+// The page "命令行帮助 (在线文档)" opens; set when the program is built.
+QUrl engineDocsUrl();
