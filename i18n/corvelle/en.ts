@@ -2036,6 +2036,52 @@ or set the environment variable QARN_ENGINE_BIN to its full path.</translation>
         <source>[控制] %1 未送达: %2</source>
         <translation>[control] %1 not delivered: %2</translation>
     </message>
+    <message>
+        <source>关于 / 诊断</source>
+        <translation>About / Diagnostics</translation>
+    </message>
+    <message>
+        <source>进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)</source>
+        <translation>In-process (calls qarn_engine_core directly, does not launch QarnEngine.exe)</translation>
+    </message>
+    <message>
+        <source>独立进程 (启动 QarnEngine.exe; 由 QARN_GUI_INPROC=0 指定)</source>
+        <translation>Separate process (launches QarnEngine.exe; selected by QARN_GUI_INPROC=0)</translation>
+    </message>
+    <message>
+        <source>Corvelle — 音频转换工具
+运行方式: %1
+下面的查询都直接在库内完成, 不启动任何外部程序; 结果是异步回来的, 点完可以继续操作界面。</source>
+        <translation>Corvelle — audio conversion tool
+Run mode: %1
+The queries below run in-process, no external program is started; results come back asynchronously, so you can keep using the window.</translation>
+    </message>
+    <message>
+        <source>点下面任一按钮看引擎的回答</source>
+        <translation>Click any button below to see the engine&apos;s answer</translation>
+    </message>
+    <message>
+        <source>引擎版本 (--version)</source>
+        <translation>Engine version (--version)</translation>
+    </message>
+    <message>
+        <source>列出音频设备 (--list-devices)</source>
+        <translation>List audio devices (--list-devices)</translation>
+    </message>
+    <message>
+        <source>命令行帮助 (在线文档)</source>
+        <translation>Command-line help (online docs)</translation>
+    </message>
+    <message>
+        <source>正在取值… (库内直调, 不启动外部程序)
+</source>
+        <translation>Reading… (in-process, no external program)
+</translation>
+    </message>
+    <message>
+        <source>(引擎没有返回内容)</source>
+        <translation>(the engine returned nothing)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2077,6 +2123,17 @@ or set the environment variable QARN_ENGINE_BIN to its full path.</translation>
     <message>
         <source>产品参照的公开标准与文献</source>
         <translation>Public standards and literature referenced by this product</translation>
+    </message>
+    <message>
+        <source>参考标准</source>
+        <translation>Reference standards</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdPartyGui</name>
+    <message>
+        <source>源码许可</source>
+        <translation>Source licences</translation>
     </message>
 </context>
 <context>
@@ -2256,69 +2313,6 @@ The program exits now and restarts by itself when the update is done.</translati
     <message>
         <source>正在检查更新…</source>
         <translation>Checking for updates…</translation>
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>关于 / 诊断</source>
-        <translation>About / Diagnostics</translation>
-    </message>
-    <message>
-        <source>进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)</source>
-        <translation>In-process (calls qarn_engine_core directly, does not launch QarnEngine.exe)</translation>
-    </message>
-    <message>
-        <source>独立进程 (启动 QarnEngine.exe; 由 QARN_GUI_INPROC=0 指定)</source>
-        <translation>Separate process (launches QarnEngine.exe; selected by QARN_GUI_INPROC=0)</translation>
-    </message>
-    <message>
-        <source>Corvelle — 音频转换工具
-运行方式: %1
-下面的查询都直接在库内完成, 不启动任何外部程序; 结果是异步回来的, 点完可以继续操作界面。</source>
-        <translation>Corvelle — audio conversion tool
-Run mode: %1
-The queries below run in-process, no external program is started; results come back asynchronously, so you can keep using the window.</translation>
-    </message>
-    <message>
-        <source>点下面任一按钮看引擎的回答</source>
-        <translation>Click any button below to see the engine's answer</translation>
-    </message>
-    <message>
-        <source>引擎版本 (--version)</source>
-        <translation>Engine version (--version)</translation>
-    </message>
-    <message>
-        <source>列出音频设备 (--list-devices)</source>
-        <translation>List audio devices (--list-devices)</translation>
-    </message>
-    <message>
-        <source>命令行帮助 (在线文档)</source>
-        <translation>Command-line help (online docs)</translation>
-    </message>
-    <message>
-        <source>正在取值… (库内直调, 不启动外部程序)
-</source>
-        <translation>Reading… (in-process, no external program)
-</translation>
-    </message>
-    <message>
-        <source>(引擎没有返回内容)</source>
-        <translation>(the engine returned nothing)</translation>
-    </message>
-</context>
-<context>
-    <name>ReferencesGui</name>
-    <message>
-        <source>参考标准</source>
-        <translation>Reference standards</translation>
-    </message>
-</context>
-<context>
-    <name>ThirdPartyGui</name>
-    <message>
-        <source>源码许可</source>
-        <translation>Source licences</translation>
     </message>
 </context>
 </TS>
