@@ -3,10 +3,11 @@
 #include "bridge_window.h"
 
 #include "interface_language.h"
+#include "media_overlay.h"
 #include "window_settings.h"
 
+#include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -185,6 +186,16 @@ BridgeWindow::BridgeWindow()
 
     refreshDevices();
     loadSettings();
+    // Connected after the load, which sets them with no side effect.
+    connect(useTrayCheck, &QCheckBox::toggled, this, &BridgeWindow::onUseTrayToggled);
+    connect(autostartCheck, &QCheckBox::toggled, this, &BridgeWindow::onAutostartToggled);
+    connect(autoRxCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (trayAutoRxAction) {
+            const QSignalBlocker block(trayAutoRxAction);
+            trayAutoRxAction->setChecked(on);
+        }
+    });
+    setupTray();
     if (autoRxCheck->isChecked() && qEnvironmentVariableIsEmpty("QARN_BRIDGE_GUI_SELFTEST"))
         QTimer::singleShot(600, this, &BridgeWindow::startRx);
     updateAddressHint();
@@ -442,14 +453,6 @@ void BridgeWindow::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QWidget::mouseReleaseEvent(event);
-}
-
-void BridgeWindow::closeEvent(QCloseEvent* event)
-{
-    // Without a tray icon to hide into, closing the window is the orderly quit (the device is released).
-    if (!quitting)
-        quitApp();
-    event->accept();
 }
 
 void BridgeWindow::toggleAdvanced(bool open)

@@ -6,6 +6,8 @@
 #include "receiver.h"
 #include "rx_rules.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class MprisOverlay;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -23,6 +27,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QSystemTrayIcon;
 class QVBoxLayout;
 
 class BridgeWindow : public QWidget {
@@ -53,6 +58,23 @@ public:
     // Device list (device_list.cpp).
     void refreshDevices();
 
+    // Tray icon and autostart (tray_icon.cpp).
+    static QIcon appIcon();
+    void setupTray();
+    static QPixmap renderTrayFrame(int angle, int size);
+    void onAutostartToggled(bool on);
+    void onUseTrayToggled(bool on);
+    void showNormalRaised();
+    // The tray menu's "receiving" item and the animation follow the receiver.
+    void setTrayReceiving(bool on, const QString& deviceString = QString());
+    // Whether the desktop offers a tray; tests replace it before building a window.
+    static std::function<bool()> systemTrayAvailable;
+
+    // Media overlay (media_overlay.cpp).
+    void initMediaControls();
+    void updateMediaControls(const std::string& title, const std::string& artist, const std::string& album,
+                             bool playing);
+
     void toggleAdvanced(bool open);
     QString announceName() const;
     void onLanguageChosen(int index);
@@ -77,6 +99,13 @@ public:
     int collapsedHeight = 0;
     uint64_t lastInFrames = 0;
     QTimer statusTimer;
+    QSystemTrayIcon* trayIcon = nullptr;
+    QAction* trayReceivingAction = nullptr;
+    QAction* trayAutoRxAction = nullptr;
+    QTimer* trayAnimTimer = nullptr;
+    int trayAngle = 0;
+    std::unique_ptr<MprisOverlay> mediaControls;
+    QString lastMediaTitle;
 
     // ---- Widgets.
     QFrame* header = nullptr;

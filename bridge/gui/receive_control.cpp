@@ -2,8 +2,10 @@
 // the error banners that the receiver's log lines raise.
 #include "bridge_window.h"
 
+#include "media_overlay.h"
 #include "rx_rules.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSystemTrayIcon>
 
 #include <cstdio>
 
@@ -69,7 +72,6 @@ void BridgeWindow::startRx()
 
 void BridgeWindow::onRxStarted(const QString& deviceString)
 {
-    (void)deviceString;  // the tray's tool tip names it once there is a tray
     receiving = true;
     heroLabel->setText(tr("正在接收"));
     setDotColor("#C9A96E");
@@ -77,6 +79,7 @@ void BridgeWindow::onRxStarted(const QString& deviceString)
     updateAddressHint();
     statusTimer.start();
     statusCard->show();
+    setTrayReceiving(true, deviceString);
     const bool announced = announcer.start(announceName().toStdString(), uint32_t(portSpin->value()),
                                            receiver->dsdCapability(), receiver->dsdCapabilityRate(),
                                            receiver->iecPassthrough());
@@ -87,6 +90,13 @@ void BridgeWindow::onRxStarted(const QString& deviceString)
 void BridgeWindow::stopRx()
 {
     statusTimer.stop();
+    if (trayAnimTimer)
+        trayAnimTimer->stop();
+    if (trayIcon)
+        trayIcon->setIcon(appIcon());
+    // The overlay would otherwise go on claiming that audio plays.
+    if (mediaControls)
+        mediaControls->setPlaying(false);
     announcer.stop();
     if (receiver) {
         receiver->stop();
@@ -97,6 +107,7 @@ void BridgeWindow::stopRx()
     receiving = false;
     setDotColor("#5C5866");
     setRxWidgetsEnabled(true);
+    setTrayReceiving(false);
 }
 
 void BridgeWindow::quitApp()
@@ -107,6 +118,10 @@ void BridgeWindow::quitApp()
     if (receiver) {
         receiver->stop();
         receiver.reset();
+    }
+    if (trayIcon) {
+        trayIcon->hide();
+        trayIcon->setContextMenu(nullptr);
     }
     quitting = true;
     QCoreApplication::quit();

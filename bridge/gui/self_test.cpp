@@ -1,5 +1,6 @@
 #include "self_test.h"
 
+#include "autostart.h"
 #include "bridge_window.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
 
@@ -62,6 +64,14 @@ void runSelfTest(BridgeWindow* w)
     say(QStringLiteral("[bridge-gui] lang title=%1 start=%2 advanced=%3")
             .arg(w->windowTitle(), w->startButton->text(), w->advancedButton->text()));
 
+    if (isSet("QARN_BRIDGE_GUI_AUTOSTART_TEST")) {
+        const bool on = value("QARN_BRIDGE_GUI_AUTOSTART_TEST") == QLatin1String("on");
+        const QString error = setAutostart(on);
+        say(QStringLiteral("[bridge-gui] autostart %1 err=%2 now=%3")
+                .arg(on ? QStringLiteral("on") : QStringLiteral("off"), error.isEmpty() ? QStringLiteral("none") : error)
+                .arg(isAutostartEnabled() ? 1 : 0));
+    }
+
     if (isSet("QARN_BRIDGE_GUI_SHOT")) {
         shotThenQuit(w, value("QARN_BRIDGE_GUI_SHOT"), 300);
     } else if (isSet("QARN_BRIDGE_GUI_RX_SHOT")) {
@@ -85,18 +95,25 @@ void runSelfTest(BridgeWindow* w)
             });
         });
     } else if (isSet("QARN_BRIDGE_GUI_TRAY_TEST")) {
-        // The window has no tray icon here: the report says so.
         w->startRx();
         QTimer::singleShot(700, w, [w] {
-            say(QStringLiteral("[tray] hasTray=0 animRunning=0"));
+            const bool animating = w->trayAnimTimer && w->trayAnimTimer->isActive();
+            say(QStringLiteral("[tray] hasTray=%1 animRunning=%2").arg(w->trayIcon ? 1 : 0).arg(animating ? 1 : 0));
             for (int i = 0; i < 4; ++i) {
-                say(QStringLiteral("[tray] key=-1"));
+                // The key changes from one line to the next while the animation turns the icon.
+                const qint64 key = w->trayIcon ? w->trayIcon->icon().cacheKey() : -1;
+                say(QStringLiteral("[tray] key=%1").arg(key));
                 QCoreApplication::processEvents();
                 QThread::msleep(150);
                 QCoreApplication::processEvents();
             }
             w->quitApp();
         });
+    } else if (isSet("QARN_BRIDGE_GUI_SPIN_SHOT")) {
+        const QString folder = value("QARN_BRIDGE_GUI_SPIN_SHOT");
+        for (int i = 0; i < 8; ++i)
+            BridgeWindow::renderTrayFrame(i * 45, 128).save(QStringLiteral("%1/f%2.png").arg(folder).arg(i));
+        say(QStringLiteral("[bridge-gui] spin frames -> %1").arg(folder));
     } else if (isSet("QARN_BRIDGE_GUI_CLOSE_TEST")) {
         QTimer::singleShot(600, w, [w] {
             say(QStringLiteral("[close] closing window (use_tray=%1)").arg(w->useTrayCheck->isChecked() ? 1 : 0));

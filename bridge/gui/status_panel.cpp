@@ -25,8 +25,10 @@ void BridgeWindow::refreshStatus()
     const qarn_bridge_rx::RxStats& stats = rx.stats();
     const uint64_t in = stats.in.load();
     const uint64_t out = stats.out.load();
-    // Playing or paused, for the media overlay once the window has one.
+    const bool playing = in != lastInFrames;
     lastInFrames = in;
+    const qarn_bridge_rx::StreamMeta meta = rx.metadata();
+    updateMediaControls(meta.title, meta.artist, meta.album, playing);
 
     framesValue->setText(QStringLiteral("%1 / %2").arg(in).arg(out));
     if (bridgeSelfTestMode())

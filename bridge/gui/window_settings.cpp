@@ -1,6 +1,7 @@
 // The window's options in the "FarlinkGui" settings file, put back into the widgets at start.
 #include "window_settings.h"
 
+#include "autostart.h"
 #include "bridge_window.h"
 
 #include <QCheckBox>
@@ -104,6 +105,8 @@ void BridgeWindow::loadSettings()
 
     if (s->contains(QStringLiteral("auto_rx")))
         autoRxCheck->setChecked(s->value(QStringLiteral("auto_rx")).toInt() != 0);
+    // The entry itself is the stored state: reading it never writes it.
+    autostartCheck->setChecked(isAutostartEnabled());
     if (s->contains(QStringLiteral("use_tray")))
         useTrayCheck->setChecked(s->value(QStringLiteral("use_tray")).toInt() != 0);
 

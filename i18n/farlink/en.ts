@@ -267,5 +267,69 @@
         <source>共享通道</source>
         <translation>Shared</translation>
     </message>
+    <message>
+        <source>写自启动项失败(权限?)</source>
+        <translation>Writing the autostart entry failed (permissions?)</translation>
+    </message>
+    <message>
+        <source>写注册表失败(权限?)</source>
+        <translation>Writing the registry failed (permissions?)</translation>
+    </message>
+    <message>
+        <source>QARN 输出桥（输出机）</source>
+        <translation>QARN Output Bridge (output machine)</translation>
+    </message>
+    <message>
+        <source>显示窗口</source>
+        <translation>Show window</translation>
+    </message>
+    <message>
+        <source>接收中</source>
+        <translation>Receiving</translation>
+    </message>
+    <message>
+        <source>[界面] 已开启：启动后自动开始接收</source>
+        <translation>[UI] Enabled: start receiving on launch</translation>
+    </message>
+    <message>
+        <source>[界面] 已关闭：启动后自动开始接收</source>
+        <translation>[UI] Disabled: start receiving on launch</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>[界面] 已启用系统托盘（关窗口=收起）</source>
+        <translation>[UI] System tray enabled (closing the window only hides it)</translation>
+    </message>
+    <message>
+        <source>[界面] 已关闭系统托盘（关窗口=退出程序，设备随之释放）</source>
+        <translation>[UI] System tray disabled (closing the window quits and releases the device)</translation>
+    </message>
+    <message>
+        <source>[界面] 开机自启动设置失败: %1</source>
+        <translation>[UI] Failed to set autostart: %1</translation>
+    </message>
+    <message>
+        <source>[界面] 已设置为开机自启动</source>
+        <translation>[UI] Autostart enabled</translation>
+    </message>
+    <message>
+        <source>[界面] 已取消开机自启动</source>
+        <translation>[UI] Autostart disabled</translation>
+    </message>
+    <message>
+        <source>已收起到托盘，仍在接收（右键托盘可退出）</source>
+        <translation>Hidden to tray, still receiving (right-click the tray icon to quit)</translation>
+    </message>
+    <message>
+        <source>QARN 输出桥（接收端）· 接收中 %1</source>
+        <translation>QARN Output Bridge (receiver) · receiving %1</translation>
+    </message>
+    <message>
+        <source>QARN 输出桥（接收端）· 未接收</source>
+        <translation>QARN Output Bridge (receiver) · not receiving</translation>
+    </message>
 </context>
 </TS>
