@@ -2082,6 +2082,86 @@ The queries below run in-process, no external program is started; results come b
         <source>(引擎没有返回内容)</source>
         <translation>(the engine returned nothing)</translation>
     </message>
+    <message>
+        <source>从光盘/镜像添加音源</source>
+        <translation>Add sources from disc/image</translation>
+    </message>
+    <message>
+        <source>光驱 /dev/sr0，或镜像 .iso / .bin / .cue</source>
+        <translation>Drive such as /dev/sr0, or image .iso / .bin / .cue</translation>
+    </message>
+    <message>
+        <source>光驱…</source>
+        <translation>Drive…</translation>
+    </message>
+    <message>
+        <source>镜像…</source>
+        <translation>Image…</translation>
+    </message>
+    <message>
+        <source>来源</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>勾选要转成 DSD 的项（默认全选），确定后加入队列。</source>
+        <translation>Tick the items to convert to DSD (all ticked by default); OK adds them to the queue.</translation>
+    </message>
+    <message>
+        <source>列出内容</source>
+        <translation>List contents</translation>
+    </message>
+    <message>
+        <source>全选</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>全不选</source>
+        <translation>Select none</translation>
+    </message>
+    <message>
+        <source>光驱</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>设备路径</source>
+        <translation>Device path</translation>
+    </message>
+    <message>
+        <source>选择镜像/镜像索引</source>
+        <translation>Choose image / cue sheet</translation>
+    </message>
+    <message>
+        <source>光盘镜像 (*.iso *.bin *.img *.cue *.udf);;所有文件 (*)</source>
+        <translation>Disc images (*.iso *.bin *.img *.cue *.udf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>光盘/镜像对话框: 关闭返回码=%1（1=OK、0=Cancel），列表 %2 项</source>
+        <translation>Disc/image dialog: close code=%1 (1=OK, 0=Cancel), %2 items</translation>
+    </message>
+    <message>
+        <source>光盘/镜像对话框: 勾选 %1 项</source>
+        <translation>Disc/image dialog: %1 item(s) checked</translation>
+    </message>
+    <message>
+        <source>没有选中项</source>
+        <translation>Nothing selected</translation>
+    </message>
+    <message>
+        <source>一个都没勾选，队列保持不变。</source>
+        <translation>Nothing was ticked, the queue is unchanged.</translation>
+    </message>
+    <message>
+        <source>光盘音源入列: 新增 %1 / 重复 %2 / 收到 %3（列表现有 %4）</source>
+        <translation>Disc source enqueue: added %1 / duplicate %2 / received %3 (list now %4)</translation>
+    </message>
+    <message>
+        <source>已添加 %1 个光盘音源</source>
+        <translation>Added %1 disc source(s)</translation>
+    </message>
+    <message>
+        <source>已跳过 %1 个重复项</source>
+        <translation>Skipped %1 duplicate item(s)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2112,6 +2192,17 @@ The queries below run in-process, no external program is started; results come b
     <message>
         <source>解码失败: %1</source>
         <translation>Decode failed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>光盘/镜像的内容列表过长</source>
+        <translation>The contents list of the disc/image is too long</translation>
+    </message>
+    <message>
+        <source>这张盘/镜像里没有可转的音频</source>
+        <translation>No convertible audio on this disc/image</translation>
     </message>
 </context>
 <context>
