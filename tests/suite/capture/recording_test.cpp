@@ -478,6 +478,22 @@ TEST_F(RecordingWindowTest, AnOldMonitorSessionsCallbacksAreIgnored)
     EXPECT_EQ(window->monToggleBtn->text(), QStringLiteral("监听"));
 }
 
+TEST_F(RecordingWindowTest, ClosingTheWindowFinishesTheInProcessRecording)
+{
+    injectRecorder(true);
+    window.reset();
+    EXPECT_EQ(journal.mid(0, 2), QStringList({"rec.writeLine(stop-record)", "rec.waitForFinished(8000)"}));
+
+    // A recorder that finished its file and only monitors is ended, not asked for its file again.
+    journal.clear();
+    window = std::make_unique<MainWindow>();
+    injectRecorder(true);
+    window->monitorContinues = true;
+    window->recordingFinalized = true;
+    window.reset();
+    EXPECT_EQ(journal.value(0), QStringLiteral("rec.writeLine(stop)"));
+}
+
 #ifdef QARNENGINE_PATH
 // ---- Real recordings through the stand-in.
 
@@ -626,6 +642,36 @@ TEST(RecordTestHook, RecordsWithAnEffectLineAndStops)
         << all.toStdString();
     EXPECT_TRUE(paneHas(window, QStringLiteral("[engine] recording finalized: ") + out)) << all.toStdString();
     EXPECT_EQ(loadDsf(out).dsdRate, 2822400u);
+}
+TEST(MonitorOnly, RunsTakesLiveLinesAndEndsWithTheToggle)
+{
+    apptest::app();
+    ScopedEnv inproc("QARN_GUI_INPROC", "0");
+    ScopedEnv bin("QARN_ENGINE_BIN", QARNENGINE_PATH);
+    MainWindow window;
+    window.probeStarted = true;
+    window.recDevCombo->setEditText(QStringLiteral("virtual:sine-1k"));
+    window.recMonDevCombo->setEditText(QStringLiteral("virtual:null"));
+    window.logPane->clear();
+    window.monToggleBtn->setChecked(true);
+    EXPECT_EQ(paneLines(window).value(0),
+              QStringLiteral("开始监听(不录音): 采集 'virtual:sine-1k' → 监听 'virtual:null'"));
+    ASSERT_TRUE(window.monitorSession);
+    EXPECT_EQ(window.monToggleBtn->text(), QStringLiteral("停止监听"));
+    ASSERT_TRUE(pumpUntil([&] { return paneHas(window, QStringLiteral("[engine] monitoring: ")); }));
+    window.recFxCheck->setChecked(true);
+    window.recDenoiseCombo->setCurrentIndex(1);
+    EXPECT_TRUE(paneHas(window, QStringLiteral("已下发效果参数(立刻生效): fx denoise=1 width=100")));
+    window.monToggleBtn->setChecked(false);
+    EXPECT_EQ(window.monitorSession, nullptr);
+    EXPECT_EQ(paneLines(window).last(), QStringLiteral("监听已停止"));
+
+    // A monitor that the engine ends by itself unchecks the toggle.
+    window.recMonDevCombo->setEditText(QStringLiteral("hw:CARD=NoSuchCard,DEV=0"));
+    window.monToggleBtn->setChecked(true);
+    ASSERT_TRUE(pumpUntil([&] { return !window.monToggleBtn->isChecked(); }));
+    EXPECT_EQ(window.monToggleBtn->text(), QStringLiteral("监听"));
+    EXPECT_EQ(window.monitorSession, nullptr);
 }
 #endif
 
