@@ -125,6 +125,8 @@ public:
     void setQueueItemState(int row, QueueRowState state);
     void chooseInputFiles();
     void chooseInputFolder();
+    void showDiscSourceDialog();
+    void addDiscSources(const QStringList& urls);
     ConversionOptions collectOptions();
     void applyOptions(const ConversionOptions& options);
     void applyMasterPreset(int oversamplingIndex, int taps, bool highBandwidth, const QString& label);

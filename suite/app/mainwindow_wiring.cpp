@@ -23,7 +23,7 @@ void MainWindow::wireSignals()
 {
     connect(addFilesBtn, &QPushButton::clicked, this, [this] { chooseInputFiles(); });
     connect(addDirBtn, &QPushButton::clicked, this, [this] { chooseInputFolder(); });
-    // addDiscBtn: connected with the disc sources.
+    connect(addDiscBtn, &QPushButton::clicked, this, [this] { showDiscSourceDialog(); });
     connect(removeBtn, &QPushButton::clicked, this, [this] { removeSelectedInputs(); });
     connect(clearBtn, &QPushButton::clicked, this, [this] { clearInputs(); });
     connect(trackPresetBtn, &QPushButton::clicked, this, [this] { showTrackPresetDialog(); });

@@ -30,7 +30,7 @@ QString exclusiveSuffix(const QString& flag)
     return QCoreApplication::translate("MainWindow", "  ⟨独占?⟩");
 }
 
-} // namespace
+}  // namespace
 
 DeviceListing parseDeviceReply(const QString& reply)
 {

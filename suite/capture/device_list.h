@@ -6,9 +6,9 @@
 #include <QStringList>
 
 struct DeviceListing {
-    QStringList outputs;         // device texts of the output section, in reply order
-    QStringList inputsShared;    // every input device: name + display suffix
-    QStringList inputsExclusive; // bare names of the inputs flagged "yes"
+    QStringList outputs;          // device texts of the output section, in reply order
+    QStringList inputsShared;     // every input device: name + display suffix
+    QStringList inputsExclusive;  // bare names of the inputs flagged "yes"
     int inputDeviceLines = 0;
 };
 

@@ -34,7 +34,7 @@ bool selectExact(QComboBox* combo, const QString& text)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void MainWindow::probeRecordingSupport()
 {
@@ -104,13 +104,14 @@ void MainWindow::showRecordingBackend(bool available, const QString& detail)
     probeDone = true;
     recordingSupported = available;
     if (recBackendLabel)
-        recBackendLabel->setText(available ? tr("录音后端: 可用 — %1").arg(detail) : tr("录音后端: 不可用 — %1").arg(detail));
-    for (QWidget* w : {static_cast<QWidget*>(recStartBtn), static_cast<QWidget*>(recDevCombo),
-                       static_cast<QWidget*>(recGainSpin), static_cast<QWidget*>(recChSpin),
-                       static_cast<QWidget*>(recRateSpin), static_cast<QWidget*>(recDurSpin),
-                       static_cast<QWidget*>(recHeadSpin), static_cast<QWidget*>(recBufSpin),
-                       static_cast<QWidget*>(recExclCheck), static_cast<QWidget*>(recMonitorCheck),
-                       static_cast<QWidget*>(recDsdRateCombo), static_cast<QWidget*>(recPdfCheck)})
+        recBackendLabel->setText(available ? tr("录音后端: 可用 — %1").arg(detail)
+                                           : tr("录音后端: 不可用 — %1").arg(detail));
+    for (QWidget* w :
+         {static_cast<QWidget*>(recStartBtn), static_cast<QWidget*>(recDevCombo), static_cast<QWidget*>(recGainSpin),
+          static_cast<QWidget*>(recChSpin), static_cast<QWidget*>(recRateSpin), static_cast<QWidget*>(recDurSpin),
+          static_cast<QWidget*>(recHeadSpin), static_cast<QWidget*>(recBufSpin), static_cast<QWidget*>(recExclCheck),
+          static_cast<QWidget*>(recMonitorCheck), static_cast<QWidget*>(recDsdRateCombo),
+          static_cast<QWidget*>(recPdfCheck)})
         if (w)
             w->setEnabled(available);
     const bool direct = recDsdCheck && recDsdCheck->isChecked();
@@ -158,12 +159,12 @@ void MainWindow::runDeviceTest()
     deviceTestSession = createEngineSession(this);
     // Both run on the session's thread: they only queue calls to the window.
     deviceTestSession->onLine = [this](const QString& line, bool isStderr) {
-        QMetaObject::invokeMethod(this, [this, text = line.trimmed(), isStderr] { appendLog(text, isStderr); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, text = line.trimmed(), isStderr] { appendLog(text, isStderr); }, Qt::QueuedConnection);
     };
     deviceTestSession->onFinished = [this, device](int exitCode, bool) {
-        QMetaObject::invokeMethod(this, [this, device, exitCode] { reportDeviceTest(device, exitCode); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, device, exitCode] { reportDeviceTest(device, exitCode); }, Qt::QueuedConnection);
     };
     QList<QString> args{QStringLiteral("--monitor-test"), QStringLiteral("1000")};
     if (!device.isEmpty())

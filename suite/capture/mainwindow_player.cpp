@@ -17,7 +17,7 @@ namespace {
 // Player exit codes that the page tells apart.
 enum PlayerExit { PlayedToEnd = 0, StoppedOnRequest = 3 };
 
-} // namespace
+}  // namespace
 
 void MainWindow::startPlayback()
 {
@@ -61,7 +61,9 @@ void MainWindow::startPlayback()
 
     playerSession = createPlayerSession(this);
     // The callbacks run on the session's thread: they only post into the box.
-    playerSession->onLine = [this](const QString& line, bool isStderr) { playerEvents.postText(line.toUtf8(), isStderr); };
+    playerSession->onLine = [this](const QString& line, bool isStderr) {
+        playerEvents.postText(line.toUtf8(), isStderr);
+    };
     playerSession->onFinished = [this](int exitCode, bool crashed) { playerEvents.postEnd(exitCode, crashed); };
     appendLog(tr("试听会话: %1").arg(playerSession->isInProcess() ? tr("进程内(直接调库)") : tr("子进程")));
 

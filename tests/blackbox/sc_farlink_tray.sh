@@ -133,6 +133,10 @@ trayclose)
   alive || fail "Farlink ended on close with the tray"
   ;;
 overlay)
+  # The desktop's overlay follows the change signals.
+  dbus-monitor --session "type=signal,interface=org.freedesktop.DBus.Properties,member=PropertiesChanged" >signals.txt 2>&1 &
+  PIDS+=("$!")
+  sleep 0.3
   start_farlink QARN_BRIDGE_GUI_RX_TEST=40
   wait_for farlink.out "[bridge] 监听 UDP :7400" 20
   "$SENDER" --session 3 --seconds 5 --prefill-ms 100 \
@@ -149,6 +153,9 @@ overlay)
   wait_bus PlaybackStatus 'string "Paused"' 10
   bus_get CanControl >ctl.txt
   has ctl.txt "boolean false"
+  has signals.txt 'string "Nocturne"'
+  has signals.txt 'string "Playing"'
+  has signals.txt 'string "Paused"'
   ;;
 taken)
   # Another player holds the plain name: the overlay takes it with an instance suffix.

@@ -15,9 +15,10 @@
  *         says how much is missing
  *    -20  output unwritable (or it would overwrite the input, or a DSF would
  *         need more than 6 channels)
- *    -30  feature not in this engine (--dst, DST-compressed DFF input, CD
- *         drives, recording and monitoring)
- *    -55  container that needs the external decoder (M4A, APE, WV, ISO, ...)
+ *    -30  feature not in this engine (--dst, DST-compressed DFF input,
+ *         DVD-Audio, a CD drive that is not there, recording and monitoring)
+ *    -55  container that needs the external decoder (M4A, APE, WV, an ISO
+ *         file given as a plain input, ...)
  *    -61  stopped on request ("stop" / "q" control line, SIGTERM or SIGINT for
  *         the program); the partial output is a complete, valid file
  * As a child program's exit status these read as their low eight bits: -61 is
@@ -72,11 +73,22 @@ QARN_ENGINE_API int qarn_engine_main(int argc, char** argv);
  * the same for a few seconds, so both calls of the pattern see one text. */
 QARN_ENGINE_API int qarn_engine_query(const char* name, char* buffer, int size);
 
-/* Audio items of a disc or disc image URL, same two-call pattern. Cue sheets
- * ("cdda://cue:PATH") are listed, one line per audio track:
- * "TRACK\tTrack 01 - Title (3:25)\tcdda://cue:PATH?track=1\n" (the URL last).
- * Other URLs, and unreadable sheets, fail (negative) with an "[engine] ..."
- * text in the buffer. */
+/* Audio items of a disc or disc image URL, same two-call pattern; one line
+ * per item, "KIND\tDISPLAY\tURL\n", and every URL converts as an input:
+ *   "cdda://cue:PATH"    a cue sheet: "TRACK\tTrack 01 - Title (3:25)\t
+ *                        cdda://cue:PATH?track=1"
+ *   "cdda://file:IMAGE"  a raw CD image (.bin/.img, 16-bit stereo 44.1 kHz):
+ *                        the tracks of the cue sheet beside it that names it
+ *                        (IMAGE with .cue, or IMAGE.cue), else one track;
+ *                        URLs "cdda://file:IMAGE?track=N"
+ *   "cdda://DRIVE"       the audio tracks of a CD in a drive (libcdio; any
+ *                        image libcdio opens, too): "cdda://DRIVE?track=N"
+ *   "disc://file:IMAGE"  an ISO 9660 image (Joliet and Rock Ridge names): its
+ *                        WAV/FLAC/AIFF/DSF/DFF files as "FILE" lines, URLs
+ *                        "disc://file:IMAGE?file=DIR/NAME", read in place
+ *   "dvda://..."         fails with -30 (not supported by this engine)
+ * Failures are negative (-10 unreadable, -30 no such drive or not
+ * supported) with an "[engine] ..." text in the buffer. */
 QARN_ENGINE_API int qarn_engine_disc_list(const char* url, char* buffer, int size);
 
 #ifdef __cplusplus

@@ -35,7 +35,8 @@ public:
     long readPcm(double* out, long frames, std::string&) override {
         pacer_.wait(frames);
         for (long i = 0; i < frames; ++i) {
-            const double v = silent_ ? 0.0 : kVirtualSineAmplitude * std::sin(kTwoPi * 1000.0 * double(n_ % rate_) / rate_);
+            const double v =
+                silent_ ? 0.0 : kVirtualSineAmplitude * std::sin(kTwoPi * 1000.0 * double(n_ % rate_) / rate_);
             ++n_;
             for (int c = 0; c < channels_; ++c) out[i * channels_ + c] = v;
         }
@@ -72,12 +73,14 @@ public:
         if (got < frames) ended_ = true;
         for (long i = 0; i < frames; ++i)
             for (int c = 0; c < channels_; ++c)
-                out[i * channels_ + c] = i < got ? buf_[size_t(i) * size_t(fileChannels_) + size_t(c % fileChannels_)] : 0.0;
+                out[i * channels_ + c] =
+                    i < got ? buf_[size_t(i) * size_t(fileChannels_) + size_t(c % fileChannels_)] : 0.0;
         return frames;
     }
 
 private:
-    FileSource(SNDFILE* sf, const SF_INFO& info, int channels) : PacedSource(info.samplerate), sf_(sf), fileChannels_(info.channels) {
+    FileSource(SNDFILE* sf, const SF_INFO& info, int channels)
+        : PacedSource(info.samplerate), sf_(sf), fileChannels_(info.channels) {
         channels_ = channels;
         rate_ = info.samplerate;
     }
@@ -109,7 +112,8 @@ public:
         const long mid = bytes * 8 / factor_;
         x_.resize(size_t(mid));
         for (long i = 0; i < mid; ++i) {
-            x_[size_t(i)] = 0.5 * kVirtualSineAmplitude * std::sin(kTwoPi * 1000.0 * double(n_ % (8 * family_)) / (8.0 * family_));
+            x_[size_t(i)] =
+                0.5 * kVirtualSineAmplitude * std::sin(kTwoPi * 1000.0 * double(n_ % (8 * family_)) / (8.0 * family_));
             ++n_;
         }
         out.resize(size_t(channels_));
@@ -153,7 +157,8 @@ public:
                                  unsigned(r.rate), r.exclusive ? 0 : 1, 100000);
         if (err < 0) {
             error = "the capture device '" + name + "' does not take " + std::to_string(r.channels) + " ch at " +
-                    std::to_string(r.rate) + " Hz" + (r.dsd ? (r.native ? " (native DSD)" : " (DoP)") : "") + ": " + snd_strerror(err);
+                    std::to_string(r.rate) + " Hz" + (r.dsd ? (r.native ? " (native DSD)" : " (DoP)") : "") + ": " +
+                    snd_strerror(err);
             return nullptr;
         }
         self->channels_ = r.channels;
@@ -280,7 +285,8 @@ public:
             raw_[i] = int32_t(std::clamp(in[i], -1.0, 1.0 - 1.0 / 2147483648.0) * 2147483648.0);
         long done = 0;
         while (done < frames) {
-            const snd_pcm_sframes_t n = snd_pcm_writei(pcm_, raw_.data() + done * channels_, snd_pcm_uframes_t(frames - done));
+            const snd_pcm_sframes_t n =
+                snd_pcm_writei(pcm_, raw_.data() + done * channels_, snd_pcm_uframes_t(frames - done));
             if (n < 0) {
                 if (snd_pcm_recover(pcm_, int(n), 1) < 0) {
                     error = std::string("playback failed: ") + snd_strerror(int(n));
@@ -299,7 +305,7 @@ private:
     std::vector<int32_t> raw_;
 };
 
-} // namespace
+}  // namespace
 
 long CaptureSource::readDsd(std::vector<std::vector<uint8_t>>&, long, std::string& error) {
     error = "this device delivers PCM";
@@ -317,8 +323,9 @@ std::unique_ptr<CaptureSource> openCapture(const CaptureRequest& r, std::string&
     code = exitDeviceFailed();
     const std::string& d = r.device;
     if (r.exclusive && !captureIsExclusive(d.empty() ? "default" : d)) {
-        error = "the capture device '" + (d.empty() ? std::string("default") : d) +
-                "' cannot capture exclusively (it goes through the system mixer); leave --record-exclusive off or pick a hw: device";
+        error =
+            "the capture device '" + (d.empty() ? std::string("default") : d) +
+            "' cannot capture exclusively (it goes through the system mixer); leave --record-exclusive off or pick a hw: device";
         return nullptr;
     }
     if (d == kVirtualDsdSine) {
@@ -333,7 +340,8 @@ std::unique_ptr<CaptureSource> openCapture(const CaptureRequest& r, std::string&
         error = "the capture device '" + d + "' delivers PCM: direct DSD needs a DSD device (" + kVirtualDsdSine + ")";
         return nullptr;
     }
-    if (d == kVirtualSine || d == kVirtualSilence) return std::make_unique<SineSource>(r.channels, r.rate, d == kVirtualSilence);
+    if (d == kVirtualSine || d == kVirtualSilence)
+        return std::make_unique<SineSource>(r.channels, r.rate, d == kVirtualSilence);
     if (startsWith(d, "file:") || startsWith(d, "wav:")) {
         auto f = FileSource::open(d.substr(d.find(':') + 1), r.channels, error);
         if (!f) code = -10;
@@ -354,4 +362,4 @@ void Pacer::wait(long frames) {
     std::this_thread::sleep_until(due);
 }
 
-} // namespace qe
+}  // namespace qe

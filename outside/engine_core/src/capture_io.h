@@ -20,9 +20,9 @@ inline constexpr const char* kVirtualNull = "virtual:null";
 inline constexpr double kVirtualSineAmplitude = 0.5;
 
 struct CaptureRequest {
-    std::string device;   // empty or "default": ALSA's default
+    std::string device;  // empty or "default": ALSA's default
     int channels = 2;
-    int rate = 44100;     // PCM frame rate; for DSD the carrier frame rate
+    int rate = 44100;  // PCM frame rate; for DSD the carrier frame rate
     bool exclusive = false;
     bool dsd = false;     // direct DSD capture
     bool native = false;  // DSD: native frames (else DoP)
@@ -77,4 +77,4 @@ private:
     int64_t frames_ = 0;
 };
 
-} // namespace qe
+}  // namespace qe

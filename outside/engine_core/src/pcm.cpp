@@ -2,6 +2,7 @@
 
 #include "cue.h"
 #include "decimator.h"
+#include "disc.h"
 #include "dsdfile.h"
 #include "text.h"
 
@@ -46,9 +47,7 @@ uint64_t leBytes(const uint8_t* p, int n) {
 
 // A RIFF or RF64 WAVE file whose data chunk announces more than the file holds: the missing bytes and
 // the size of one frame. Files written as streams (size 0 or 0xFFFFFFFF) announce nothing.
-bool waveShortfall(const std::string& path, uint64_t& missingBytes, uint32_t& blockAlign) {
-    std::string err;
-    auto src = openFileSource(path, err);
+bool waveShortfall(ByteSource* src, uint64_t& missingBytes, uint32_t& blockAlign) {
     if (!src) return false;
     uint8_t h[12];
     if (!src->read(0, h, 12) || std::memcmp(h + 8, "WAVE", 4) != 0) return false;
@@ -103,6 +102,11 @@ PcmSource::~PcmSource() {
 int openDsdInput(const std::string& path, DsdReader& reader, int& family, int& d, std::string& error) {
     auto src = openFileSource(path, error);
     if (!src) return -10;
+    return openDsdInput(path, std::move(src), reader, family, d, error);
+}
+
+int openDsdInput(const std::string& path, std::unique_ptr<ByteSource> src, DsdReader& reader, int& family, int& d,
+                 std::string& error) {
     if (int rc = reader.open(std::move(src), error); rc != 0) {
         error = "'" + path + "': " + error;
         return rc;
@@ -118,10 +122,12 @@ int openDsdInput(const std::string& path, DsdReader& reader, int& family, int& d
     return 0;
 }
 
-int PcmSource::openDsd(const std::string& path, std::string& error) {
+int PcmSource::openDsd(const std::string& path, std::unique_ptr<ByteSource> src, std::string& error) {
     dsd_ = std::make_unique<Dsd>();
     int family = 0;
-    if (int rc = openDsdInput(path, dsd_->reader, family, dsd_->d, error); rc != 0) return rc;
+    const int rc = src ? openDsdInput(path, std::move(src), dsd_->reader, family, dsd_->d, error)
+                       : openDsdInput(path, dsd_->reader, family, dsd_->d, error);
+    if (rc != 0) return rc;
     const DsdInfo& info = dsd_->reader.info();
     auto tables = DsdDecimator::makeTables(dsd_->d, info.rate, 0.3 * 8.0 * family);
     for (int c = 0; c < info.channels; ++c) dsd_->dec.push_back(std::make_unique<DsdDecimator>(tables, dsd_->d));
@@ -171,7 +177,56 @@ int PcmSource::open(const std::string& input, std::string& error, bool wholeFile
     int trackNumber = 0;
     SF_INFO info{};
     bool raw = false;
-    if (input.rfind("cdda://cue:", 0) == 0) {
+    std::unique_ptr<ByteSource> data;  // bytes that are no file of their own: a CD track, a file on an image
+    auto rawCdAudio = [&] {
+        raw = true;
+        info.samplerate = 44100;
+        info.channels = 2;
+        info.format = SF_FORMAT_RAW | SF_FORMAT_PCM_16 | SF_ENDIAN_LITTLE;
+    };
+    if (input.rfind("dvda://", 0) == 0) {
+        error = "DVD-Audio sources are not supported by this engine: '" + input + "'";
+        return -30;
+    }
+    if (input.rfind("cdda://file:", 0) == 0) {
+        std::string image;
+        int track = 0;
+        if (!parseTrackUrl(input, "cdda://file:", image, track) || image.empty()) {
+            error = "cannot read the disc URL '" + input + "' (expected cdda://file:IMAGE?track=N)";
+            return -10;
+        }
+        // With its cue sheet the image is read as that sheet's tracks; without one it is one track.
+        const std::string cue = cueBesideImage(image);
+        if (!cue.empty()) return open(cueTrackUrl(cue, track == 0 ? 1 : track), error, wholeFile);
+        if (track > 1) {
+            error = "the raw CD image '" + image + "' has no cue sheet beside it, so it holds only track 1";
+            return -10;
+        }
+        path = image;
+        rawCdAudio();
+        tags_.track = "1";
+    } else if (input.rfind("disc://file:", 0) == 0) {
+        std::string image, file;
+        if (!parseDiscFileUrl(input, image, file)) {
+            error = "cannot read the disc URL '" + input + "' (expected disc://file:IMAGE?file=PATH)";
+            return -10;
+        }
+        int rc = 0;
+        data = openIsoFile(image, file, rc, error);
+        if (!data) return rc;
+    } else if (input.rfind("cdda://", 0) == 0 && input.rfind("cdda://cue:", 0) != 0) {
+        std::string drive;
+        int track = 0;
+        if (!parseTrackUrl(input, "cdda://", drive, track) || track == 0) {
+            error = "cannot read the disc URL '" + input + "' (expected cdda://DRIVE?track=N)";
+            return -10;
+        }
+        int rc = 0;
+        data = openCdTrack(drive, track, rc, error);
+        if (!data) return rc;
+        rawCdAudio();
+        tags_.track = std::to_string(track);
+    } else if (input.rfind("cdda://cue:", 0) == 0) {
         std::string cuePath;
         int track = 0;
         if (!parseCueUrl(input, cuePath, track)) {
@@ -213,10 +268,6 @@ int PcmSource::open(const std::string& input, std::string& error, bool wholeFile
         tags_.year = sheet.date;
         tags_.track = std::to_string(track);
     } else if (input.find("://") != std::string::npos) {
-        if (input.rfind("cdda://", 0) == 0) {
-            error = "reading an audio CD drive or a raw CD image is not in this engine: '" + input + "'";
-            return -30;
-        }
         error = "the source '" + input + "' needs the external decoder";
         return -55;
     }
@@ -224,6 +275,7 @@ int PcmSource::open(const std::string& input, std::string& error, bool wholeFile
         error = "'" + path + "' is a container that needs the external decoder";
         return -55;
     }
+    // Tags of a CD track come from its sheet or its number, never from the bytes.
     const bool fromCue = input.starts_with("cdda://");
     // The frames of the file that belong to the track, at the file's own rate (a whole file outside a cue
     // sheet). `present` is what the file holds, `missing` what its header announces beyond that.
@@ -246,7 +298,7 @@ int PcmSource::open(const std::string& input, std::string& error, bool wholeFile
     };
     const std::string ext = extensionOf(path);
     if (!raw && (ext == ".dsf" || ext == ".dff")) {
-        if (int rc = openDsd(path, error); rc != 0) return rc;
+        if (int rc = openDsd(path, std::move(data), error); rc != 0) return rc;
         if (!fromCue) tags_ = dsd_->reader.info().tags;
         int64_t start = 0;
         if (int rc = bound(frames_, missing_, start); rc != 0) return rc;
@@ -254,7 +306,13 @@ int PcmSource::open(const std::string& input, std::string& error, bool wholeFile
         dsd_->reader.skip(static_cast<uint64_t>(start) * static_cast<uint64_t>(dsd_->d));
         return 0;
     }
-    sf_ = sf_open(path.c_str(), SFM_READ, &info);
+    if (data) {
+        vfile_ = std::make_unique<VirtualSoundFile>();
+        vfile_->source = std::move(data);
+        sf_ = openVirtualSoundFile(*vfile_, info);
+    } else {
+        sf_ = sf_open(path.c_str(), SFM_READ, &info);
+    }
     if (!sf_) {
         error = "cannot read '" + path + "': " + sf_strerror(nullptr);
         return -10;
@@ -269,7 +327,10 @@ int PcmSource::open(const std::string& input, std::string& error, bool wholeFile
     int64_t missing = 0;
     uint64_t missingBytes = 0;
     uint32_t blockAlign = 0;
-    if (!raw && waveShortfall(path, missingBytes, blockAlign))
+    std::unique_ptr<ByteSource> own;
+    if (!raw && !vfile_) own = openFileSource(path, error);
+    error.clear();
+    if (!raw && waveShortfall(vfile_ ? vfile_->source.get() : own.get(), missingBytes, blockAlign))
         missing = static_cast<int64_t>(std::min<uint64_t>(missingBytes / blockAlign, uint64_t{1} << 48));
     int64_t start = 0;
     if (int rc = bound(info.frames, missing, start); rc != 0) return rc;

@@ -12,19 +12,26 @@ typedef struct sf_private_tag SNDFILE;
 
 namespace qe {
 
+class ByteSource;
 class DsdReader;
+struct VirtualSoundFile;
 
 // Opens a DSF or DFF file and derives what decoding it needs: its family rate (44100 or 48000) and D, the bytes
 // per channel behind one sample at eight times that rate. Returns 0, -10 or -30, with a message naming the file.
 int openDsdInput(const std::string& path, DsdReader& reader, int& family, int& d, std::string& error);
+// The same over bytes already open (a file on a disc image); `path` names it in messages.
+int openDsdInput(const std::string& path, std::unique_ptr<ByteSource> src, DsdReader& reader, int& family, int& d,
+                 std::string& error);
 
 class PcmSource {
 public:
     PcmSource();
     ~PcmSource();
     // Opens a file (PCM through libsndfile; DSF and DFF through the engine's reader and decimator) or a
-    // "cdda://cue:PATH?track=N" URL. Returns 0, -10 (unreadable), -55 (needs the external
-    // decoder) or -30 (a source this engine cannot read), with a message.
+    // disc URL: "cdda://cue:PATH?track=N", "cdda://file:IMAGE?track=N" (a raw CD image, its tracks from
+    // the cue sheet beside it), "cdda://DRIVE?track=N" (libcdio) and "disc://file:IMAGE?file=PATH" (a
+    // file on an ISO 9660 image). Returns 0, -10 (unreadable), -55 (needs the external decoder) or
+    // -30 (a source this engine cannot read: DVD-Audio, no such drive), with a message.
     // With wholeFile, a cue track's URL opens the whole file that holds the track (for its length).
     int open(const std::string& input, std::string& error, bool wholeFile = false);
     int channels() const { return channels_; }
@@ -38,9 +45,10 @@ public:
     int64_t read(double* interleaved, int64_t frames);
 
 private:
-    int openDsd(const std::string& path, std::string& error);
+    int openDsd(const std::string& path, std::unique_ptr<ByteSource> src, std::string& error);
     int64_t readDsd(double* interleaved, int64_t frames);
 
+    std::unique_ptr<VirtualSoundFile> vfile_;  // the bytes behind sf_ when they do not come from a file
     SNDFILE* sf_ = nullptr;
     struct Dsd;
     std::unique_ptr<Dsd> dsd_;  // a DSF/DFF input, decoded to eight times its family rate

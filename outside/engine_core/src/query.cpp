@@ -2,6 +2,7 @@
 
 #include "capture_io.h"
 #include "cue.h"
+#include "disc.h"
 #include "pcm.h"
 #include "text.h"
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <climits>
 #include <map>
+#include <functional>
 #include <mutex>
 #include <cstring>
 #include <vector>
@@ -119,15 +121,10 @@ std::string deviceListText() {
     return cached;
 }
 
-int discListText(const std::string& url, std::string& reply) {
-    static const std::string prefix = "cdda://cue:";
-    if (url.rfind(prefix, 0) != 0) {
-        reply = "[engine] this engine lists cue sheets only (cdda://cue:PATH), not '" + url + "'";
-        return -30;
-    }
-    std::string path = url.substr(prefix.size());
-    const size_t q = path.rfind("?track=");
-    if (q != std::string::npos) path.resize(q);
+namespace {
+
+// The tracks of a cue sheet; `urlOf` names a track for the reply.
+int cueListText(const std::string& path, const std::function<std::string(int)>& urlOf, std::string& reply) {
     CueSheet sheet;
     std::string err;
     if (!loadCue(path, sheet, err)) {
@@ -163,9 +160,64 @@ int discListText(const std::string& url, std::string& reply) {
         }
         for (char& c : display)
             if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-        reply += "TRACK\t" + display + "\t" + cueTrackUrl(path, t.number) + "\n";
+        reply += "TRACK\t" + display + "\t" + urlOf(t.number) + "\n";
     }
     return 0;
+}
+
+} // namespace
+
+int discListText(const std::string& url, std::string& reply) {
+    if (url.rfind("cdda://cue:", 0) == 0) {
+        std::string path = url.substr(11);
+        const size_t q = path.rfind("?track=");
+        if (q != std::string::npos) path.resize(q);
+        return cueListText(path, [&](int n) { return cueTrackUrl(path, n); }, reply);
+    }
+    if (url.rfind("cdda://file:", 0) == 0) {
+        std::string image;
+        int track = 0;
+        if (!parseTrackUrl(url, "cdda://file:", image, track) || image.empty()) {
+            reply = "[engine] cannot read the disc URL '" + url + "' (expected cdda://file:IMAGE)";
+            return -10;
+        }
+        auto urlOf = [&](int n) { return "cdda://file:" + image + "?track=" + std::to_string(n); };
+        const std::string cue = cueBesideImage(image);
+        if (!cue.empty()) return cueListText(cue, urlOf, reply);
+        // Without a sheet the whole image is one track of raw CD audio.
+        PcmSource src;
+        std::string err;
+        if (const int rc = src.open(urlOf(1), err); rc != 0) {
+            reply = "[engine] " + err;
+            return rc;
+        }
+        const int64_t cd = src.frames() / 588;
+        char len[32];
+        std::snprintf(len, sizeof len, " (%lld:%02lld)", static_cast<long long>(cd / 75 / 60),
+                      static_cast<long long>(cd / 75 % 60));
+        reply = "TRACK\tTrack 01" + std::string(len) + "\t" + urlOf(1) + "\n";
+        return 0;
+    }
+    if (url.rfind("disc://file:", 0) == 0) {
+        std::string image, file;
+        if (!parseDiscFileUrl(url, image, file)) {
+            reply = "[engine] cannot read the disc URL '" + url + "' (expected disc://file:IMAGE)";
+            return -10;
+        }
+        return isoListText(image, reply);
+    }
+    if (url.rfind("dvda://", 0) == 0) {
+        reply = "[engine] DVD-Audio sources are not supported by this engine: '" + url + "'";
+        return -30;
+    }
+    if (url.rfind("cdda://", 0) == 0) {
+        std::string drive;
+        int track = 0;
+        if (!parseTrackUrl(url, "cdda://", drive, track)) drive = url.substr(7);
+        return cdListText(drive, reply);
+    }
+    reply = "[engine] not a disc URL (cdda://, disc://file:, dvda://): '" + url + "'";
+    return -10;
 }
 
 } // namespace qe

@@ -30,10 +30,10 @@ struct CaptureSettings {
     double gainDb = 0;
     double headroomDb = 0;
     double durationSec = 0;
-    int captureRate = 0;       // PCM capture rate; 0 = the DSD rate's family
+    int captureRate = 0;  // PCM capture rate; 0 = the DSD rate's family
     uint32_t dsdRate = 2822400;
-    bool native = false;       // direct DSD: native frames, else DoP
-    int carrierRate = 0;       // direct DSD: --record-samplerate
+    bool native = false;  // direct DSD: native frames, else DoP
+    int carrierRate = 0;  // direct DSD: --record-samplerate
     bool exclusive = false;
     bool monitor = false;
     bool keepMonitor = false;
@@ -53,7 +53,8 @@ bool readNumber(const ParsedArgs& a, const char* name, double& out, double lo, d
     if (!v) return true;
     double d;
     if (!parseReal((*v)[0], d) || d < lo || d > hi) {
-        job.warn(std::string("bad value for ") + name + ": '" + (*v)[0] + "' (" + fmtReal(lo, 0) + " to " + fmtReal(hi, 0) + ")");
+        job.warn(std::string("bad value for ") + name + ": '" + (*v)[0] + "' (" + fmtReal(lo, 0) + " to " +
+                 fmtReal(hi, 0) + ")");
         rc = -2;
         return false;
     }
@@ -115,9 +116,10 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
         s.carrierRate = d > 0 ? int(d) : int(s.dsdRate / (s.native ? 32u : 16u));
         s.dsdRate = uint32_t(s.carrierRate) * (s.native ? 32u : 16u);
         const uint32_t fam = uint32_t(familyOf(s.dsdRate));
-        if ((s.dsdRate % 44100 != 0 && s.dsdRate % 48000 != 0) || s.dsdRate % (8u * fam) != 0 || s.dsdRate < 64u * fam ||
-            s.dsdRate > kMaxDsdRate) {
-            job.warn("--record-samplerate " + fmtInt(s.carrierRate) + " gives no DSD rate of the 44.1 or 48 kHz family");
+        if ((s.dsdRate % 44100 != 0 && s.dsdRate % 48000 != 0) || s.dsdRate % (8u * fam) != 0 ||
+            s.dsdRate < 64u * fam || s.dsdRate > kMaxDsdRate) {
+            job.warn("--record-samplerate " + fmtInt(s.carrierRate) +
+                     " gives no DSD rate of the 44.1 or 48 kHz family");
             return -2;
         }
     } else if (d > 0) {
@@ -125,7 +127,8 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
         const int n = int(d);
         s.captureRate = n % 48000 == 0 ? 48000 : n % 44100 == 0 ? 44100 : n > 48000 ? 48000 : 44100;
         if (s.captureRate != n)
-            job.info("note: capturing at " + fmtInt(s.captureRate) + " Hz, the family base rate, not " + fmtInt(n) + " Hz");
+            job.info("note: capturing at " + fmtInt(s.captureRate) + " Hz, the family base rate, not " + fmtInt(n) +
+                     " Hz");
     }
     if (s.captureRate == 0) s.captureRate = familyOf(s.dsdRate);
     s.exclusive = a.has("--record-exclusive");
@@ -155,7 +158,8 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
         if (a.has(fx)) job.warn(std::string("note: ") + fx + " is not applied to recordings by this engine");
     if (s.monitorVolumeDb != 0 && !s.monitor && s.mode != Mode::MonitorTest)
         job.warn("note: --monitor-volume has no effect without monitoring");
-    if (a.has("--monitor-latency-ms")) job.warn("note: --monitor-latency-ms: the monitor runs at the capture block size (20 ms)");
+    if (a.has("--monitor-latency-ms"))
+        job.warn("note: --monitor-latency-ms: the monitor runs at the capture block size (20 ms)");
 
     if (s.mode == Mode::RecordPcm || s.mode == Mode::RecordDsd) {
         if (a.positional.empty()) {
@@ -190,7 +194,8 @@ public:
             return false;
         }
         if (info.samplerate != rate)
-            job.warn("note: the backing track runs at " + fmtInt(info.samplerate) + " Hz and is played at " + fmtInt(rate) + " Hz");
+            job.warn("note: the backing track runs at " + fmtInt(info.samplerate) + " Hz and is played at " +
+                     fmtInt(rate) + " Hz");
         fileChannels_ = info.channels;
         channels_ = channels;
         gain_ = dbToGain(gainDb);
@@ -206,7 +211,8 @@ public:
         const sf_count_t got = sf_readf_double(sf_, buf_.data(), frames);
         for (long i = 0; i < got; ++i)
             for (int c = 0; c < channels_; ++c)
-                x[size_t(i * channels_ + c)] += gain_ * buf_[size_t(i) * size_t(fileChannels_) + size_t(c % fileChannels_)];
+                x[size_t(i * channels_ + c)] +=
+                    gain_ * buf_[size_t(i) * size_t(fileChannels_) + size_t(c % fileChannels_)];
     }
     bool active() const { return sf_ != nullptr; }
 
@@ -305,8 +311,13 @@ private:
     void modulate(Channel& k) {
         for (double& v : k.mid) {
             v *= kModScale;
-            if (v > kModLimit) { v = kModLimit; ++k.clipped; }
-            else if (v < -kModLimit) { v = -kModLimit; ++k.clipped; }
+            if (v > kModLimit) {
+                v = kModLimit;
+                ++k.clipped;
+            } else if (v < -kModLimit) {
+                v = -kModLimit;
+                ++k.clipped;
+            }
         }
         const size_t b = k.bits.size();
         k.bits.resize(b + k.mid.size() * size_t(factor_) / 8 + 2);
@@ -340,7 +351,8 @@ int runMonitorTest(const CaptureSettings& s, Job& job) {
         job.warn(err);
         return kExitDevice;
     }
-    job.info("device test: " + fmtInt(s.testMs) + " ms of 1 kHz at -6 dBFS to '" + deviceName(s.monitorDevice, "default") + "'");
+    job.info("device test: " + fmtInt(s.testMs) + " ms of 1 kHz at -6 dBFS to '" +
+             deviceName(s.monitorDevice, "default") + "'");
     const double gain = dbToGain(s.monitorVolumeDb);
     const long total = long(int64_t(s.testMs) * rate / 1000);
     const long block = rate / kBlocksPerSecond;
@@ -354,7 +366,8 @@ int runMonitorTest(const CaptureSettings& s, Job& job) {
         }
         const long n = std::min(block, total - done);
         for (long i = 0; i < n; ++i) {
-            const double v = gain * kVirtualSineAmplitude * std::sin(6.283185307179586 * 1000.0 * double((done + i) % rate) / rate);
+            const double v =
+                gain * kVirtualSineAmplitude * std::sin(6.283185307179586 * 1000.0 * double((done + i) % rate) / rate);
             for (int c = 0; c < channels; ++c) x[size_t(i * channels + c)] = v;
         }
         if (!sink->write(x.data(), n, err)) {
@@ -369,7 +382,7 @@ int runMonitorTest(const CaptureSettings& s, Job& job) {
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 bool isCaptureRun(const ParsedArgs& a) {
     return a.has("--record") || a.has("--record-dsd") || a.has("--monitor-only") || a.has("--monitor-test");
@@ -417,25 +430,30 @@ int runCapture(const ParsedArgs& args, Job& job) {
     // The one configuration line.
     const std::string in = deviceName(s.device, "default");
     const std::string mon = monitoring ? ", monitor -> '" + deviceName(s.monitorDevice, "default") + "' at " +
-                                             fmtReal(s.monitorVolumeDb, 1) + " dB" + (s.keepMonitor ? " (kept after the recording)" : "")
+                                             fmtReal(s.monitorVolumeDb, 1) + " dB" +
+                                             (s.keepMonitor ? " (kept after the recording)" : "")
                                        : std::string();
     if (s.mode == Mode::MonitorOnly)
         job.info("monitoring: '" + in + "' (" + fmtInt(rate) + " Hz, " + fmtInt(s.channels) + " ch)" + mon +
                  (backing.active() ? ", backing '" + s.backing + "'" : std::string()));
     else if (dsd)
         job.info("recording: '" + in + "' direct DSD (" + (s.native ? "native" : "DoP") + ", " + fmtInt(s.carrierRate) +
-                 " Hz frames, " + fmtInt(s.channels) + " ch) -> " + s.output + " (DSF, " + fmtInt(src->dsdRate()) + " Hz)");
+                 " Hz frames, " + fmtInt(s.channels) + " ch) -> " + s.output + " (DSF, " + fmtInt(src->dsdRate()) +
+                 " Hz)");
     else
         job.info("recording: '" + in + "' (PCM " + fmtInt(rate) + " Hz, " + fmtInt(s.channels) + " ch, gain " +
                  fmtReal(s.gainDb, 1) + " dB, headroom " + fmtReal(s.headroomDb, 1) + " dB" +
                  (s.width != 1.0 ? ", width " + fmtReal(s.width, 2) : std::string()) + ") -> " + s.output + " (DSF, " +
                  fmtInt(s.dsdRate) + " Hz, 7th-order modulator)" + mon +
-                 (backing.active() ? ", backing '" + s.backing + "'" + (s.backingIntoRecord ? " into the recording" : "") : std::string()));
+                 (backing.active()
+                      ? ", backing '" + s.backing + "'" + (s.backingIntoRecord ? " into the recording" : "")
+                      : std::string()));
 
     const double gain = dbToGain(s.gainDb - s.headroomDb);
     const double monGain = dbToGain(s.monitorVolumeDb);
     const long block = dsd ? long(src->dsdRate() / 8 / kBlocksPerSecond) : rate / kBlocksPerSecond;
-    const int64_t limit = s.durationSec > 0 ? int64_t(std::llround(s.durationSec * (dsd ? src->dsdRate() / 8.0 : rate))) : -1;
+    const int64_t limit =
+        s.durationSec > 0 ? int64_t(std::llround(s.durationSec * (dsd ? src->dsdRate() / 8.0 : rate))) : -1;
     std::vector<double> x(size_t(block) * size_t(s.channels)), y;
     std::vector<std::vector<uint8_t>> bytes;
     int64_t done = 0;
@@ -451,7 +469,8 @@ int runCapture(const ParsedArgs& args, Job& job) {
             job.warn("the recording could not be finished: " + s.output);
             return false;
         }
-        if (const uint64_t c = rec.clipped()) job.warn("note: " + fmtInt(static_cast<long long>(c)) + " samples clipped at the modulator's limit");
+        if (const uint64_t c = rec.clipped())
+            job.warn("note: " + fmtInt(static_cast<long long>(c)) + " samples clipped at the modulator's limit");
         if (limit > 0) job.progressDone();
         job.info("recording finalized: " + s.output);
         return true;
@@ -464,7 +483,10 @@ int runCapture(const ParsedArgs& args, Job& job) {
             break;
         }
         if (inRecording && (job.stopRecordRequested() || job.quitCount() > 0 || (limit > 0 && done >= limit))) {
-            if (!finalize()) { rc = -20; break; }
+            if (!finalize()) {
+                rc = -20;
+                break;
+            }
             if (!(monitoring && s.keepMonitor)) break;
             quitsSeen = job.quitCount();
             job.info("monitoring continues; \"stop\" or \"q\" ends it");
@@ -475,12 +497,27 @@ int runCapture(const ParsedArgs& args, Job& job) {
         if (inRecording && limit > 0) want = long(std::min<int64_t>(block, limit - done));
         if (dsd) {
             const long got = src->readDsd(bytes, want, err);
-            if (got < 0) { job.warn(err); finalize(); rc = kExitDevice; break; }
-            if (inRecording && !rec.writeDsd(bytes, got)) { job.warn("writing failed: " + s.output); finalize(); rc = -20; break; }
+            if (got < 0) {
+                job.warn(err);
+                finalize();
+                rc = kExitDevice;
+                break;
+            }
+            if (inRecording && !rec.writeDsd(bytes, got)) {
+                job.warn("writing failed: " + s.output);
+                finalize();
+                rc = -20;
+                break;
+            }
             done += got;
         } else {
             const long got = src->readPcm(x.data(), want, err);
-            if (got < 0) { job.warn(err); finalize(); rc = kExitDevice; break; }
+            if (got < 0) {
+                job.warn(err);
+                finalize();
+                rc = kExitDevice;
+                break;
+            }
             const size_t n = size_t(got) * size_t(s.channels);
             for (size_t i = 0; i < n; ++i) x[i] *= gain;
             if (s.width != 1.0 && s.channels == 2)
@@ -496,11 +533,21 @@ int runCapture(const ParsedArgs& args, Job& job) {
                 backing.mixInto(y, got);
             }
             if (inRecording) {
-                if (!rec.write(s.backingIntoRecord ? y : x, got)) { job.warn("writing failed: " + s.output); finalize(); rc = -20; break; }
+                if (!rec.write(s.backingIntoRecord ? y : x, got)) {
+                    job.warn("writing failed: " + s.output);
+                    finalize();
+                    rc = -20;
+                    break;
+                }
             }
             if (monitoring) {
                 for (size_t i = 0; i < n; ++i) y[i] *= monGain;
-                if (!sink->write(y.data(), got, err)) { job.warn(err); finalize(); rc = kExitDevice; break; }
+                if (!sink->write(y.data(), got, err)) {
+                    job.warn(err);
+                    finalize();
+                    rc = kExitDevice;
+                    break;
+                }
             }
             done += got;
         }
@@ -510,4 +557,4 @@ int runCapture(const ParsedArgs& args, Job& job) {
     return rc;
 }
 
-} // namespace qe
+}  // namespace qe

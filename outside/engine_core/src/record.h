@@ -16,4 +16,4 @@ bool isCaptureRun(const ParsedArgs& args);
 // unwritable, -40 a device that cannot be opened or fails.
 int runCapture(const ParsedArgs& args, Job& job);
 
-} // namespace qe
+}  // namespace qe

@@ -102,8 +102,8 @@ TEST(EngineDisc, CueSheetListsOneLinePerTrackWithTheUrlLast) {
     EXPECT_EQ(qarn_engine_disc_list(("cdda://cue:" + disc.cue).c_str(), small, sizeof small), rc);
 
     char err[256] = {};
-    EXPECT_LT(qarn_engine_disc_list("cdda:///dev/sr0", err, sizeof err), 0);
-    EXPECT_NE(std::string(err).find("cue sheets only"), std::string::npos) << err;
+    EXPECT_LT(qarn_engine_disc_list("cdda:///no/such/sr9", err, sizeof err), 0);
+    EXPECT_NE(std::string(err).find("no audio CD drive"), std::string::npos) << err;
     EXPECT_LT(qarn_engine_disc_list(("cdda://cue:" + (disc.dir / "none.cue")).c_str(), err, sizeof err), 0);
     EXPECT_NE(std::string(err).find("cannot open"), std::string::npos) << err;
     EXPECT_LT(qarn_engine_disc_list(nullptr, err, sizeof err), 0);

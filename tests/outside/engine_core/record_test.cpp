@@ -76,27 +76,36 @@ TEST_P(RecordToDsf, LastsTheDurationAndHoldsTheTone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, RecordToDsf,
-    ::testing::Values(
-        DsdCase{"PcmSineAtDsd64", {"--record", "--record-device", "virtual:sine-1k"}, 2822400, 2},
-        DsdCase{"PcmSineAtDsd128Mono48kFamilyWithGain",
-                {"--record", "--record-device", "virtual:sine-1k", "--record-dsd-rate", "6144000", "--record-channels", "1",
-                 "--record-gain", "3.0", "--record-headroom", "3.0", "--record-samplerate", "96000"},
-                6144000, 1},
-        DsdCase{"DirectDsdDop", {"--record-dsd", "--dsd-mode", "dop", "--record-samplerate", "176400", "--record-device", "virtual:dsd-sine-1k"}, 2822400, 2},
-        DsdCase{"DirectDsdNative", {"--record-dsd", "--dsd-mode", "native", "--record-samplerate", "176400", "--record-device", "virtual:dsd-sine-1k"}, 5644800, 2}),
+    ::testing::Values(DsdCase{"PcmSineAtDsd64", {"--record", "--record-device", "virtual:sine-1k"}, 2822400, 2},
+                      DsdCase{"PcmSineAtDsd128Mono48kFamilyWithGain",
+                              {"--record", "--record-device", "virtual:sine-1k", "--record-dsd-rate", "6144000",
+                               "--record-channels", "1", "--record-gain", "3.0", "--record-headroom", "3.0",
+                               "--record-samplerate", "96000"},
+                              6144000,
+                              1},
+                      DsdCase{"DirectDsdDop",
+                              {"--record-dsd", "--dsd-mode", "dop", "--record-samplerate", "176400", "--record-device",
+                               "virtual:dsd-sine-1k"},
+                              2822400,
+                              2},
+                      DsdCase{"DirectDsdNative",
+                              {"--record-dsd", "--dsd-mode", "native", "--record-samplerate", "176400",
+                               "--record-device", "virtual:dsd-sine-1k"},
+                              5644800,
+                              2}),
     [](const ::testing::TestParamInfo<DsdCase>& info) { return std::string(info.param.name); });
 
 TEST(RecordGain, IsApplied) {
     qet::TempDir t;
     const std::string out = t / "quiet.dsf";
-    const auto r = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-gain", "-6.0",
-                                   "--record-duration", "0.5", out});
+    const auto r = qet::runEngine(
+        {"--record", "--record-device", "virtual:sine-1k", "--record-gain", "-6.0", "--record-duration", "0.5", out});
     ASSERT_EQ(r.rc, 0) << r.err;
     expectTone(loadOrFail(out), -12.0);
 }
 
 off_t sizeOf(const std::string& p) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? st.st_size : -1;
 }
 
@@ -131,12 +140,12 @@ TEST_P(RecordStop, FinishesAValidFile) {
     expectTone(a, -6.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Engine, RecordStop,
-    ::testing::Values(StopCase{"StopRecord", [](qe::StopState& s) { s.stopRecord.store(true); }, 0},
-                      StopCase{"Quit", [](qe::StopState& s) { s.quits.fetch_add(1); }, 0},
-                      StopCase{"Stop", [](qe::StopState& s) { s.stop.store(true); }, -61}),
-    [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Engine, RecordStop,
+                         ::testing::Values(StopCase{"StopRecord", [](qe::StopState& s) { s.stopRecord.store(true); },
+                                                    0},
+                                           StopCase{"Quit", [](qe::StopState& s) { s.quits.fetch_add(1); }, 0},
+                                           StopCase{"Stop", [](qe::StopState& s) { s.stop.store(true); }, -61}),
+                         [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 TEST(RecordMonitor, KeepsMonitoringAfterTheFileIsFinishedUntilStop) {
     qet::TempDir t;
@@ -147,9 +156,10 @@ TEST(RecordMonitor, KeepsMonitoringAfterTheFileIsFinishedUntilStop) {
         std::this_thread::sleep_for(500ms);
         stop->quits.fetch_add(1);
     });
-    const auto r = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-monitor", "--record-keep-monitor",
-                                   "--record-monitor-device", "wav:" + mon, "--monitor-volume", "-6.0", out},
-                                  stop);
+    const auto r =
+        qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-monitor", "--record-keep-monitor",
+                        "--record-monitor-device", "wav:" + mon, "--monitor-volume", "-6.0", out},
+                       stop);
     sender.join();
     EXPECT_EQ(r.rc, 0) << r.err;
     EXPECT_TRUE(hasLine(r, "[engine] recording finalized: " + out));
@@ -173,11 +183,21 @@ TEST(DeviceTest, PlaysOneSecondOfOneKilohertz) {
 
 TEST(Capture, Refusals) {
     qet::TempDir t;
-    struct Case { std::vector<std::string> args; int rc; const char* needle; };
+    struct Case {
+        std::vector<std::string> args;
+        int rc;
+        const char* needle;
+    };
     const std::vector<Case> cases = {
-        {{"--record", "--record-device", "virtual:silence", "--record-exclusive", t / "a.dsf"}, -40, "cannot capture exclusively"},
-        {{"--record", "--record-device", "hw:CARD=NoSuchCard,DEV=0", t / "a.dsf"}, -40, "cannot open the capture device"},
-        {{"--record", "--record-device", "file:" + std::string(t / "missing.wav"), t / "a.dsf"}, -10, "cannot open the capture file"},
+        {{"--record", "--record-device", "virtual:silence", "--record-exclusive", t / "a.dsf"},
+         -40,
+         "cannot capture exclusively"},
+        {{"--record", "--record-device", "hw:CARD=NoSuchCard,DEV=0", t / "a.dsf"},
+         -40,
+         "cannot open the capture device"},
+        {{"--record", "--record-device", "file:" + std::string(t / "missing.wav"), t / "a.dsf"},
+         -10,
+         "cannot open the capture file"},
         {{"--record", "--record-device", "virtual:sine-1k", t / "a.wav"}, -20, "must end in .dsf"},
         {{"--record", "--record-device", "virtual:sine-1k", t / "no/such/dir/a.dsf"}, -20, "cannot create"},
         {{"--record", "--record-device", "virtual:dsd-sine-1k", t / "a.dsf"}, -40, "delivers DSD"},
@@ -192,7 +212,9 @@ TEST(Capture, Refusals) {
         {{"--record", "--monitor-only"}, -2, "exactly one of"},
         {{"--record", "--record-bogus", t / "a.dsf"}, -2, "unknown option: --record-bogus"},
         {{"--monitor-test", "abc"}, -2, "--monitor-test takes"},
-        {{"--monitor-test", "100", "--record-monitor-device", "hw:CARD=NoSuchCard,DEV=0"}, -40, "cannot open the output device"},
+        {{"--monitor-test", "100", "--record-monitor-device", "hw:CARD=NoSuchCard,DEV=0"},
+         -40,
+         "cannot open the output device"},
     };
     for (const Case& c : cases) {
         const auto r = qet::runEngine(c.args);
@@ -204,11 +226,12 @@ TEST(Capture, Refusals) {
 TEST(Capture, WhatItCannotHonourIsSaidOnceAndFallsBack) {
     qet::TempDir t;
     const std::string out = t / "a.dsf";
-    const auto r = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-monitor", "--record-monitor-device",
-                                   "virtual:null", "--mon-backend", "asio", "--mon-driver", "X", "-pdfrp",
-                                   "--record-duration", "0.2", out});
+    const auto r = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-monitor",
+                                   "--record-monitor-device", "virtual:null", "--mon-backend", "asio", "--mon-driver",
+                                   "X", "-pdfrp", "--record-duration", "0.2", out});
     ASSERT_EQ(r.rc, 0) << r.err;
-    EXPECT_TRUE(r.errHas("[engine] note: the monitor backend 'asio' is not on this system; monitoring goes through ALSA"));
+    EXPECT_TRUE(
+        r.errHas("[engine] note: the monitor backend 'asio' is not on this system; monitoring goes through ALSA"));
     EXPECT_TRUE(r.errHas("[engine] note: -pdfrp"));
     EXPECT_EQ(loadOrFail(out).dsdSamples, 2822400u / 5);
 }
@@ -260,7 +283,9 @@ TEST_P(RecordProgram, Ends) {
 
 INSTANTIATE_TEST_SUITE_P(Engine, RecordProgram,
                          ::testing::Values(ProgramCase{"Quit", true, 0}, ProgramCase{"Term", false, 195}),
-                         [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ProgramCase>& info) {
+                             return std::string(info.param.name);
+                         });
 #endif
 
-} // namespace
+}  // namespace

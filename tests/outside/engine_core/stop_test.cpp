@@ -104,6 +104,45 @@ TEST(EngineStop, InProcessQueueStopEndsTheJob) {
     expectCompleteDsf(out);
 }
 
+// A recording through the host's queue: "stop-record" finishes the file while the monitor goes on, "stop"
+// then ends the run; effect lines are no stop.
+TEST(EngineStop, InProcessQueueStopRecordFinishesTheFileThenStopEndsTheMonitor) {
+    qet::TempDir t;
+    ::setenv("QARN_INPROC", "1", 1);
+    static Queue* queue = new Queue;
+    const std::string out = t / "take.dsf", heard = t / "heard.wav";
+    int rc = 0;
+    std::thread worker([&] {
+        rc = callEntry({"--record", "--record-device", "virtual:sine-1k", "--record-monitor", "--record-keep-monitor",
+                        "--record-monitor-device", "wav:" + heard, out, "-inproc-host", "-inproc-ctl",
+                        std::to_string(reinterpret_cast<uintptr_t>(queue)), "-inproc-ctl-fn",
+                        std::to_string(reinterpret_cast<uintptr_t>(&testPop))});
+    });
+    const auto until = Clock::now() + 20s;
+    while (sizeOf(out) <= 92 && Clock::now() < until) std::this_thread::sleep_for(5ms);
+    queue->push("fx width=120");
+    queue->push("stop-record");
+    // The header is written once the file is finished: its size field then matches the file.
+    while (Clock::now() < until) {
+        inspect::Audio a;
+        std::string err;
+        if (sizeOf(out) > 92 && inspect::load(out, a, err, 1.0) && a.dsdSamples > 0 &&
+            static_cast<uint64_t>(sizeOf(out)) == 92 + (a.dsdSamples / 8 + 4095) / 4096 * 4096 * 2)
+            break;
+        std::this_thread::sleep_for(20ms);
+    }
+    const off_t finished = sizeOf(out);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(sizeOf(out), finished);  // nothing is recorded after the stop
+    queue->push("stop");
+    worker.join();
+    queue->close();
+    ::unsetenv("QARN_INPROC");
+    EXPECT_EQ(rc, -61);
+    expectCompleteDsf(out);
+    EXPECT_GT(sizeOf(heard), 44 + 48000 * 2 * 3 / 4);  // the monitor ran past the file's end
+}
+
 TEST(EngineStop, HostBlockNeedsTheGateAndNullFunctionIsNeverCalled) {
     qet::TempDir t;
     qet::writeTone(t / "in.wav", 0.2, {0.5});

@@ -3,6 +3,8 @@
 #include "app_test_support.h"
 
 #include "app/about_dialog.h"
+#include "app/app_exit.h"
+#include "app/dialogs.h"
 #include "app/documents.h"
 #include "app/external_links.h"
 #include "app/hooks.h"
@@ -182,6 +184,51 @@ TEST_F(AboutDialogTest, RunModeAndDocumentationButton)
     EXPECT_TRUE(pane->toPlainText().isEmpty());
     EXPECT_FALSE(aboutDialogBusy(dialog));
     delete dialog;
+}
+
+// The run bar's buttons: the about dialog goes through the dialog seam, modal and deleted after;
+// the licence window opens without blocking.
+TEST_F(AboutDialogTest, RunBarButtonsOpenTheirDialogs)
+{
+    ScriptedDialogs scripted;
+    QPointer<QDialog> shown;
+    scripted.answerDialog([&](QDialog* dialog) {
+        shown = dialog;
+        EXPECT_TRUE(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        return int(QDialog::Accepted);
+    });
+    window().aboutBtn->click();
+    ASSERT_EQ(scripted.asked.size(), 1);
+    EXPECT_EQ(scripted.asked[0].title, QStringLiteral("关于 / 诊断"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+
+    window().noticesBtn->click();
+    QDialog* notices = nullptr;
+    for (QDialog* d : window().findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (d->windowTitle() == QStringLiteral("源码许可"))
+            notices = d;
+    ASSERT_TRUE(notices);
+    EXPECT_TRUE(notices->isVisible());
+    EXPECT_FALSE(notices->isModal());
+    notices->close();
+}
+
+// The about check's verdict: an empty answer ends the program with 3, also when it comes before
+// the event loop runs.
+TEST(SmokeAbout, ReportLineAndExitCode)
+{
+    apptest::app();
+    for (const auto& [chars, code] : {std::pair{0, 3}, std::pair{-1, 3}, std::pair{42, 0}}) {
+        clearAppExitRequest();
+        testing::internal::CaptureStdout();
+        reportSmokeAbout(7, chars, QStringLiteral("Available audio OUTPUT devices (ALSA):"));
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out, "SMOKE_ABOUT trigger_ms=7 result_chars=" + std::to_string(chars)
+                           + " head=\"Available audio OUTPUT devices (ALSA):\"\n");
+        EXPECT_EQ(runAppEventLoop(), code) << chars;
+    }
+    clearAppExitRequest();
 }
 
 TEST(ExternalLinks, OnlyWebAddressesLeaveTheProgram)

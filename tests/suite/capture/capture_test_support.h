@@ -80,4 +80,4 @@ inline int paneIndex(const MainWindow& window, const QString& text)
     return -1;
 }
 
-} // namespace capturetest
+}  // namespace capturetest

@@ -46,34 +46,33 @@ TEST_P(DeviceReplyTest, Parses)
 
 INSTANTIATE_TEST_SUITE_P(
     EngineTexts, DeviceReplyTest,
-    ::testing::Values(
-        ListingCase{"MarkersAndSections",
-                    "Available audio OUTPUT devices (ALSA):\n"
-                    "  [0] default (ALSA)\n"
-                    "[1] hw:CARD=PCH,DEV=0\n"
-                    "      - HDA Intel PCH: ALC\n"
-                    "Available audio INPUT devices (ALSA):\n"
-                    "[0] Stereo Mix (Realtek)\n"
-                    "[1] Microphone (USB)  (EXCL=yes) 48000 Hz\n"
-                    "[2] Line In  (EXCL=no\n",
-                    {"default (ALSA)", "hw:CARD=PCH,DEV=0"},
-                    {"Stereo Mix (Realtek)", "Microphone (USB)  ⟨独占✓⟩", "Line In  ⟨仅共享⟩"},
-                    {"Microphone (USB)"},
-                    3},
-        ListingCase{"AFlagOfThreeOtherCharactersIsUnknown",
-                    "Available audio INPUT devices\n[0] Mic  (EXCL=no)\n[1] Odd  (EXCL=\n",
-                    {},
-                    {"Mic  ⟨独占?⟩", "Odd  ⟨独占?⟩"},
-                    {},
-                    2},
-        ListingCase{"InputsFirstThenOutputs",
-                    "Available audio INPUT devices:\n[0] in-a\n[x]no-space\nnot a device\n"
-                    "Available audio OUTPUT devices:\n[0] out-a\n[1] out-b\n",
-                    {"out-a", "out-b"},
-                    {"in-a"},
-                    {},
-                    1},
-        ListingCase{"AnErrorLineOnly", "[engine] ALSA: cannot enumerate devices", {}, {}, {}, 0}),
+    ::testing::Values(ListingCase{"MarkersAndSections",
+                                  "Available audio OUTPUT devices (ALSA):\n"
+                                  "  [0] default (ALSA)\n"
+                                  "[1] hw:CARD=PCH,DEV=0\n"
+                                  "      - HDA Intel PCH: ALC\n"
+                                  "Available audio INPUT devices (ALSA):\n"
+                                  "[0] Stereo Mix (Realtek)\n"
+                                  "[1] Microphone (USB)  (EXCL=yes) 48000 Hz\n"
+                                  "[2] Line In  (EXCL=no\n",
+                                  {"default (ALSA)", "hw:CARD=PCH,DEV=0"},
+                                  {"Stereo Mix (Realtek)", "Microphone (USB)  ⟨独占✓⟩", "Line In  ⟨仅共享⟩"},
+                                  {"Microphone (USB)"},
+                                  3},
+                      ListingCase{"AFlagOfThreeOtherCharactersIsUnknown",
+                                  "Available audio INPUT devices\n[0] Mic  (EXCL=no)\n[1] Odd  (EXCL=\n",
+                                  {},
+                                  {"Mic  ⟨独占?⟩", "Odd  ⟨独占?⟩"},
+                                  {},
+                                  2},
+                      ListingCase{"InputsFirstThenOutputs",
+                                  "Available audio INPUT devices:\n[0] in-a\n[x]no-space\nnot a device\n"
+                                  "Available audio OUTPUT devices:\n[0] out-a\n[1] out-b\n",
+                                  {"out-a", "out-b"},
+                                  {"in-a"},
+                                  {},
+                                  1},
+                      ListingCase{"AnErrorLineOnly", "[engine] ALSA: cannot enumerate devices", {}, {}, {}, 0}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
 
 TEST(DeviceMarker, IsStrippedFromTheEnd)
@@ -230,9 +229,8 @@ TEST_F(DeviceWindowTest, TestResultLines)
     window.logPane->clear();
     window.reportDeviceTest(QString(), 0);
     window.reportDeviceTest(QStringLiteral("hw:9"), -40);
-    EXPECT_EQ(paneLines(window),
-              QStringList({"检测结束: 1 kHz 已送到 '(默认输出)' — 听到说明这台设备/这条线是通的",
-                           "检测失败 (rc=-40): 'hw:9' 打不开或不出声 — 换一台再试"}));
+    EXPECT_EQ(paneLines(window), QStringList({"检测结束: 1 kHz 已送到 '(默认输出)' — 听到说明这台设备/这条线是通的",
+                                              "检测失败 (rc=-40): 'hw:9' 打不开或不出声 — 换一台再试"}));
 }
 
 #ifdef QARNENGINE_PATH
@@ -253,7 +251,8 @@ TEST_P(DeviceTestThroughTheEngine, PlaysOneSecondOfOneKilohertzIntoAWavOutput)
     EXPECT_EQ(paneLines(window).value(0), QStringLiteral("检测: 向 'wav:%1' 放 1 秒 1 kHz").arg(wav));
     window.runDeviceTest();
     EXPECT_EQ(paneLines(window).value(1), QStringLiteral("检测还在进行中(1 秒)"));
-    ASSERT_TRUE(pumpUntil([&] { return paneHas(window, QStringLiteral("检测结束")) || paneHas(window, QStringLiteral("检测失败")); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return paneHas(window, QStringLiteral("检测结束")) || paneHas(window, QStringLiteral("检测失败")); }));
     EXPECT_EQ(paneLines(window).last(),
               QStringLiteral("检测结束: 1 kHz 已送到 'wav:%1' — 听到说明这台设备/这条线是通的").arg(wav))
         << paneLines(window).join('\n').toStdString();
@@ -290,4 +289,4 @@ TEST_F(DeviceWindowTest, TheProbeOfTheStandInListsTheVirtualDevices)
 }
 #endif
 
-} // namespace
+}  // namespace

@@ -84,11 +84,11 @@ TEST_F(PlayerControlTest, ArgumentsReachTheChildPlayerAndItsEndIsReported)
     ASSERT_TRUE(pumpUntil([&] { return !window.playerRunning; }));
 
     const QStringList lines = paneLines(window);
-    EXPECT_EQ(lines.value(0), QStringLiteral("启动播放器: %1 \"-i\" \"%2\" \"-stream\" \"-dev\" \"hw:CARD=X,DEV=0\"")
-                                  .arg(player, wav));
+    EXPECT_EQ(lines.value(0),
+              QStringLiteral("启动播放器: %1 \"-i\" \"%2\" \"-stream\" \"-dev\" \"hw:CARD=X,DEV=0\"").arg(player, wav));
     EXPECT_EQ(lines.value(1), QStringLiteral("开始播放: ") + wav);
     EXPECT_EQ(lines.value(2), QStringLiteral("试听会话: 子进程"));
-    const QStringList expectedTail{"arg: -i", "arg: " + wav, "arg: -stream", "arg: -dev", "arg: hw:CARD=X,DEV=0",
+    const QStringList expectedTail{"arg: -i",    "arg: " + wav, "arg: -stream", "arg: -dev", "arg: hw:CARD=X,DEV=0",
                                    "last words", "播放完成"};
     EXPECT_EQ(lines.mid(3), expectedTail);
     EXPECT_TRUE(window.playBtn->isEnabled());
@@ -100,9 +100,9 @@ TEST_F(PlayerControlTest, APlayerIgnoringStopAndTermIsTerminatedThenKilled)
 {
     setPlayerWatchdogTimesForTest(PlayerWatchdogTimes{300, 300, 8});
     ScopedEnv inproc("QARN_GUI_INPROC", "0");
-    const QString player = script(QStringLiteral("stubborn.sh"),
-                                  QStringLiteral("trap '' TERM\necho ready\nexec '%1' ignore-stop ctl")
-                                      .arg(QString::fromUtf8(QARN_FAKE_ENGINE_PATH)));
+    const QString player =
+        script(QStringLiteral("stubborn.sh"), QStringLiteral("trap '' TERM\necho ready\nexec '%1' ignore-stop ctl")
+                                                  .arg(QString::fromUtf8(QARN_FAKE_ENGINE_PATH)));
     ScopedEnv bin("QARN_PLAYER_BIN", player.toLocal8Bit().constData());
     MainWindow window;
     window.probeStarted = true;  // no start-up device listing in the log
@@ -172,8 +172,7 @@ TEST_F(PlayerControlTest, AnInProcessPlayerThatIgnoresStopIsOnlyReported)
     window.stopPlayback();
     ASSERT_TRUE(pumpUntil([&] { return paneHas(window, QStringLiteral("本次在进程内运行")); }));
     capturetest::pumpFor(300);
-    EXPECT_EQ(paneLines(window).last(),
-              QStringLiteral("播放器未在 8 秒内完成收尾 (本次在进程内运行, 无法强制结束)"));
+    EXPECT_EQ(paneLines(window).last(), QStringLiteral("播放器未在 8 秒内完成收尾 (本次在进程内运行, 无法强制结束)"));
     EXPECT_FALSE(journal.contains(QStringLiteral("player.terminate")));
     EXPECT_FALSE(journal.contains(QStringLiteral("player.kill")));
 }
@@ -270,7 +269,10 @@ TEST_P(PlayerDrainTest, LinesAndTheEnd)
 INSTANTIATE_TEST_SUITE_P(
     Player, PlayerDrainTest,
     ::testing::Values(
-        DrainCase{"SplitLinesJoinAndCarriageReturnsVanish", {"par", "tial\r\n\n\r\nnext\rline\n"}, 0, false,
+        DrainCase{"SplitLinesJoinAndCarriageReturnsVanish",
+                  {"par", "tial\r\n\n\r\nnext\rline\n"},
+                  0,
+                  false,
                   {"partial", "nextline", "播放完成"}},
         DrainCase{"StoppedOnRequest", {"[player] stopped\n"}, 3, false, {"[player] stopped", "播放已停止"}},
         DrainCase{"ThreeWithTheCrashFlagIsAbnormal", {}, 3, true, {"播放器异常退出, 代码: 3"}},
@@ -295,7 +297,8 @@ TEST_P(RealPlayerTest, PlaysToAVirtualDeviceAndStopsOnRequest)
     window.logPane->clear();
     window.startPlayback();
     ASSERT_TRUE(window.playerRunning);
-    EXPECT_TRUE(paneHas(window, child ? QStringLiteral("试听会话: 子进程") : QStringLiteral("试听会话: 进程内(直接调库)")));
+    EXPECT_TRUE(
+        paneHas(window, child ? QStringLiteral("试听会话: 子进程") : QStringLiteral("试听会话: 进程内(直接调库)")));
     ASSERT_TRUE(pumpUntil([&] { return QFileInfo(dir.filePath(QStringLiteral("out.raw"))).size() > 0; }));
     window.stopPlayback();
     ASSERT_TRUE(pumpUntil([&] { return !window.playerRunning; }));
@@ -335,4 +338,4 @@ INSTANTIATE_TEST_SUITE_P(BothSessionKinds, RealPlayerTest, ::testing::Values(fal
                          });
 #endif
 
-} // namespace
+}  // namespace
