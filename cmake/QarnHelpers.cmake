@@ -41,6 +41,9 @@ function(qarn_add_gtest)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  if(WIN32)
+    target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/posix_env_win.h)
+  endif()
   # An empty LABELS value would vanish from the list and turn the next word into the label.
   set(props "")
   if(T_LABELS)
@@ -49,7 +52,8 @@ function(qarn_add_gtest)
   # The discovered tests' properties are passed on word by word, so a list of variables would
   # spread over several properties; the program is started through `cmake -E env` instead.
   if(T_ENVIRONMENT)
-    set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${T_ENVIRONMENT})
+    set_property(TARGET ${T_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${T_ENVIRONMENT}
+                                                                   ${CMAKE_CROSSCOMPILING_EMULATOR})
   endif()
   gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()

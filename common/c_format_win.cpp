@@ -7,6 +7,11 @@
 int vformatC(char* buf, size_t size, const char* format, va_list args)
 {
     static const _locale_t cLocale = _create_locale(LC_ALL, "C");
+#if !defined(_UCRT)
+    // msvcrt writes three exponent digits ("1e-005") unless told otherwise; the C texts have two.
+    static const unsigned twoDigits = _set_output_format(_TWO_DIGIT_EXPONENT);
+    (void)twoDigits;
+#endif
     if (size == 0 || buf == nullptr)
         return _vscprintf_l(format, cLocale, args);
     va_list copy;

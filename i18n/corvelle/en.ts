@@ -302,6 +302,174 @@ A preset only changes encoding/DSP parameters — output folder/format and tags 
 <context>
     <name>MainWindow</name>
     <message>
+        <source>本构建的引擎没有录音后端 (见录音页的状态行): 不能开始录音</source>
+        <translation>This build's engine has no recording backend (see the status line on the Recording tab): cannot start recording</translation>
+    </message>
+    <message>
+        <source>录音正在进行中</source>
+        <translation>Recording already in progress</translation>
+    </message>
+    <message>
+        <source>请先在上方「输出文件」设置录音保存路径</source>
+        <translation>Set the recording path in the «Output file» field above first</translation>
+    </message>
+    <message>
+        <source>录音输出文件必须是 .dsf 格式</source>
+        <translation>Recording output must be .dsf</translation>
+    </message>
+    <message>
+        <source>错误: 未找到 QarnEngine (录音需要引擎录音支持)</source>
+        <translation>Error: QarnEngine not found (recording needs the engine's recorder support)</translation>
+    </message>
+    <message>
+        <source>[DLL 进程内] 录音参数: %1</source>
+        <translation>[DLL in-process] recording arguments: %1</translation>
+    </message>
+    <message>
+        <source>录音命令: %1 %2</source>
+        <translation>Record command: %1 %2</translation>
+    </message>
+    <message>
+        <source>开始录音 → %1</source>
+        <translation>Recording started → %1</translation>
+    </message>
+    <message>
+        <source>提示: 停止时发送 'q' 让引擎优雅收尾 (先停止处理 PCM 再写 DSF)</source>
+        <translation>Note: stop sends 'q' for graceful finalization (engine stops PCM processing, then writes the DSF)</translation>
+    </message>
+    <message>
+        <source>录音中…</source>
+        <translation>Recording…</translation>
+    </message>
+    <message>
+        <source>录音会话: %1</source>
+        <translation>Recording session: %1</translation>
+    </message>
+    <message>
+        <source>错误: 无法启动引擎 (录音) — %1</source>
+        <translation>Error: failed to start engine (recording) — %1</translation>
+    </message>
+    <message>
+        <source>注意: DSD 录音的采集率固定用 44.1k/48k 族基频 ⇒ %1 Hz 会被降到 %2 Hz (DSD 输出率不变); 需要 %1 Hz 采集请用 PCM 模式</source>
+        <translation>Note: DSD recording always captures at the 44.1k/48k family base rate — %1 Hz will be reduced to %2 Hz (the DSD output rate is unchanged); use PCM mode if you need %1 Hz capture</translation>
+    </message>
+    <message>
+        <source>DSD 直录档: 伴奏不参与(录音是 1-bit 直通)</source>
+        <translation>Direct DSD mode: the backing track is not used (recording is a 1-bit pass-through)</translation>
+    </message>
+    <message>
+        <source>停止监听…</source>
+        <translation>Stopping monitor…</translation>
+    </message>
+    <message>
+        <source>录音引擎已不在运行</source>
+        <translation>Recording engine is no longer running</translation>
+    </message>
+    <message>
+        <source>请求停止录音 (进程内控制通道) — 等引擎写完 DSF 头…</source>
+        <translation>Asking the engine to stop (in-process control channel) — waiting for it to finish the DSF header…</translation>
+    </message>
+    <message>
+        <source>发送 'q' 至引擎 — 等待优雅收尾 (写 DSF 后自动退出)…</source>
+        <translation>Sent 'q' to the engine — waiting for graceful finalization (DSF write, then exit)…</translation>
+    </message>
+    <message>
+        <source>正在收尾(写 DSF 头)… 完成后监听继续</source>
+        <translation>Finalizing (writing the DSF header)… monitoring resumes when done</translation>
+    </message>
+    <message>
+        <source>当前没有录音任务</source>
+        <translation>No recording task is running</translation>
+    </message>
+    <message>
+        <source>引擎未在 12s 内退出, 强制终止</source>
+        <translation>Engine did not exit within 12 s, killing</translation>
+    </message>
+    <message>
+        <source>这一场录音还没收完尾(进程内无法强杀) — 等 DSF 头写完就会自己结束</source>
+        <translation>This recording has not finished writing yet (cannot be killed in-process) — it ends by itself once the DSF header is written</translation>
+    </message>
+    <message>
+        <source>录音已停止: %1 (可直接播放) — 监听继续, 再按「停止监听」才关</source>
+        <translation>Recording stopped: %1 (ready to play) — monitoring continues; press "Stop monitoring" to end it</translation>
+    </message>
+    <message>
+        <source>录音进程异常退出 (崩溃/被终止)</source>
+        <translation>Recording process exited abnormally (crash/killed)</translation>
+    </message>
+    <message>
+        <source>录音保存: %1</source>
+        <translation>Recording saved: %1</translation>
+    </message>
+    <message>
+        <source>录音已停止: %1 (按停止时写入的内容, 可直接播放)</source>
+        <translation>Recording stopped: %1 (the content written up to that point plays back as-is)</translation>
+    </message>
+    <message>
+        <source>录音失败, 退出码: %1</source>
+        <translation>Recording failed, exit code: %1</translation>
+    </message>
+    <message>
+        <source>停止录音</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>录音中已经在监听 — 先停止录音</source>
+        <translation>Monitoring is already running while recording — stop the recording first</translation>
+    </message>
+    <message>
+        <source>监听不可用: 找不到引擎</source>
+        <translation>Monitoring unavailable: engine not found</translation>
+    </message>
+    <message>
+        <source>(默认)</source>
+        <translation>(default)</translation>
+    </message>
+    <message>
+        <source>开始监听(不录音): 采集 '%1' → 监听 '%2'%3</source>
+        <translation>Monitoring started (no recording): capture '%1' → monitor '%2'%3</translation>
+    </message>
+    <message>
+        <source> +伴奏</source>
+        <translation> + backing</translation>
+    </message>
+    <message>
+        <source>监听起不来: %1</source>
+        <translation>Monitoring could not start: %1</translation>
+    </message>
+    <message>
+        <source>停止监听</source>
+        <translation>Stop monitoring</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>监听已停止</source>
+        <translation>Monitoring stopped</translation>
+    </message>
+    <message>
+        <source>DSD 直录的源是 1-bit 流, 没有 PCM 样本可处理 ⇒ 效果与伴奏都无处施加</source>
+        <translation>Direct DSD captures a 1-bit stream — there are no PCM samples, so effects and the backing track have nowhere to apply</translation>
+    </message>
+    <message>
+        <source>均衡器: 段表全是 0 dB, 不添加 --eq</source>
+        <translation>EQ: all bands are 0 dB, not adding --eq</translation>
+    </message>
+    <message>
+        <source>已下发效果参数(立刻生效): %1</source>
+        <translation>Effect parameters sent (live): %1</translation>
+    </message>
+    <message>
+        <source>效果参数下发失败: %1</source>
+        <translation>Effect parameters not accepted: %1</translation>
+    </message>
+    <message>
+        <source>错误: QARN_AI_RECTEST 需要给一个输出 .dsf 路径</source>
+        <translation>Error: QARN_AI_RECTEST needs an output .dsf path</translation>
+    </message>
+    <message>
         <source>播放正在进行中, 请先停止当前播放</source>
         <translation>Playback already running, stop it first</translation>
     </message>

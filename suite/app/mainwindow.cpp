@@ -116,9 +116,12 @@ MainWindow::~MainWindow()
     }
     if (recorderSession) {
         // The child recorder finishes its file on "q"; the in-process one reads its control
-        // queue, where only "stop-record" means the same.
-        recorderSession->writeLine(recorderSession->isInProcess() ? QStringLiteral("stop-record")
-                                                                  : QStringLiteral("q"));
+        // queue, where only "stop-record" means the same, and where a recorder that already
+        // finished its file and only monitors ends on "stop".
+        const bool onlyMonitoring = monitorContinues && recordingFinalized;
+        recorderSession->writeLine(!recorderSession->isInProcess() ? QStringLiteral("q")
+                                   : onlyMonitoring                ? QStringLiteral("stop")
+                                                                   : QStringLiteral("stop-record"));
         if (!recorderSession->waitForFinished(8000))
             recorderSession->kill();
         recorderSession.reset();

@@ -49,6 +49,8 @@ class QTableWidget;
 class QTabWidget;
 class QTimer;
 struct EqBandRow;
+struct RecordFxSettings;
+struct RecorderSettings;
 enum class ApplyStep;
 
 // A queue row's state, shown as the mark before its label (none while waiting).
@@ -116,6 +118,24 @@ public:
     void runDeviceTest();
     void reportDeviceTest(const QString& device, int rc);
     void showRecordingBackend(bool available, const QString& detail);
+
+    // ---- Recording, monitoring and the live effect lines (capture/mainwindow_recording.cpp).
+    void startRecording();
+    void stopRecording();
+    void onRecorderStopTimeout(EngineSession* armedSession, int generation);
+    void toggleMonitoring(bool on);
+    void onMonitorLine(int generation, const QString& line, bool isStderr);
+    void onMonitorFinished(int generation);
+    void applyDsdDirectRule(bool on);
+    void appendRecordFxArgs(QList<QString>& args);
+    QString reverbParamText() const;
+    void pushLiveEffects();
+    void pushLiveMix();
+    void wireRecording();
+    RecordFxSettings recordFxSettings() const;
+    RecorderSettings recorderSettings() const;
+    QString recorderProgram() const;
+    EngineSession* liveTarget() const;
 
     // ---- Input queue, options binding, start and stop, queue runner, unattended run (queue/).
     void addInputFiles(const QStringList& paths);
@@ -208,6 +228,8 @@ public:
     bool monitorContinues = false;
     bool recordingFinalized = false;
     QString recordingPath;
+    int recorderGeneration = 0;  // carried by the stop watchdog
+    int monitorGeneration = 0;   // monitor callbacks of an older session are dropped
 
     // ---- Queue panel.
     QWidget* queuePanel = nullptr;

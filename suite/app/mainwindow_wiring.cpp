@@ -93,7 +93,8 @@ void MainWindow::wireSignals()
             [this] { applyMasterPreset(osIndexForMultiplier(128), 65536, false, presetJazzBtn->text()); });
     connect(presetManagerBtn, &QPushButton::clicked, this, [this] { showPresetManager(); });
     connect(previewBtn, &QPushButton::clicked, this, [this] { previewCurrent(); });
-    // The recorder's start, stop and monitor controls: connected with the recording code.
+    // The recorder's start, stop and monitor controls, the direct-DSD rule and the live lines.
+    wireRecording();
     connect(playBtn, &QPushButton::clicked, this, [this] { startPlayback(); });
     connect(stopPlayBtn, &QPushButton::clicked, this, [this] { stopPlayback(); });
     connect(monTestBtn, &QPushButton::clicked, this, [this] { runDeviceTest(); });

@@ -169,7 +169,7 @@ void MainWindow::runDeviceTest()
     QList<QString> args{QStringLiteral("--monitor-test"), QStringLiteral("1000")};
     if (!device.isEmpty())
         args << QStringLiteral("--record-monitor-device") << device;
-    // The recording effects' arguments join here once the live effects exist.
+    appendRecordFxArgs(args);
     const bool withEffects = recFxCheck && recFxCheck->isChecked();
     appendLog(tr("检测: 向 '%1' 放 1 秒 1 kHz%2")
                   .arg(device.isEmpty() ? tr("(默认输出)") : device, withEffects ? tr("(带效果)") : QString()));

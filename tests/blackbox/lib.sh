@@ -37,17 +37,27 @@ start_cli() {
   fail "FarlinkCli did not start listening ($*)"
 }
 
+# The Windows FarlinkCli (under Wine) ends its lines with CR LF: once it is gone, its files get the
+# plain line ends that the checks match.
+plain_lines() {
+  local f
+  for f in cli.out cli.err; do [ -f "$f" ] && sed -i 's/\r$//' "$f"; done
+  return 0
+}
+
 # wait_cli: waits for the background FarlinkCli to end by itself; sets CLI_RC.
 wait_cli() {
   wait "$CLI_PID"
   CLI_RC=$?
   CLI_PID=
+  plain_lines
 }
 
 stop_cli() {
   kill "$CLI_PID" 2>/dev/null
   wait "$CLI_PID" 2>/dev/null
   CLI_PID=
+  plain_lines
 }
 
 # send OUTFILE ARGS...: runs the test sender, its output in OUTFILE.

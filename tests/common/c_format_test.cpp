@@ -24,7 +24,9 @@ TEST(CFormat, LongTextsComeOutWhole) {
 
 TEST(CFormat, DecimalPointWhateverTheLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    // "German_Germany.1252" is the name the Windows C runtime knows the locale by.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "German_Germany.1252"))
+        GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
     char buf[32];
     formatC(buf, sizeof buf, "%.2f|%g", 0.35, 1.5);
     EXPECT_STREQ(buf, "0.35|1.5");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,8 +90,10 @@ TEST(CliOptions, HugeNumbersSaturate) {
     unsigned long v = 0;
     ASSERT_TRUE(parseUnsigned("99999999999999999999999", &v));
     EXPECT_EQ(v, ~0ul);
-    ASSERT_TRUE(parseUnsigned("18446744073709551615", &v));
-    EXPECT_EQ(v, 18446744073709551615ul);
+    // unsigned long is 32 bits wide on Windows: its largest value is the one that still fits.
+    const unsigned long most = std::numeric_limits<unsigned long>::max();
+    ASSERT_TRUE(parseUnsigned(std::to_string(most).c_str(), &v));
+    EXPECT_EQ(v, most);
     v = 7;
     EXPECT_FALSE(parseUnsigned("", &v));
     EXPECT_FALSE(parseUnsigned("  ", &v));

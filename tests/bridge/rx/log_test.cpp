@@ -34,7 +34,9 @@ TEST(Log, ControlBytesShownAsQuestionMarks) {
 
 TEST(Log, NumbersIgnoreTheProcessLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    // "German_Germany.1252" is the name the Windows C runtime knows the locale by.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "German_Germany.1252"))
+        GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
     EXPECT_EQ(formatLogLine("%.3f %+.1f", 0.35, 2.0), "0.350 +2.0");
     std::setlocale(LC_ALL, saved.c_str());
 }

@@ -236,9 +236,15 @@ TEST(PlaybackPath, ResampleTraceMarksEveryChangedRun) {
         if (l.find("重采样段") != std::string::npos) runs.push_back(l);
     ASSERT_EQ(runs.size(), 1u);
     unsigned long long from = 0, to = 0, input = 0;
-    ASSERT_EQ(std::sscanf(runs[0].c_str(), "[bridge] 重采样段: 输出帧 %llu..%llu, 其后的输出接输入帧 %llu", &from, &to,
-                          &input),
-              3);
+    // The numbers are read with ASCII-only formats: Windows C runtimes match multibyte format text
+    // by their code page, not byte by byte.
+    const std::string& run = runs[0];
+    const std::string head = "[bridge] 重采样段: 输出帧 ", tail = ", 其后的输出接输入帧 ";
+    ASSERT_EQ(run.rfind(head, 0), 0u) << run;
+    ASSERT_EQ(std::sscanf(run.c_str() + head.size(), "%llu..%llu", &from, &to), 2) << run;
+    const std::size_t at = run.find(tail);
+    ASSERT_NE(at, std::string::npos) << run;
+    ASSERT_EQ(std::sscanf(run.c_str() + at + tail.size(), "%llu", &input), 1) << run;
     EXPECT_EQ(from, 5u * 200);
     EXPECT_GT(to, from);
     // Before the run and after it, the output is the input itself.

@@ -184,7 +184,9 @@ TEST(Protocol, MetaPayload) {
 TEST(Protocol, NumbersIgnoreTheProcessLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    // "German_Germany.1252" is the name the Windows C runtime knows the locale by.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "German_Germany.1252"))
+        GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
     StreamMeta m;
     ASSERT_TRUE(parseMetaPayload("dur=0.35\npos=-1e2", &m));
     EXPECT_EQ(m.duration, 0.35);

@@ -17,7 +17,16 @@ public:
         std::string tmpl = (std::filesystem::temp_directory_path() / "qarn-player-XXXXXX").string();
         std::vector<char> buf(tmpl.begin(), tmpl.end());
         buf.push_back('\0');
+#ifdef _WIN32
+        // No mkdtemp: the name is taken by creating the folder, so a clash just tries the next one.
+        for (unsigned i = 0; i < 1000 && path_.empty(); ++i) {
+            std::string name = tmpl.substr(0, tmpl.size() - 6) + std::to_string(std::rand()) + std::to_string(i);
+            std::error_code ec;
+            if (std::filesystem::create_directory(name, ec)) path_ = name;
+        }
+#else
         if (char* p = mkdtemp(buf.data())) path_ = p;
+#endif
     }
     ~TempDir() {
         std::error_code ec;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -13,11 +14,22 @@ namespace {
 // snprintf in the "C" locale is the reference text, also when the process runs in another locale.
 std::string reference(const char* format, double value)
 {
+    char buf[512];
+#ifdef _WIN32
+    // mingw's printf drops the sign of a NaN; glibc's, whose texts the formatter gives, keeps it.
+    if (std::isnan(value))
+        return std::signbit(value) ? "-nan" : "nan";
+    // No uselocale: the process's numeric locale is switched for the call (the tests run on one thread).
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    std::snprintf(buf, sizeof buf, format, value);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+#else
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
     const locale_t previous = uselocale(c);
-    char buf[512];
     std::snprintf(buf, sizeof buf, format, value);
     uselocale(previous);
+#endif
     return buf;
 }
 

@@ -12,7 +12,12 @@ class GermanLocale : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        bool german = std::setlocale(LC_ALL, "de_DE.UTF-8");
+#ifdef _WIN32
+        // Windows names its locales differently.
+        german = german || std::setlocale(LC_ALL, "German_Germany.1252");
+#endif
+        if (!german)
             GTEST_SKIP() << "locale de_DE.UTF-8 is not available (scripts/setup-deps makes it); skipping";
         char buf[32];
         std::snprintf(buf, sizeof buf, "%f", 0.35);

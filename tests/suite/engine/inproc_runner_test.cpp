@@ -22,6 +22,10 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#endif
 
 using qarn::InProcRunner;
 using qarn::InprocCtlQueue;
@@ -75,6 +79,28 @@ std::vector<std::string> script(std::initializer_list<const char*> words)
     return argv;
 }
 
+#ifdef _WIN32
+// Windows has no inode numbers for pipes: a descriptor's identity is the kernel object behind its
+// handle. The handle is duplicated because redirecting the descriptor closes the one it had.
+struct FdId {
+    HANDLE h;
+    bool operator==(const FdId& o) const
+    {
+        using Compare = BOOL(WINAPI*)(HANDLE, HANDLE);
+        static const auto compare = reinterpret_cast<Compare>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernelbase.dll"), "CompareObjectHandles")));
+        return compare ? compare(h, o.h) != FALSE : h == o.h;
+    }
+};
+
+FdId idOf(int fd)
+{
+    HANDLE copy = nullptr;
+    DuplicateHandle(GetCurrentProcess(), reinterpret_cast<HANDLE>(_get_osfhandle(fd)), GetCurrentProcess(), &copy, 0,
+                    FALSE, DUPLICATE_SAME_ACCESS);
+    return {copy};
+}
+#else
 struct FdId {
     dev_t dev;
     ino_t ino;
@@ -87,6 +113,7 @@ FdId idOf(int fd)
     fstat(fd, &st);
     return {st.st_dev, st.st_ino};
 }
+#endif
 
 std::atomic<int> lastArgc{0};
 std::vector<std::string> lastArgs;
@@ -320,9 +347,15 @@ TEST(InProcRunner, DiagnosticLogRecordsTheRun)
     text.resize(std::fread(text.data(), 1, text.size(), f));
     std::fclose(f);
     unlink(path);
+#ifdef _WIN32
+    // The OS handles behind the descriptors are real handles there, not the descriptor numbers.
+    EXPECT_NE(text.find("[inproc] dup2 out=1 err=1 in=1 | fileno: in=0 out=1 err=2 | osf: in="), std::string::npos)
+        << text;
+#else
     EXPECT_NE(text.find("[inproc] dup2 out=1 err=1 in=1 | fileno: in=0 out=1 err=2 | osf: in=0 out=1\n"),
               std::string::npos)
         << text;
+#endif
     EXPECT_NE(text.find("[inproc] calling entry argc=8\n"), std::string::npos);
     EXPECT_NE(text.find("hello\n"), std::string::npos);
     EXPECT_NE(text.find("[inproc] entry rc=0\n"), std::string::npos);

@@ -10,11 +10,26 @@
 //   announce: TEXT                   answer to a discovery probe
 //   heard t=MS: TEXT                 datagram heard on the discovery port
 
+#ifdef _WIN32
+// Winsock under the POSIX names this file uses; the sender's output is binary so that the lines the
+// scenarios match carry no carriage returns.
+#include <fcntl.h>
+#include <io.h>
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#define poll WSAPoll
+#define close closesocket
+using Sock = SOCKET;
+const Sock kNoSock = INVALID_SOCKET;
+#else
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+using Sock = int;
+const Sock kNoSock = -1;
+#endif
 
 #include <atomic>
 #include <charconv>
@@ -296,9 +311,9 @@ Options parseArgs(int argc, char** argv) {
     return o;
 }
 
-int openSocket(const Options& o) {
-    int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (s < 0) {
+Sock openSocket(const Options& o) {
+    Sock s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    if (s == kNoSock) {
         std::perror("socket");
         std::exit(1);
     }
@@ -328,7 +343,7 @@ sockaddr_in target(const std::string& host, unsigned port) {
 // Prints what comes back on the sender's socket until told to stop.
 class ReplyReader {
 public:
-    ReplyReader(int sock, bool hexOut) : sock_(sock), hex_(hexOut), thread_([this] { run(); }) {}
+    ReplyReader(Sock sock, bool hexOut) : sock_(sock), hex_(hexOut), thread_([this] { run(); }) {}
     ~ReplyReader() {
         stop_ = true;
         thread_.join();
@@ -347,7 +362,7 @@ private:
         while (!stop_) {
             pollfd p{sock_, POLLIN, 0};
             if (::poll(&p, 1, 20) <= 0) continue;
-            ssize_t n = ::recv(sock_, buf, sizeof buf, 0);
+            ssize_t n = ::recv(sock_, reinterpret_cast<char*>(buf), sizeof buf, 0);
             if (n <= 0) continue;
             Parsed r = parse(buf, std::size_t(n));
             if (!r.ok) {
@@ -364,21 +379,21 @@ private:
             }
         }
     }
-    int sock_;
+    Sock sock_;
     bool hex_;
     std::atomic<bool> stop_{false};
     std::atomic<unsigned> count_{0};
     std::thread thread_;
 };
 
-void sendTo(int s, const sockaddr_in& to, const std::vector<uint8_t>& d) {
-    ::sendto(s, d.data(), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+void sendTo(Sock s, const sockaddr_in& to, const std::vector<uint8_t>& d) {
+    ::sendto(s, reinterpret_cast<const char*>(d.data()), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
 }
 
 int runProbe(const Options& o) {
-    int s = openSocket(o);
+    Sock s = openSocket(o);
     int one = 1;
-    ::setsockopt(s, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
+    ::setsockopt(s, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&one), sizeof one);
     sockaddr_in to = target(o.probe, o.probePort);
     for (unsigned i = 0; i < o.probeCount; ++i) {
         ::sendto(s, o.probeText.data(), o.probeText.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
@@ -402,10 +417,10 @@ int runProbe(const Options& o) {
 }
 
 int runListen(const Options& o) {
-    int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    Sock s = ::socket(AF_INET, SOCK_DGRAM, 0);
     int one = 1;
-    if (!o.listenExclusive) ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    ::setsockopt(s, SOL_SOCKET, SO_BROADCAST, &one, sizeof one);
+    if (!o.listenExclusive) ::setsockopt(s, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&one), sizeof one);
+    ::setsockopt(s, SOL_SOCKET, SO_BROADCAST, reinterpret_cast<const char*>(&one), sizeof one);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(7401);
@@ -433,6 +448,15 @@ int runListen(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    WSADATA wsa;
+    if (WSAStartup(MAKEWORD(2, 2), &wsa) != 0) {
+        std::fprintf(stderr, "WSAStartup failed\n");
+        return 2;
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     Options o = parseArgs(argc, argv);
     if (!o.probe.empty()) return runProbe(o);
     if (o.listenMs) return runListen(o);
@@ -462,7 +486,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    int s = openSocket(o);
+    Sock s = openSocket(o);
     sockaddr_in to = target(o.host, o.port);
     ReplyReader replies(s, o.hexOut);
 

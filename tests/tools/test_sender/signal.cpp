@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace sender {
 
@@ -72,7 +73,7 @@ std::size_t Signal::next(std::size_t frames, std::vector<uint8_t>& out) {
         for (unsigned c = 0; c < ch; ++c) {
             uint8_t* s = p + i * fb + c * width_;
             if (kind_ == "sine") {
-                double v = 0.5 * std::sin(2.0 * M_PI * freq_ * double(frame_) / f_.rate + c * 0.5);
+                double v = 0.5 * std::sin(2.0 * std::numbers::pi * freq_ * double(frame_) / f_.rate + c * 0.5);
                 if (f_.isFloat && width_ == 4) {
                     float fv = float(v);
                     std::memcpy(s, &fv, 4);
