@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>[界面] 局域网广播起不来(UDP 7401 绑定失败或被占用) —— 播放器「扫描局域网」将找不到这台, 只能手填地址</source>
-        <translation>[UI] LAN announcements could not start (UDP 7401 could not be bound or is taken) -- the player's LAN scan will not find this machine; enter its address by hand</translation>
+        <translation>[UI] LAN announcements could not start (UDP 7401 could not be bound or is taken) -- the player&apos;s LAN scan will not find this machine; enter its address by hand</translation>
     </message>
     <message>
         <source>[界面] 已停止（设备保持打开，再点开始可秒接）</source>

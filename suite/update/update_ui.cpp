@@ -18,7 +18,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("UpdateUi", text); }
+// The handlers are free functions; this gives their texts the context the translation files use.
+struct UpdateUi {
+    Q_DECLARE_TR_FUNCTIONS(UpdateUi)
+};
 
 UpdateUiHooks realHooks()
 {
@@ -57,7 +60,7 @@ void showAlreadyLatest(UpdateChecker* checker, const QPointer<QProgressDialog>& 
 {
     closeDialog(dialog);
     if (!silent)
-        dialogs().information(parent, tr("检查更新"), tr("已是最新版本 (%1)。服务器上的最新版本为 %2。").arg(local, remote));
+        dialogs().information(parent, UpdateUi::tr("检查更新"), UpdateUi::tr("已是最新版本 (%1)。服务器上的最新版本为 %2。").arg(local, remote));
     std::fprintf(stderr, "[update] already latest: local %s, remote %s\n", qUtf8Printable(local), qUtf8Printable(remote));
     checker->deleteLater();
 }
@@ -67,7 +70,7 @@ void showCheckFailed(UpdateChecker* checker, const QPointer<QProgressDialog>& di
 {
     closeDialog(dialog);
     if (!silent)
-        dialogs().warning(parent, tr("检查更新"), tr("检查更新失败：") + QLatin1Char('\n') + reason);
+        dialogs().warning(parent, UpdateUi::tr("检查更新"), UpdateUi::tr("检查更新失败：") + QLatin1Char('\n') + reason);
     std::fprintf(stderr, "[update] check failed: %s\n", qUtf8Printable(reason));
     checker->deleteLater();
 }
@@ -76,9 +79,9 @@ void startDownloadCourse(UpdateChecker* checker, QWidget* parent, const UpdateIn
 {
     QPointer<QProgressDialog> dialog = new QProgressDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setLabelText(tr("正在下载更新…"));
+    dialog->setLabelText(UpdateUi::tr("正在下载更新…"));
     dialog->setRange(0, 100);
-    dialog->setWindowTitle(tr("下载更新"));
+    dialog->setWindowTitle(UpdateUi::tr("下载更新"));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setCancelButton(nullptr);
     dialog->setMinimumDuration(200);
@@ -99,13 +102,13 @@ void startDownloadCourse(UpdateChecker* checker, QWidget* parent, const UpdateIn
         closeDialog(dialog);
         std::fprintf(stderr, "[update] ready to restart: %s\n", qUtf8Printable(note));
         if (!updateAutoMode())
-            dialogs().information(parent, tr("更新"), note + QStringLiteral("\n\n") + tr("程序现在退出。"));
+            dialogs().information(parent, UpdateUi::tr("更新"), note + QStringLiteral("\n\n") + UpdateUi::tr("程序现在退出。"));
         hooks().quit();
     });
     QObject::connect(checker, &UpdateChecker::installFailed, checker, [checker, dialog, parent](const QString& reason) {
         closeDialog(dialog);
         std::fprintf(stderr, "[update] install failed: %s\n", qUtf8Printable(reason));
-        dialogs().critical(parent, tr("更新失败"), reason);
+        dialogs().critical(parent, UpdateUi::tr("更新失败"), reason);
         checker->deleteLater();
     });
     checker->startInstall(info);
@@ -118,19 +121,19 @@ void showUpdateAvailable(UpdateChecker* checker, const QPointer<QProgressDialog>
     const QString local = update::currentVersion();
     std::fprintf(stderr, "[update] new version available: %s (local %s)\n", qUtf8Printable(info.version),
                  qUtf8Printable(local));
-    QString text = tr("发现新版本 %1（当前 %2）。").arg(info.version, local);
+    QString text = UpdateUi::tr("发现新版本 %1（当前 %2）。").arg(info.version, local);
     if (!info.released.isEmpty())
-        text += QLatin1Char('\n') + tr("发布日期：%1").arg(info.released);
+        text += QLatin1Char('\n') + UpdateUi::tr("发布日期：%1").arg(info.released);
     if (!info.notes.isEmpty())
-        text += QStringLiteral("\n\n") + tr("更新说明：%1").arg(info.notes);
+        text += QStringLiteral("\n\n") + UpdateUi::tr("更新说明：%1").arg(info.notes);
 
     enum Answer { Install = 0, OpenPage = 1, Later = 2 };
     int answer = Install;
     if (updateAutoMode()) {
         std::fputs("[update] auto mode: skip confirm, starting download\n", stderr);
     } else {
-        answer = dialogs().choice(QMessageBox::Information, parent, tr("发现新版本"), text,
-                                  {tr("下载并更新"), tr("打开下载页"), tr("稍后")}, Install);
+        answer = dialogs().choice(QMessageBox::Information, parent, UpdateUi::tr("发现新版本"), text,
+                                  {UpdateUi::tr("下载并更新"), UpdateUi::tr("打开下载页"), UpdateUi::tr("稍后")}, Install);
     }
     if (answer == Install) {
         startDownloadCourse(checker, parent, info);
@@ -168,9 +171,9 @@ void checkForUpdates(QWidget* parent, bool silent)
     if (!silent) {
         dialog = new QProgressDialog(parent);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setLabelText(tr("正在检查更新…"));
+        dialog->setLabelText(UpdateUi::tr("正在检查更新…"));
         dialog->setRange(0, 0);
-        dialog->setWindowTitle(tr("检查更新"));
+        dialog->setWindowTitle(UpdateUi::tr("检查更新"));
         dialog->setWindowModality(Qt::WindowModal);
         dialog->setMinimumDuration(400);
         dialog->setCancelButton(nullptr);

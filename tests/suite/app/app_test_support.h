@@ -100,7 +100,7 @@ inline QProcessEnvironment programEnvironment(const QString& folder)
     env.insert(QStringLiteral("TMPDIR"), folder);
     env.insert(QStringLiteral("QARN_NO_UPDATE_CHECK"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const char* name : {"QARN_AI_GUI_LOG", "QARN_GUI_TAB", "QARN_AI_TAB", "QARN_ENGINE_LOG", "QARN_AI_AUTOCLOSE"})
+    for (const char* name : {"QARN_AI_GUI_LOG", "QARN_GUI_TAB", "QARN_AI_TAB", "QARN_ENGINE_LOG", "QARN_AI_AUTOCLOSE", "QARN_LANG"})
         env.remove(QString::fromLatin1(name));
     return env;
 }

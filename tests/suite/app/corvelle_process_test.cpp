@@ -60,6 +60,35 @@ protected:
 
     static QString corvelle() { return QStringLiteral(CORVELLE_PATH); }
 
+    // Starts the window with its log mirrored into `mirrorName` and returns the first two lines of the
+    // mirror (or what came within 20 s), then ends the window.
+    QList<QByteArray> firstMirrorLines(const QStringList& args, const QString& mirrorName)
+    {
+        const QString mirror = folder.filePath(mirrorName);
+        QProcessEnvironment runEnv = env;
+        runEnv.insert(QStringLiteral("QARN_AI_GUI_LOG"), mirror);
+        runEnv.insert(QStringLiteral("QARN_GUI_INPROC"), QStringLiteral("1"));
+        QProcess process;
+        process.setProcessEnvironment(runEnv);
+        process.start(corvelle(), args);
+        EXPECT_TRUE(process.waitForStarted(10000));
+        QByteArray lines;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000 && lines.count('\n') < 2) {
+            QThread::msleep(50);
+            QFile file(mirror);
+            if (file.open(QIODevice::ReadOnly))
+                lines = file.readAll();
+        }
+        EXPECT_EQ(process.state(), QProcess::Running);
+        process.kill();
+        process.waitForFinished(5000);
+        QList<QByteArray> got = lines.split('\n');
+        EXPECT_GE(got.size(), 2) << lines.toStdString();
+        return got;
+    }
+
     QTemporaryDir folder;
     QProcessEnvironment env;
 };
@@ -158,30 +187,22 @@ TEST_F(CorvelleProcess, WindowStartsAndLogsItsSettingsFile)
 {
     for (const QStringList& args : {QStringList{}, QStringList{"song.wav"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
-        const QString mirror = folder.filePath(QStringLiteral("gui-%1.log").arg(args.size()));
-        env.insert(QStringLiteral("QARN_AI_GUI_LOG"), mirror);
-        env.insert(QStringLiteral("QARN_GUI_INPROC"), QStringLiteral("1"));
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(corvelle(), args);
-        ASSERT_TRUE(process.waitForStarted(10000));
-        QByteArray lines;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 20000 && lines.count('\n') < 2) {
-            QThread::msleep(50);
-            QFile file(mirror);
-            if (file.open(QIODevice::ReadOnly))
-                lines = file.readAll();
-        }
-        EXPECT_EQ(process.state(), QProcess::Running);
-        process.kill();
-        process.waitForFinished(5000);
-        const QList<QByteArray> got = lines.split('\n');
-        ASSERT_GE(got.size(), 2) << lines.toStdString();
+        const QList<QByteArray> got = firstMirrorLines(args, QStringLiteral("gui-%1.log").arg(args.size()));
+        ASSERT_GE(got.size(), 2);
         EXPECT_EQ(got[0], ("[log] 参数保存位置: " + folder.filePath("settings/QARN/Corvelle.ini")).toUtf8());
         EXPECT_EQ(got[1], QStringLiteral("[log] 引擎核: 进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)").toUtf8());
     }
+}
+
+// QARN_LANG reaches the translator before the window is built: its first log lines are English.
+TEST_F(CorvelleProcess, WindowStartedInEnglishLogsInEnglish)
+{
+    env.insert(QStringLiteral("QARN_LANG"), QStringLiteral("en"));
+    const QList<QByteArray> got = firstMirrorLines({}, QStringLiteral("gui-en.log"));
+    ASSERT_GE(got.size(), 2);
+    EXPECT_EQ(got[0], ("[log] Settings file: " + folder.filePath("settings/QARN/Corvelle.ini")).toUtf8());
+    EXPECT_EQ(got[1], QByteArray("[log] Engine core: in-process (calls qarn_engine_core directly, does not launch "
+                                 "QarnEngine.exe)"));
 }
 
 // QARN_AI_DUMPLAYOUT: about 0.6 s after start the nine recording-page widgets are reported on

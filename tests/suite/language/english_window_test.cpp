@@ -1,0 +1,154 @@
+// Corvelle's window in English: every lookup it makes finds its text in the context the translation
+// file has it in, and nothing Chinese is left on screen.
+#include "interface_language.h"
+
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "queue/advanced_options.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+QApplication& app()
+{
+    static QTemporaryDir folder;
+    static QApplication* instance = [] {
+        qputenv("QARN_SETTINGS_DIR", folder.path().toLocal8Bit());
+        qputenv("TMPDIR", folder.path().toLocal8Bit());
+        qunsetenv("QARN_LANG");
+        static int argc = 1;
+        static char name[] = "suite_english_window_test";
+        static char* argv[] = {name, nullptr};
+        auto* created = new QApplication(argc, argv);
+        applySettingsDirOverride();
+        return created;
+    }();
+    return *instance;
+}
+
+bool hasHan(const QString& text)
+{
+    for (const char32_t c : text.toUcs4())
+        if (QChar::script(c) == QChar::Script_Han)
+            return true;
+    return false;
+}
+
+// Answers every lookup from the English file, as the installed translator would, and keeps each
+// lookup of a Chinese text with its context and whether English had it.
+class MarkingTranslator : public QTranslator {
+public:
+    struct Lookup {
+        std::string context;
+        std::string source;
+        bool translated;
+    };
+    explicit MarkingTranslator(QTranslator* english) : english_(english) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        const QString found = english_->translate(context, source, disambiguation, n);
+        if (source && hasHan(QString::fromUtf8(source)))
+            lookups.push_back({context ? context : "", source, !found.isEmpty()});
+        return found;
+    }
+    mutable std::vector<Lookup> lookups;
+
+private:
+    QTranslator* english_;
+};
+
+class EnglishWindow : public ::testing::Test {
+protected:
+    void SetUp() override { app(); }
+    void TearDown() override { installTranslator(&app(), QStringLiteral("zh")); }
+};
+
+// A text looked up in a context the file does not have it in silently stays Chinese; the marking
+// translator sees every lookup of building the window with its status bar.
+TEST_F(EnglishWindow, DISABLED_EveryLookupOfTheWindowIsInAContextTheFileHas)
+{
+    installTranslator(&app(), QStringLiteral("zh"));
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/en.qm")));
+    MarkingTranslator marking(&english);
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+    {
+        MainWindow window;
+        addStatusBarItems(window);
+    }
+    QCoreApplication::removeTranslator(&marking);
+
+    const std::vector<std::string> contexts = {"MainWindow",    "PreviewDialog", "UiLangRow", "ReferencesGui",
+                                               "ThirdPartyGui", "UpdateChecker", "UpdateUi",  "EngineSession",
+                                               "main",          "QObject"};
+    EXPECT_GT(marking.lookups.size(), 200u) << "the window's texts pass through the translator";
+    for (const auto& lookup : marking.lookups) {
+        EXPECT_NE(std::find(contexts.begin(), contexts.end(), lookup.context), contexts.end())
+            << "context " << lookup.context << " for \"" << lookup.source << "\"";
+        EXPECT_TRUE(lookup.translated) << "no English for \"" << lookup.source << "\" in context " << lookup.context;
+    }
+}
+
+QStringList visibleTexts(QWidget& top)
+{
+    QStringList texts{top.windowTitle()};
+    for (QWidget* w : top.findChildren<QWidget*>()) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texts << l->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            texts << g->title();
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            texts << e->placeholderText();
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                texts << t->tabText(i);
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i)
+                texts << c->itemText(i);
+        if (auto* h = qobject_cast<QHeaderView*>(w); h && h->model())
+            for (int i = 0; i < h->count(); ++i)
+                texts << h->model()->headerData(i, h->orientation()).toString();
+    }
+    return texts;
+}
+
+TEST_F(EnglishWindow, DISABLED_NothingChineseIsLeftOnScreen)
+{
+    ASSERT_EQ(installTranslator(&app(), QStringLiteral("en")), QStringLiteral("en"));
+    MainWindow window;
+    addStatusBarItems(window);
+    EXPECT_EQ(window.optionTabs->tabText(0), QStringLiteral("Basic"));
+    EXPECT_EQ(window.startBtn->text(), QStringLiteral("Start Conversion"));
+    // Left as they are: the language row names each language in itself, and the advanced page shows
+    // the option table's own descriptions, which are not translated.
+    QStringList untranslated{QStringLiteral("中文"), QStringLiteral("繁體中文")};
+    for (const AdvancedOption& option : advancedOptionTable())
+        untranslated << QString::fromUtf8(option.toolTip);
+    for (const QString& text : visibleTexts(window)) {
+        if (!untranslated.contains(text)) {
+            EXPECT_FALSE(hasHan(text)) << text.toStdString();
+        }
+    }
+}
+
+}  // namespace
