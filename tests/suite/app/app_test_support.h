@@ -10,12 +10,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QSpinBox>
+#include <QThread>
 #include <QTimer>
 #include <QStringList>
 #include <QTextBlock>
@@ -37,6 +39,21 @@ struct MainWindowTestAccess {
 };
 
 namespace apptest {
+
+// Runs the event loop until `done` or the time-out; whether `done` came true.
+template <typename Done>
+bool pumpUntil(Done done, int timeoutMs = 30000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
 
 // A folder of its own for settings and temporary files, made once per process.
 inline const QString& privateFolder()

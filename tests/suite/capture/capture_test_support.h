@@ -17,19 +17,7 @@ namespace capturetest {
 
 using apptest::paneLines;
 
-template <typename Done>
-bool pumpUntil(Done done, int timeoutMs = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using apptest::pumpUntil;
 
 inline void pumpFor(int ms)
 {

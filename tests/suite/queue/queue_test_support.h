@@ -30,20 +30,7 @@ inline void writeFile(const QString& path, const QByteArray& bytes = "x")
     file.write(bytes);
 }
 
-// Runs the event loop until `done` or the time-out; whether `done` came true.
-template <typename Done>
-bool pumpUntil(Done done, int timeoutMs = 30000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
-}
+using apptest::pumpUntil;
 
 // A test's own engine log, in its own folder, for the life of this object. A window otherwise
 // exports the log of its one-shot folder, which the next window of the same process would inherit
