@@ -12,6 +12,7 @@
 #include "log.h"
 #include "receiver.h"
 #include "stats_report.h"
+#include "utf8_args.h"
 
 using namespace farlink_cli;
 using Clock = std::chrono::steady_clock;
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     // Lines must reach a pipe as they happen (tests and service managers read them live).
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-    CliOptions opt = parseCliArgs(argc, argv);
+    Utf8Arguments args(argc, argv);
+    CliOptions opt = parseCliArgs(args.argc(), args.argv());
     if (opt.help) {
         writeOut(stdout, kUsage);
         return 0;

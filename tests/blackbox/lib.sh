@@ -28,7 +28,8 @@ note() { echo "-- $*"; }
 start_cli() {
   "$CLI" "$@" >cli.out 2>cli.err &
   CLI_PID=$!
-  for _ in $(seq 1 100); do
+  # Generous: on a loaded machine the device probes before the listening line can take a while.
+  for _ in $(seq 1 600); do
     grep -q "监听 UDP" cli.out 2>/dev/null && return 0
     kill -0 "$CLI_PID" 2>/dev/null || break
     sleep 0.05

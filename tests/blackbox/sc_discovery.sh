@@ -5,15 +5,23 @@
 . "$(dirname "$0")/lib.sh"
 case=${1:?case}
 
-probe() {  # probe OUT [sender args]: one probe to 127.0.0.1, answers collected for 400 ms
+# The listening line comes before the announcer binds UDP 7401: a probe sent between the two is
+# lost, so wait for the announcer's own line first.
+start_announcing() {
+  start_cli "$@"
+  wait_for cli.err "已广播发现" 30
+}
+
+probe() {  # probe OUT [sender args]: one probe to 127.0.0.1, answers collected for 1.5 s
   local out=$1
   shift
-  send "$out" --probe 127.0.0.1 --linger 400 "$@"
+  # Long enough for a late answer on a busy machine, and still catching a second one.
+  send "$out" --probe 127.0.0.1 --linger 1500 "$@"
 }
 
 case $case in
 answers)
-  start_cli
+  start_announcing
   probe p1.out
   grep -qx 'announce: QARNBRIDGE1|FarlinkCli|7400|1\\n' p1.out || fail "null sink announcement: $(cat p1.out)"
   probe p2.out --probe-text "xxQARNBRIDGE1?yy"
@@ -26,7 +34,7 @@ answers)
     want=${c%%:*}
     params=${c#*:}
     params=${params%:}
-    start_cli --port 7600 --sink "device:virtual:$WORK/d.raw?$params"
+    start_announcing --port 7600 --sink "device:virtual:$WORK/d.raw?$params"
     probe p4.out
     grep -qxF "announce: QARNBRIDGE1|FarlinkCli|7600|1|$want\\n" p4.out || fail "device ?$params: $(cat p4.out)"
     cap=${want%%|*}
@@ -50,7 +58,7 @@ broadcast)
     fail "broadcast interval $(cat gaps.txt) ms"
   ;;
 ratelimit)
-  start_cli
+  start_announcing
   probe r1.out --probe-count 30
   has r1.out "answers: 4"
   probe r2.out --probe-count 30 --bind 127.0.0.2

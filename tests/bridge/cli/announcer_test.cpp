@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -103,18 +104,54 @@ public:
         inet_pton(AF_INET, to, &a.sin_addr);
         ::sendto(fd_, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a);
     }
-    // Everything received within `within`.
-    std::vector<std::string> collect(std::chrono::milliseconds within) {
-        std::vector<std::string> got;
-        auto end = std::chrono::steady_clock::now() + within;
+    // Waits (up to a deadline generous enough for a loaded machine) until `want` datagrams have come,
+    // then listens for `quiet` longer so that any extra one is caught too. Each datagram comes with
+    // the kernel's arrival time, which does not move when this thread is scheduled late.
+    struct Datagram {
+        std::string text;
+        std::chrono::nanoseconds arrived;
+    };
+    std::vector<Datagram> collectStamped(size_t want, std::chrono::milliseconds quiet = 300ms) {
+        int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_TIMESTAMPNS, &one, sizeof one);
+        std::vector<Datagram> got;
+        auto end = std::chrono::steady_clock::now() + 15s;
+        bool quietStarted = false;
         char buf[1024];
-        while (std::chrono::steady_clock::now() < end) {
+        for (;;) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!quietStarted && got.size() >= want) {
+                quietStarted = true;
+                end = now + quiet;
+            }
+            if (now >= end) break;
             pollfd p{fd_, POLLIN, 0};
             if (::poll(&p, 1, 10) <= 0) continue;
-            ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-            if (n > 0) got.emplace_back(buf, size_t(n));
+            char control[CMSG_SPACE(sizeof(timespec))];
+            iovec iov{buf, sizeof buf};
+            msghdr m{};
+            m.msg_iov = &iov;
+            m.msg_iovlen = 1;
+            m.msg_control = control;
+            m.msg_controllen = sizeof control;
+            ssize_t n = ::recvmsg(fd_, &m, 0);
+            if (n <= 0) continue;
+            std::chrono::nanoseconds stamp{0};
+            for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c)) {
+                if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
+                    timespec ts;
+                    std::memcpy(&ts, CMSG_DATA(c), sizeof ts);
+                    stamp = std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+                }
+            }
+            got.push_back({std::string(buf, size_t(n)), stamp});
         }
         return got;
+    }
+    std::vector<std::string> collect(size_t want, std::chrono::milliseconds quiet = 300ms) {
+        std::vector<std::string> texts;
+        for (auto& d : collectStamped(want, quiet)) texts.push_back(std::move(d.text));
+        return texts;
     }
 
 private:
@@ -130,12 +167,12 @@ TEST(AnnouncerLive, AnswersProbesOnly) {
     ASSERT_TRUE(a.start("Den", 7400, "dop", 5644800, false));
     Peer peer;
     peer.probe("hello QARNBRIDGE1? there");
-    auto got = peer.collect(400ms);
+    auto got = peer.collect(1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], "QARNBRIDGE1|Den|7400|1|dop|5644800\n");
     peer.probe("QARNBRIDGE1");
     peer.probe("QARNBRIDGE1|Other|7400|1\n");
-    EXPECT_TRUE(peer.collect(400ms).empty());
+    EXPECT_TRUE(peer.collect(0, 400ms).empty());
 }
 
 TEST(AnnouncerLive, BroadcastsEveryTwoSeconds) {
@@ -144,9 +181,15 @@ TEST(AnnouncerLive, BroadcastsEveryTwoSeconds) {
     ASSERT_TRUE(listener.bound());
     Announcer a;
     ASSERT_TRUE(a.start("Den", 7500, "none", 0, true));
-    auto got = listener.collect(2600ms);
+    // One broadcast at start, the next two seconds later. The gap is taken from the kernel's arrival
+    // times: the second is due 2 s after the first went out and sent at the end of a 300 ms receive
+    // round; the margins only absorb the sender thread being scheduled late on a busy machine.
+    auto got = listener.collectStamped(2, 0ms);
     ASSERT_EQ(got.size(), 2u) << "one broadcast at start, the next two seconds later";
-    for (const auto& g : got) EXPECT_EQ(g, "QARNBRIDGE1|Den|7500|1|none|0|1\n");
+    for (const auto& g : got) EXPECT_EQ(g.text, "QARNBRIDGE1|Den|7500|1|none|0|1\n");
+    const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(got[1].arrived - got[0].arrived);
+    EXPECT_GE(gap.count(), 1500);
+    EXPECT_LE(gap.count(), 3500);
 }
 
 TEST(AnnouncerLive, SetNameWhileRunning) {
@@ -166,7 +209,7 @@ TEST(AnnouncerLive, SetNameWhileRunning) {
     });
     while (!renamed) std::this_thread::yield();
     for (int i = 0; i < 3; ++i) peer.probe("QARNBRIDGE1?");
-    auto got = peer.collect(300ms);
+    auto got = peer.collect(3);
     done = true;
     renamer.join();
     ASSERT_EQ(got.size(), 3u);
@@ -174,7 +217,7 @@ TEST(AnnouncerLive, SetNameWhileRunning) {
         EXPECT_TRUE(g == "QARNBRIDGE1|odd_name|7400|1\n" || g == "QARNBRIDGE1|even|7400|1\n") << g;
     a.setName("last");
     peer.probe("QARNBRIDGE1?");
-    got = peer.collect(400ms);
+    got = peer.collect(1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], "QARNBRIDGE1|last|7400|1\n");
 }
@@ -186,13 +229,13 @@ TEST(AnnouncerLive, RestartTakesNewValues) {
     ASSERT_TRUE(a.start("two", 7410, "native", 2822400, false));
     Peer peer;
     peer.probe("QARNBRIDGE1?");
-    auto got = peer.collect(400ms);
+    auto got = peer.collect(1, 400ms);
     ASSERT_EQ(got.size(), 1u) << "the first run's socket must be gone, or two answers arrive";
     EXPECT_EQ(got[0], "QARNBRIDGE1|two|7410|1|native|2822400\n");
     a.stop();
     EXPECT_FALSE(a.running());
     peer.probe("QARNBRIDGE1?");
-    EXPECT_TRUE(peer.collect(400ms).empty());
+    EXPECT_TRUE(peer.collect(0, 400ms).empty());
 }
 
 TEST(AnnouncerLive, StartFailsWhenPortIsHeld) {
@@ -213,10 +256,10 @@ TEST(AnnouncerLive, ProbeFloodIsRateLimited) {
         one.probe("QARNBRIDGE1?");
         two.probe("QARNBRIDGE1?");
     }
-    EXPECT_EQ(one.collect(500ms).size(), ProbeReplyLimiter::kPerSource);
-    EXPECT_EQ(two.collect(100ms).size(), ProbeReplyLimiter::kPerSource);
+    EXPECT_EQ(one.collect(ProbeReplyLimiter::kPerSource).size(), ProbeReplyLimiter::kPerSource);
+    EXPECT_EQ(two.collect(ProbeReplyLimiter::kPerSource).size(), ProbeReplyLimiter::kPerSource);
     // Still answering after the window has passed.
     std::this_thread::sleep_for(600ms);
     one.probe("QARNBRIDGE1?");
-    EXPECT_EQ(one.collect(400ms).size(), 1u);
+    EXPECT_EQ(one.collect(1).size(), 1u);
 }

@@ -45,6 +45,7 @@ const Sock kNoSock = -1;
 #include <vector>
 
 #include "signal.h"
+#include "utf8_args.h"
 #include "wire.h"
 
 using namespace sender;
@@ -457,7 +458,8 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
-    Options o = parseArgs(argc, argv);
+    Utf8Arguments args(argc, argv);
+    Options o = parseArgs(args.argc(), args.argv());
     if (!o.probe.empty()) return runProbe(o);
     if (o.listenMs) return runListen(o);
 
