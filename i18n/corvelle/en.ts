@@ -2302,6 +2302,18 @@ The queries below run in-process, no external program is started; results come b
         <source>错误: QARN_AI_RECTEST 需要给一个输出 .dsf 路径</source>
         <translation>Error: QARN_AI_RECTEST needs an output .dsf path</translation>
     </message>
+    <message>
+        <source>均衡器: 段表全是 0 dB, 不添加 --eq</source>
+        <translation>EQ: all bands are 0 dB, not adding --eq</translation>
+    </message>
+    <message>
+        <source>注意: DSD 录音的采集率固定用 44.1k/48k 族基频 ⇒ %1 Hz 会被降到 %2 Hz (DSD 输出率不变); 需要 %1 Hz 采集请用 PCM 模式</source>
+        <translation>Note: DSD recording always captures at the 44.1k/48k family base rate — %1 Hz will be reduced to %2 Hz (the DSD output rate is unchanged); use PCM mode if you need %1 Hz capture</translation>
+    </message>
+    <message>
+        <source>DSD 直录档: 伴奏不参与(录音是 1-bit 直通)</source>
+        <translation>Direct DSD mode: the backing track is not used (recording is a 1-bit pass-through)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

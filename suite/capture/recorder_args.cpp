@@ -9,7 +9,10 @@ namespace {
 // QString::number ignores the locale: "0.5" stays "0.5" whatever the user's region.
 QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
 
-QString tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
+// Free functions: their texts belong to the window's context, where the translation files have them.
+struct MainWindowTexts {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 }  // namespace
 
@@ -32,7 +35,7 @@ void appendRecordFxArgsOf(const RecordFxSettings& fx, QList<QString>& args, QStr
         if (!fx.eqBands.isEmpty())
             args << QStringLiteral("--eq") << fx.eqBands;
         else if (notes)
-            notes->append(tr("均衡器: 段表全是 0 dB, 不添加 --eq"));
+            notes->append(MainWindowTexts::tr("均衡器: 段表全是 0 dB, 不添加 --eq"));
     }
     if (fx.hasWidth && !qFuzzyCompare(fx.width, 1.0))
         args << QStringLiteral("--stereo-width") << QString::number(fx.width, 'f', 2);
@@ -98,7 +101,7 @@ RecorderCommand buildRecorderArgs(const RecorderSettings& s)
         const int n = s.sampleRate;
         a << QStringLiteral("--record-samplerate") << QString::number(n);
         if (n % 44100 != 0 && n % 48000 != 0)
-            out.notes << tr("注意: DSD 录音的采集率固定用 44.1k/48k 族基频 ⇒ %1 Hz 会被降到 %2 Hz (DSD 输出率不变); "
+            out.notes << MainWindowTexts::tr("注意: DSD 录音的采集率固定用 44.1k/48k 族基频 ⇒ %1 Hz 会被降到 %2 Hz (DSD 输出率不变); "
                             "需要 %1 Hz 采集请用 PCM 模式")
                              .arg(n)
                              .arg(n > 48000 ? 48000 : 44100);
@@ -122,7 +125,7 @@ RecorderCommand buildRecorderArgs(const RecorderSettings& s)
             if (s.backingIntoRecord)
                 a << QStringLiteral("--backing-into-record");
         } else {
-            out.notes << tr("DSD 直录档: 伴奏不参与(录音是 1-bit 直通)");
+            out.notes << MainWindowTexts::tr("DSD 直录档: 伴奏不参与(录音是 1-bit 直通)");
         }
     }
     a << s.output;

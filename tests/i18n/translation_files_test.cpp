@@ -110,7 +110,7 @@ TEST(TranslationFiles, EveryProgramHasItsEnglish)
 
 // A text added, changed or removed in the sources without the .ts following fails here, and so does
 // a lookup lupdate cannot place in a context (it would never be translated at run time).
-TEST(TranslationFiles, DISABLED_LupdateChangesNothing)
+TEST(TranslationFiles, LupdateChangesNothing)
 {
     for (const Program& program : kPrograms) {
         for (const QString& path : tsFiles(program)) {

@@ -83,7 +83,7 @@ protected:
 
 // A text looked up in a context the file does not have it in silently stays Chinese; the marking
 // translator sees every lookup of building the window with its status bar.
-TEST_F(EnglishWindow, DISABLED_EveryLookupOfTheWindowIsInAContextTheFileHas)
+TEST_F(EnglishWindow, EveryLookupOfTheWindowIsInAContextTheFileHas)
 {
     installTranslator(&app(), QStringLiteral("zh"));
     QTranslator english;
@@ -132,7 +132,7 @@ QStringList visibleTexts(QWidget& top)
     return texts;
 }
 
-TEST_F(EnglishWindow, DISABLED_NothingChineseIsLeftOnScreen)
+TEST_F(EnglishWindow, NothingChineseIsLeftOnScreen)
 {
     ASSERT_EQ(installTranslator(&app(), QStringLiteral("en")), QStringLiteral("en"));
     MainWindow window;
