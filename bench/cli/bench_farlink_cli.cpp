@@ -10,23 +10,23 @@
 // announces itself by broadcast; without one it says so and measures nothing.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fstream>
 #include <map>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -176,8 +176,10 @@ int main(int argc, char** argv) {
     std::string which = "all";
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--seconds" && i + 1 < argc) seconds = unsigned(std::strtoul(argv[++i], nullptr, 10));
-        else if (a == "--format" && i + 1 < argc) which = argv[++i];
+        if (a == "--seconds" && i + 1 < argc)
+            seconds = unsigned(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--format" && i + 1 < argc)
+            which = argv[++i];
         else {
             std::fprintf(stderr, "usage: bench_farlink_cli [--seconds N] [--format dop|pcm|all]\n");
             return 2;
@@ -192,7 +194,8 @@ int main(int argc, char** argv) {
     const std::string dir = selfDir();
     const std::string cli = dir + "/FarlinkCli", sender = dir + "/qarn_test_sender";
     const std::string secs = std::to_string(seconds);
-    const std::vector<std::string> cd = {"--rate", "48000", "--bits", "16", "--signal", "sine", "--packet-frames", "300"};
+    const std::vector<std::string> cd = {"--rate",   "48000", "--bits",          "16",
+                                         "--signal", "sine",  "--packet-frames", "300"};
     std::vector<Format> formats = {
         {"dop_dsd512", {"--dop", "--rate", "1411200", "--bits", "24"}},
         {"pcm_384k_32bit", {"--rate", "384000", "--bits", "32", "--signal", "sine"}},
@@ -205,7 +208,8 @@ int main(int argc, char** argv) {
         if (which != "all" && std::string(f.name).rfind(which, 0) != 0) continue;
         // Baseline: the same datagrams into a plain receive loop.
         pid_t base = plainReceiver(7500);
-        std::vector<std::string> sargs = {sender, "--port", "7500", "--seconds", secs, "--wait-ok", "0", "--linger", "0"};
+        std::vector<std::string> sargs = {sender,      "--port", "7500",     "--seconds", secs,
+                                          "--wait-ok", "0",      "--linger", "0"};
         sargs.insert(sargs.end(), f.senderArgs.begin(), f.senderArgs.end());
         pid_t s = spawn(sargs, -1);
         ::waitpid(s, nullptr, 0);
@@ -249,8 +253,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         cpuMs[f.name] = rxMs;
         const double playMs = threads.ns("rx-playback") / 1e6 / seconds;
-        std::printf("figure: farlink_cli/%s threads receive_ms_per_audio_s=%.2f playback_ms_per_audio_s=%.2f",
-                    f.name, threads.ns("rx-receive") / 1e6 / seconds, playMs);
+        std::printf("figure: farlink_cli/%s threads receive_ms_per_audio_s=%.2f playback_ms_per_audio_s=%.2f", f.name,
+                    threads.ns("rx-receive") / 1e6 / seconds, playMs);
         if (f.packetFrames)
             std::printf(" receive_us_per_packet=%.2f",
                         threads.ns("rx-receive") / 1e3 / (double(seconds) * f.rate / f.packetFrames));

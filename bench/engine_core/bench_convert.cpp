@@ -8,9 +8,9 @@
 #include <sndfile.h>
 
 #include <chrono>
-#include <ctime>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,7 +34,8 @@ struct Files {
             for (int i = 0; i < 44100; ++i) {
                 const double t = (s * 44100 + i) / 44100.0;
                 buf[2 * i] = static_cast<float>(0.5 * std::sin(2 * M_PI * 1000 * t));
-                buf[2 * i + 1] = static_cast<float>(0.3 * std::sin(2 * M_PI * 440 * t) + 0.1 * std::sin(2 * M_PI * 7000 * t));
+                buf[2 * i + 1] =
+                    static_cast<float>(0.3 * std::sin(2 * M_PI * 440 * t) + 0.1 * std::sin(2 * M_PI * 7000 * t));
             }
             sf_writef_float(sf, buf.data(), 44100);
         }
@@ -61,7 +62,8 @@ void BM_PcmToDsd(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        if (run({"-i", files().dir + "/in.wav", "--oversampling", os, out}) != 0) state.SkipWithError("conversion failed");
+        if (run({"-i", files().dir + "/in.wav", "--oversampling", os, out}) != 0)
+            state.SkipWithError("conversion failed");
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["x_realtime"] = kSeconds * static_cast<double>(state.iterations()) / total;
@@ -75,7 +77,8 @@ void BM_DsdToPcm(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        if (run({"--reverse", "-i", in, files().dir + "/rev" + os + ".wav"}) != 0) state.SkipWithError("conversion failed");
+        if (run({"--reverse", "-i", in, files().dir + "/rev" + os + ".wav"}) != 0)
+            state.SkipWithError("conversion failed");
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["x_realtime"] = kSeconds * static_cast<double>(state.iterations()) / total;
@@ -88,11 +91,12 @@ void BM_Modulator(benchmark::State& state) {
     const qe::NoiseTransfer ntf = qe::designNoiseTransfer(static_cast<int>(state.range(0)), rate, 20000.0, 1.3);
     qe::SigmaDelta sd(ntf);
     std::vector<double> in(4096);
-    for (size_t i = 0; i < in.size(); ++i) in[i] = 0.25 * std::sin(2 * M_PI * 1000.0 * static_cast<double>(i) / 352800.0);
+    for (size_t i = 0; i < in.size(); ++i)
+        in[i] = 0.25 * std::sin(2 * M_PI * 1000.0 * static_cast<double>(i) / 352800.0);
     std::vector<uint8_t> out(in.size() * 128 / 8 + 2);
     for (auto _ : state) benchmark::DoNotOptimize(sd.runInterpolated(in.data(), in.size(), 128, out.data(), false));
-    state.counters["x_dsd1024_channel"] = benchmark::Counter(static_cast<double>(in.size()) * 128 / rate,
-                                                             benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["x_dsd1024_channel"] =
+        benchmark::Counter(static_cast<double>(in.size()) * 128 / rate, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Modulator)->Arg(5)->Arg(7);
 
@@ -107,7 +111,8 @@ void BM_RecordFromSine(benchmark::State& state) {
     for (auto _ : state) {
         timespec a{}, b{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
-        if (run({"--record", "--record-device", "virtual:sine-1k", "--record-dsd-rate", rate, "--record-duration", "2", out}) != 0)
+        if (run({"--record", "--record-device", "virtual:sine-1k", "--record-dsd-rate", rate, "--record-duration", "2",
+                 out}) != 0)
             state.SkipWithError("recording failed");
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
         cpu += double(b.tv_sec - a.tv_sec) + 1e-9 * double(b.tv_nsec - a.tv_nsec);
@@ -118,6 +123,6 @@ void BM_RecordFromSine(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordFromSine)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

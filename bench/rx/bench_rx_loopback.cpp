@@ -13,9 +13,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <new>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -77,7 +77,8 @@ pid_t startSender(uint16_t port, const Scenario& s, double seconds, uint32_t ses
         sock.sendTo(buf.data(), writePacket(2, 0, session, seq, payload.data(), payloadBytes, buf.data(), buf.size()),
                     to);
         const auto due = t0 + std::chrono::nanoseconds(uint64_t(double(seq + s.framesPerPacket) * 1e9 / s.format.rate));
-        if (Clock::now() + std::chrono::milliseconds(2) < due) std::this_thread::sleep_until(due - std::chrono::milliseconds(2));
+        if (Clock::now() + std::chrono::milliseconds(2) < due)
+            std::this_thread::sleep_until(due - std::chrono::milliseconds(2));
     }
     sock.sendTo(buf.data(), writePacket(4, 0, session, 0, nullptr, 0, buf.data(), buf.size()), to);
     std::_Exit(0);

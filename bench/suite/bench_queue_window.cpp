@@ -126,12 +126,13 @@ void chattyBatch(const QString& folder, const QString& fakeEngine)
                 std::max(0.0, double(worstGapNs) / 1e6 - 5.0));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QTemporaryDir folder;
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     qputenv("QARN_NO_UPDATE_CHECK", "1");
     qputenv("QARN_SETTINGS_DIR", folder.path().toLocal8Bit());
     qputenv("TMPDIR", folder.path().toLocal8Bit());

@@ -13,9 +13,9 @@
 #include <QThread>
 
 #include <algorithm>
-#include <clocale>
 #include <atomic>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <spawn.h>
@@ -78,13 +78,11 @@ double runner()
     Clock::time_point last{};
     qarn::InProcRunner r(&fake_engine_main);
     const auto t0 = Clock::now();
-    if (r.start({"QarnEngine", "lines", std::to_string(kLines)},
-                [&](const std::string& text) {
-                    lines += std::count(text.begin(), text.end(), '\n');
-                    if (lines >= kLines + 1 && last == Clock::time_point{})
-                        last = Clock::now();
-                })
-        != 0)
+    if (r.start({"QarnEngine", "lines", std::to_string(kLines)}, [&](const std::string& text) {
+            lines += std::count(text.begin(), text.end(), '\n');
+            if (lines >= kLines + 1 && last == Clock::time_point{})
+                last = Clock::now();
+        }) != 0)
         return 0;
     r.wait(60000);
     return last != Clock::time_point{} ? kLines / seconds(t0, last) : 0;

@@ -4,9 +4,8 @@
 
 namespace farlink_cli {
 
-const char kUsage[] =
-    "FarlinkCli [--port 7400] [--sink null|alsa:<dev>|device:<dev>|asio:<drv>] [--buffer-ms 60] "
-    "[--bits auto|16|24|32] [--backend auto|wasapi|asio] [--seconds 0] [--stats 1]\n";
+const char kUsage[] = "FarlinkCli [--port 7400] [--sink null|alsa:<dev>|device:<dev>|asio:<drv>] [--buffer-ms 60] "
+                      "[--bits auto|16|24|32] [--backend auto|wasapi|asio] [--seconds 0] [--stats 1]\n";
 
 bool parseUnsigned(const char* text, unsigned long* value) {
     // Only blanks and digits count, never the C locale: a sign or any other character makes it no number.

@@ -12,7 +12,7 @@ struct CliOptions {
     uint32_t port = 7400;
     std::string sink = "null";
     uint32_t bufferMs = 60;
-    int bits = 0;  // 0 automatic
+    int bits = 0;                  // 0 automatic
     std::string backend = "auto";  // read and ignored: the receiver always picks the backend itself
     uint64_t seconds = 0;          // 0 = until the process is ended
     uint64_t statsSeconds = 1;     // 0 = no statistics lines

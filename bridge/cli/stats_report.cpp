@@ -18,8 +18,8 @@ std::string statsLines(const StatsSnapshot& s) {
     return formatLogLine("[bridge] in=%llu out=%llu frames lost=%llu bad=%llu underrun=%llu drop=%llu pkt=%llu "
                          "wrong=%llu late=%llu xrun=%llu xrun_known=%d dsd_drop=%llu dsd_ins=%llu dsd_skip=%llu\n",
                          ull(s.in), ull(s.out), ull(s.lost), ull(s.bad), ull(s.underrun), ull(s.drop), ull(s.pkt),
-                         ull(s.wrong), ull(s.late), ull(s.xrun), s.xrunKnown ? 1 : 0, ull(s.dsdDrop),
-                         ull(s.dsdIns), ull(s.dsdSkip)) +
+                         ull(s.wrong), ull(s.late), ull(s.xrun), s.xrunKnown ? 1 : 0, ull(s.dsdDrop), ull(s.dsdIns),
+                         ull(s.dsdSkip)) +
            formatLogLine("[bridge] clock ppm=%+.1f\n", s.ppm);
 }
 

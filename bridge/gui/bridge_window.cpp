@@ -88,10 +88,7 @@ QLabel* plainLabel(const QString& text, const char* objectName)
 
 }  // namespace
 
-bool bridgeSelfTestMode()
-{
-    return qEnvironmentVariableIsSet("QARN_BRIDGE_GUI_SELFTEST");
-}
+bool bridgeSelfTestMode() { return qEnvironmentVariableIsSet("QARN_BRIDGE_GUI_SELFTEST"); }
 
 BridgeWindow::BridgeWindow()
 {
@@ -151,7 +148,8 @@ BridgeWindow::BridgeWindow()
     logView->setMinimumHeight(110);
     logView->setMaximumHeight(150);
 
-    auto* footer = plainLabel(QStringLiteral("接收端：收 → 缓冲 → 送设备，不解码、不做 DSP；声音由运算机上的播放器决定。"), "muted");
+    auto* footer = plainLabel(
+        QStringLiteral("接收端：收 → 缓冲 → 送设备，不解码、不做 DSP；声音由运算机上的播放器决定。"), "muted");
     footer->setWordWrap(true);
 
     auto* cardRow = new QHBoxLayout;
@@ -221,10 +219,7 @@ std::pair<QFrame*, QVBoxLayout*> BridgeWindow::makeCard(const QString& title)
     return {card, layout};
 }
 
-QLabel* BridgeWindow::makeValueLabel()
-{
-    return plainLabel(QStringLiteral("—"), "v");
-}
+QLabel* BridgeWindow::makeValueLabel() { return plainLabel(QStringLiteral("—"), "v"); }
 
 QFormLayout* BridgeWindow::buildAdvancedForm()
 {
@@ -281,8 +276,8 @@ QFormLayout* BridgeWindow::buildAdvancedForm()
     langCombo = new QComboBox;
     const std::pair<const char*, const char*> languages[] = {
         {"跟随系统", "system"}, {"中文（简体）", "zh"}, {"繁體中文", "hant"}, {"English", "en"}, {"日本語", "ja"},
-        {"한국어", "ko"},       {"Deutsch", "de"},     {"Français", "fr"},   {"Español", "es"}, {"Português", "pt"},
-        {"Русский", "ru"},      {"العربية", "ar"},     {"Polski", "pl"},
+        {"한국어", "ko"},       {"Deutsch", "de"},      {"Français", "fr"},   {"Español", "es"}, {"Português", "pt"},
+        {"Русский", "ru"},      {"العربية", "ar"},      {"Polski", "pl"},
     };
     for (const auto& [text, code] : languages)
         langCombo->addItem(QString::fromUtf8(text), QLatin1String(code));
@@ -319,9 +314,9 @@ QFormLayout* BridgeWindow::buildAdvancedForm()
     deviceRow->addStretch();
     layout->addRow(key(tr("汇聚设备")), deviceRow);
 
-    for (QWidget* w : {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(addressEdit),
-                       static_cast<QWidget*>(bufferSpin), static_cast<QWidget*>(backendCombo),
-                       static_cast<QWidget*>(bitsCombo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(addressEdit), static_cast<QWidget*>(bufferSpin),
+          static_cast<QWidget*>(backendCombo), static_cast<QWidget*>(bitsCombo)})
         w->setMaximumWidth(380);
     return layout;
 }
@@ -416,10 +411,7 @@ void BridgeWindow::setDotColor(const char* color)
     dotLabel->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(color)));
 }
 
-void BridgeWindow::appendLog(const QString& line)
-{
-    logView->appendPlainText(line);
-}
+void BridgeWindow::appendLog(const QString& line) { logView->appendPlainText(line); }
 
 void BridgeWindow::mousePressEvent(QMouseEvent* event)
 {

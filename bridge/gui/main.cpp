@@ -1,6 +1,3 @@
 #include "farlink_main.h"
 
-int main(int argc, char** argv)
-{
-    return farlinkMain(argc, argv);
-}
+int main(int argc, char** argv) { return farlinkMain(argc, argv); }

@@ -23,9 +23,9 @@ void BridgeWindow::setRxWidgetsEnabled(bool enabled)
 {
     startButton->setEnabled(enabled);
     stopButton->setEnabled(!enabled);
-    for (QWidget* w : {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(bufferSpin),
-                       static_cast<QWidget*>(deviceCombo), static_cast<QWidget*>(backendCombo),
-                       static_cast<QWidget*>(bitsCombo)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(bufferSpin), static_cast<QWidget*>(deviceCombo),
+          static_cast<QWidget*>(backendCombo), static_cast<QWidget*>(bitsCombo)})
         w->setEnabled(enabled);
 }
 
@@ -56,7 +56,7 @@ void BridgeWindow::startRx()
 
     lastRxKey = key;
     auto fresh = std::make_unique<qarn_bridge_rx::Receiver>(uint32_t(port), deviceString.toStdString(),
-                                                             uint32_t(bufferMs), exclusive, backend, bits);
+                                                            uint32_t(bufferMs), exclusive, backend, bits);
     // What the banners are judged by: the options this receiver really runs with.
     const RunningRxOptions running{deviceString, backend, exclusive};
     fresh->log = [this, running](const std::string& line) { onRxLogLine(line, running); };
@@ -80,11 +80,12 @@ void BridgeWindow::onRxStarted(const QString& deviceString)
     statusTimer.start();
     statusCard->show();
     setTrayReceiving(true, deviceString);
-    const bool announced = announcer.start(announceName().toStdString(), uint32_t(portSpin->value()),
-                                           receiver->dsdCapability(), receiver->dsdCapabilityRate(),
-                                           receiver->iecPassthrough());
+    const bool announced =
+        announcer.start(announceName().toStdString(), uint32_t(portSpin->value()), receiver->dsdCapability(),
+                        receiver->dsdCapabilityRate(), receiver->iecPassthrough());
     if (!announced)
-        appendLog(tr("[界面] 局域网广播起不来(UDP 7401 绑定失败或被占用) —— 播放器「扫描局域网」将找不到这台, 只能手填地址"));
+        appendLog(
+            tr("[界面] 局域网广播起不来(UDP 7401 绑定失败或被占用) —— 播放器「扫描局域网」将找不到这台, 只能手填地址"));
 }
 
 void BridgeWindow::stopRx()
@@ -137,16 +138,16 @@ void BridgeWindow::onRxLogLine(const std::string& raw, const RunningRxOptions& r
         } else {
             const bool isAsio = verdict.kind == BannerKind::Asio;
             const bool isExclusive = verdict.kind == BannerKind::Exclusive;
-            QTimer::singleShot(0, this, [this, text = verdict.text, isAsio, isExclusive] {
-                showBanner(text, isAsio, isExclusive);
-            });
+            QTimer::singleShot(
+                0, this, [this, text = verdict.text, isAsio, isExclusive] { showBanner(text, isAsio, isExclusive); });
         }
     } else if (verdict.action == RxLineVerdict::Action::Hide) {
         QTimer::singleShot(0, this, [this] { banner->hide(); });
     }
     if (bridgeSelfTestMode())
         std::fprintf(stderr, "[rx] %s", raw.c_str());
-    QMetaObject::invokeMethod(this, [this, line = s.trimmed()] { appendLog(line); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, line = s.trimmed()] { appendLog(line); }, Qt::QueuedConnection);
 }
 
 void BridgeWindow::showBanner(const QString& text, bool isAsio, bool isExclusive)

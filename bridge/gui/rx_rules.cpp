@@ -57,20 +57,23 @@ RxLineVerdict classifyRxLogLine(const QString& s, const RunningRxOptions& option
     if (containsAny(s, {"汇聚开不了", "打不开", "fail:"})) {
         // Decided by what the receiver really runs with: the core's lines mention the shared channel as
         // a remedy for any failure, which says nothing when exclusive was never asked for.
-        const bool isAsio = s.contains(QLatin1String("ASIO")) || options.deviceString.startsWith(QLatin1String("asio:"))
-                            || options.backend == 2;
+        const bool isAsio = s.contains(QLatin1String("ASIO")) ||
+                            options.deviceString.startsWith(QLatin1String("asio:")) || options.backend == 2;
         const bool isExclusive = options.exclusive && containsAny(s, {"独占", "direct=0", "共享通道"});
         verdict.action = RxLineVerdict::Action::Show;
         if (isAsio) {
             verdict.kind = BannerKind::Asio;
-            verdict.text = QCoreApplication::translate("BridgeWindow", "ASIO 驱动打不开（这台机器上没装好或初始化失败）。改用 WASAPI 现在就能出声；要 ASIO "
-                              "请先装 ASIO4ALL 或修好驱动。");
+            verdict.text = QCoreApplication::translate(
+                "BridgeWindow", "ASIO 驱动打不开（这台机器上没装好或初始化失败）。改用 WASAPI 现在就能出声；要 ASIO "
+                                "请先装 ASIO4ALL 或修好驱动。");
         } else if (isExclusive) {
             verdict.kind = BannerKind::Exclusive;
-            verdict.text = QCoreApplication::translate("BridgeWindow", "这台设备不支持独占（蓝牙/系统混音端点都是这样）。改用共享通道可以立即出声。");
+            verdict.text = QCoreApplication::translate(
+                "BridgeWindow", "这台设备不支持独占（蓝牙/系统混音端点都是这样）。改用共享通道可以立即出声。");
         } else {
             verdict.kind = BannerKind::Device;
-            verdict.text = QCoreApplication::translate("BridgeWindow", "输出设备打不开：换一台设备，或先确认它没被别的程序占着。");
+            verdict.text =
+                QCoreApplication::translate("BridgeWindow", "输出设备打不开：换一台设备，或先确认它没被别的程序占着。");
         }
         return verdict;
     }
@@ -81,21 +84,18 @@ RxLineVerdict classifyRxLogLine(const QString& s, const RunningRxOptions& option
 
 QString portBannerText(const QString& line)
 {
-    return QCoreApplication::translate("BridgeWindow", "端口被占用：另一个 Farlink 或别的程序占着它。换一个端口即可继续。") + QStringLiteral(" (")
-           + line.trimmed() + QStringLiteral(")");
+    return QCoreApplication::translate("BridgeWindow",
+                                       "端口被占用：另一个 Farlink 或别的程序占着它。换一个端口即可继续。") +
+           QStringLiteral(" (") + line.trimmed() + QStringLiteral(")");
 }
 
 const char* bannerKindName(BannerKind kind)
 {
     switch (kind) {
-    case BannerKind::Asio:
-        return "asio";
-    case BannerKind::Exclusive:
-        return "exclusive";
-    case BannerKind::Port:
-        return "port";
-    case BannerKind::Device:
-        break;
+    case BannerKind::Asio: return "asio";
+    case BannerKind::Exclusive: return "exclusive";
+    case BannerKind::Port: return "port";
+    case BannerKind::Device: break;
     }
     return "device";
 }
@@ -156,8 +156,8 @@ QList<DeviceItem> parseDeviceListing(const QString& text, bool asio)
             if (dop > 0)
                 id = id.left(dop).trimmed();
             label = line.startsWith(QLatin1String("[default]")) ? QStringLiteral("★ ") + id : id;
-        } else if (line.startsWith(QLatin1String("hw:")) || line.startsWith(QLatin1String("plughw:"))
-                   || line.startsWith(QLatin1String("pulse"))) {
+        } else if (line.startsWith(QLatin1String("hw:")) || line.startsWith(QLatin1String("plughw:")) ||
+                   line.startsWith(QLatin1String("pulse"))) {
             const QStringList fields = line.split(QLatin1Char('\t'));
             id = fields.value(0).trimmed();
             label = fields.size() < 2 ? id : QStringLiteral("%1 (%2)").arg(id, fields.at(1).trimmed());

@@ -16,20 +16,11 @@
 
 namespace {
 
-void say(const QString& line)
-{
-    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-}
+void say(const QString& line) { std::fprintf(stderr, "%s\n", qUtf8Printable(line)); }
 
-bool isSet(const char* name)
-{
-    return qEnvironmentVariableIsSet(name);
-}
+bool isSet(const char* name) { return qEnvironmentVariableIsSet(name); }
 
-QString value(const char* name)
-{
-    return QString::fromLocal8Bit(qgetenv(name));
-}
+QString value(const char* name) { return QString::fromLocal8Bit(qgetenv(name)); }
 
 // A decimal integer; anything else counts as 0.
 int decimal(const QString& text)
@@ -68,7 +59,8 @@ void runSelfTest(BridgeWindow* w)
         const bool on = value("QARN_BRIDGE_GUI_AUTOSTART_TEST") == QLatin1String("on");
         const QString error = setAutostart(on);
         say(QStringLiteral("[bridge-gui] autostart %1 err=%2 now=%3")
-                .arg(on ? QStringLiteral("on") : QStringLiteral("off"), error.isEmpty() ? QStringLiteral("none") : error)
+                .arg(on ? QStringLiteral("on") : QStringLiteral("off"),
+                     error.isEmpty() ? QStringLiteral("none") : error)
                 .arg(isAutostartEnabled() ? 1 : 0));
     }
 

@@ -1,8 +1,8 @@
 #include "single_instance.h"
 
 #include <QDir>
-#include <QLocalServer>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QWidget>
 
 #ifndef _WIN32

@@ -33,7 +33,8 @@ void BridgeWindow::refreshStatus()
     framesValue->setText(QStringLiteral("%1 / %2").arg(in).arg(out));
     if (bridgeSelfTestMode())
         std::fprintf(stderr, "[stats] in=%llu out=%llu\n", (unsigned long long)in, (unsigned long long)out);
-    lossValue->setText(QStringLiteral("%1 / %2 / %3").arg(stats.lost.load()).arg(stats.drop.load()).arg(stats.underrun.load()));
+    lossValue->setText(
+        QStringLiteral("%1 / %2 / %3").arg(stats.lost.load()).arg(stats.drop.load()).arg(stats.underrun.load()));
     ppmValue->setText(QStringLiteral("%1 ppm").arg(QString::number(stats.ppm.load(), 'f', 1)));
 
     const QString format = streamFormatText(rx.currentFormat());

@@ -27,10 +27,7 @@ QString settingText(const QVariant& value)
     return value.toString();
 }
 
-QString storedRoomName()
-{
-    return settingText(openSettings()->value(QStringLiteral("name")));
-}
+QString storedRoomName() { return settingText(openSettings()->value(QStringLiteral("name"))); }
 
 namespace {
 
@@ -73,11 +70,13 @@ void BridgeWindow::loadSettings()
     {
         const QSignalBlocker block(backendCombo);
         const QString name = settingText(s->value(QStringLiteral("backend_name")));
-        const int byName = name.isEmpty() ? -1 : backendCombo->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int byName =
+            name.isEmpty() ? -1 : backendCombo->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (byName >= 0)
             backendCombo->setCurrentIndex(byName);
         else if (s->contains(QStringLiteral("backend")))
-            backendCombo->setCurrentIndex(std::max(0, std::min(s->value(QStringLiteral("backend")).toInt(), backendCombo->count() - 1)));
+            backendCombo->setCurrentIndex(
+                std::max(0, std::min(s->value(QStringLiteral("backend")).toInt(), backendCombo->count() - 1)));
     }
     // The list was filled for the first backend; another one lists other devices, which the saved
     // device must be matched against.
@@ -125,8 +124,8 @@ void BridgeWindow::loadSettings()
                      qUtf8Printable(deviceCombo->currentData().toString()));
     }
     appendLog(tr("[界面] 已恢复上次设置 (端口 %1, 缓冲 %2 ms, 后端 %3, %4)")
-                  .arg(QString::number(portSpin->value()), QString::number(bufferSpin->value()), backendCombo->currentText(),
-                       exclusiveCheck->isChecked() ? tr("独占/直出") : tr("共享通道")));
+                  .arg(QString::number(portSpin->value()), QString::number(bufferSpin->value()),
+                       backendCombo->currentText(), exclusiveCheck->isChecked() ? tr("独占/直出") : tr("共享通道")));
     loadingSettings = false;
 }
 

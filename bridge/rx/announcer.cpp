@@ -128,8 +128,7 @@ void Announcer::run() {
             net::Address from;
             const long n = socket_.receive(buf.data(), buf.size(), &from);
             if (n > 0) {
-                const std::string text(reinterpret_cast<const char*>(buf.data()),
-                                       std::min(size_t(n), kProbeWindow));
+                const std::string text(reinterpret_cast<const char*>(buf.data()), std::min(size_t(n), kProbeWindow));
                 // Read as a C string, as probes are: the text ends at its first NUL byte.
                 if (std::strstr(text.c_str(), kProbe) && limiter.allow(from.ipv4Host(), Clock::now()))
                     sendText(socket_, currentText(), from);

@@ -38,9 +38,7 @@ private:
         std::array<Clock::time_point, N> sent{};
         std::size_t next = 0;
         std::size_t used = 0;
-        bool full(Clock::time_point now) const {
-            return used == N && now - sent[next] < std::chrono::seconds(1);
-        }
+        bool full(Clock::time_point now) const { return used == N && now - sent[next] < std::chrono::seconds(1); }
         void add(Clock::time_point now) {
             sent[next] = now;
             next = (next + 1) % N;
@@ -66,8 +64,7 @@ public:
 
     // Stops an earlier run, binds UDP 7401 and starts the thread. False when the socket cannot be made or
     // bound; nothing runs then.
-    bool start(const std::string& name, uint32_t port, const std::string& capability, uint32_t rate,
-               bool passthrough);
+    bool start(const std::string& name, uint32_t port, const std::string& capability, uint32_t rate, bool passthrough);
     // Not from the announcer's own thread.
     void stop();
     // Renames a running (or idle) announcer; the next answer and broadcast carry the new name.

@@ -42,9 +42,7 @@ void writeSample(uint8_t* p, double v, unsigned width, bool isFloat) {
     switch (width) {
     case 2: put(uint32_t(int32_t(std::clamp(std::nearbyint(v * 32768.0), -32768.0, 32767.0))), 2); break;
     case 3: put(uint32_t(int32_t(std::clamp(std::nearbyint(v * 8388608.0), -8388608.0, 8388607.0))), 3); break;
-    case 4:
-        put(uint32_t(int32_t(std::clamp(std::nearbyint(v * 2147483648.0), -2147483648.0, 2147483647.0))), 4);
-        break;
+    case 4: put(uint32_t(int32_t(std::clamp(std::nearbyint(v * 2147483648.0), -2147483648.0, 2147483647.0))), 4); break;
     default: break;
     }
 }

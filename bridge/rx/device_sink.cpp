@@ -51,8 +51,8 @@ bool DeviceSink::openPassthrough(const StreamFormat& f) {
     const int count = backend_ != 0 ? 2 : 1;
     for (int b = 0; b < count && !handle_; ++b) {
         if (usb)
-            handle_ = qarn_output_open_usb(qarn_output_usb_fd(), int(f.rate), int(f.channelCount()), int(f.bits), 0, 0, 0,
-                                           0, 1);
+            handle_ = qarn_output_open_usb(qarn_output_usb_fd(), int(f.rate), int(f.channelCount()), int(f.bits), 0, 0,
+                                           0, 0, 1);
         else
             handle_ = qarn_output_open(b == 0 ? deviceName_.c_str() : "default", backends[b], int(f.rate),
                                        int(f.channelCount()), int(f.bits), 0, 0, 0, 0, 1, int(f.encoding), encCh);
@@ -106,8 +106,10 @@ bool DeviceSink::openDevice(const StreamFormat& f) {
     auto depthsFor = [&](uint32_t rate) {
         std::vector<int> d;
         // Native DSD words are asked for in the stream's own width: another width cannot be converted.
-        if (native && rate != 0) d.push_back(f.bits ? int(f.bits) : 32);
-        else if (bitsAsked_ != 0) d.push_back(bitsAsked_);
+        if (native && rate != 0)
+            d.push_back(f.bits ? int(f.bits) : 32);
+        else if (bitsAsked_ != 0)
+            d.push_back(bitsAsked_);
         else {
             d.push_back(int(f.bits));
             if (!f.isDsd() && f.bits > 16) d.push_back(16);
@@ -136,10 +138,11 @@ bool DeviceSink::openDevice(const StreamFormat& f) {
                                      unsigned(f.bits), unsigned(depth));
                             if (rate != f.rate) {
                                 if (native)
-                                    logf(log_,
-                                         "[bridge] native DSD: 比特率 %u bit/s 按元素率 %u Hz × %u-bit 打开(比特率不变, "
-                                         "不做重采样)\n",
-                                         f.rate, rate, unsigned(depth));
+                                    logf(
+                                        log_,
+                                        "[bridge] native DSD: 比特率 %u bit/s 按元素率 %u Hz × %u-bit 打开(比特率不变, "
+                                        "不做重采样)\n",
+                                        f.rate, rate, unsigned(depth));
                                 else
                                     logf(log_,
                                          "[bridge] 设备不支持 %u Hz ⇒ 改用 %u Hz 打开, 接收端做一次速率换算(%u → %u, "
@@ -147,9 +150,10 @@ bool DeviceSink::openDevice(const StreamFormat& f) {
                                          f.rate, rate, f.rate, rate);
                             }
                             if (pass == 2)
-                                logf(log_,
-                                     "[bridge] 独占/直出打不开 ⇒ 改走共享通道(系统混音, 非直出)。蓝牙耳机只支持共享通道, "
-                                     "这是硬限制\n");
+                                logf(
+                                    log_,
+                                    "[bridge] 独占/直出打不开 ⇒ 改走共享通道(系统混音, 非直出)。蓝牙耳机只支持共享通道, "
+                                    "这是硬限制\n");
                         }
                         return true;
                     }
@@ -167,10 +171,14 @@ bool DeviceSink::openDevice(const StreamFormat& f) {
         return reportOpened(f);
     }
     char depthText[64];
-    if (bitsAsked_ != 0) formatC(depthText, sizeof depthText, "只按 %d-bit 开", bitsAsked_);
-    else formatC(depthText, sizeof depthText, "%s", "位深自动(源位深→16)");
-    logf(log_, "[bridge] 设备 %s 打不开: 从 %u Hz 试到 %u Hz、%s、独占与共享、%s 与平台默认后端全都失败（共享核已打印具体原因）\n",
-         deviceName_.c_str(), f.rate, rates.back(), depthText, backendText(backend_));
+    if (bitsAsked_ != 0)
+        formatC(depthText, sizeof depthText, "只按 %d-bit 开", bitsAsked_);
+    else
+        formatC(depthText, sizeof depthText, "%s", "位深自动(源位深→16)");
+    logf(
+        log_,
+        "[bridge] 设备 %s 打不开: 从 %u Hz 试到 %u Hz、%s、独占与共享、%s 与平台默认后端全都失败（共享核已打印具体原因）\n",
+        deviceName_.c_str(), f.rate, rates.back(), depthText, backendText(backend_));
     return false;
 }
 
@@ -189,10 +197,12 @@ bool DeviceSink::reportOpened(const StreamFormat& f) {
     direct_ = direct != 0;
     convert_ = actBits_ != reqBits_ || actFloat_ != reqFloat_ || actChannels_ != reqChannels_;
 
-    if (sourceRate_ == 0 || actRate_ == 0) rateRatio_ = 1.0;
+    if (sourceRate_ == 0 || actRate_ == 0)
+        rateRatio_ = 1.0;
     else if (native_)
         rateRatio_ = double(actRate_) * double(actBits_) / (double(sourceRate_) * double(reqBits_ ? reqBits_ : 1));
-    else rateRatio_ = double(actRate_) / double(sourceRate_);
+    else
+        rateRatio_ = double(actRate_) / double(sourceRate_);
 
     logf(log_, "[bridge] 汇聚已开 %s(%s): 请求 %u Hz/%u ch/%u-bit%s → 实际 %u Hz/%u ch/%u-bit%s (path=%s)\n",
          deviceName_.c_str(), qarn_output_name(handle_) ? qarn_output_name(handle_) : "", f.rate, reqChannels_,
@@ -201,8 +211,8 @@ bool DeviceSink::reportOpened(const StreamFormat& f) {
     if (actChannels_ != reqChannels_)
         logf(log_, "[bridge] 声道数不一致(桥 %u, 设备 %u) —— 不做静默重映射\n", reqChannels_, actChannels_);
     if (convert_)
-        logf(log_, "[bridge] 格式不一致 ⇒ 接收端按设备实际容器逐样本转换(否则就是噪声): %u-bit%s → %u-bit%s\n", reqBits_,
-             floatTag(reqFloat_), actBits_, floatTag(actFloat_));
+        logf(log_, "[bridge] 格式不一致 ⇒ 接收端按设备实际容器逐样本转换(否则就是噪声): %u-bit%s → %u-bit%s\n",
+             reqBits_, floatTag(reqFloat_), actBits_, floatTag(actFloat_));
     uint64_t xr = 0;
     int known = 0, period = 0, buffer = 0;
     if (qarn_output_health(handle_, &xr, &known, &period, &buffer) && buffer > 0)
@@ -215,9 +225,10 @@ bool DeviceSink::reportOpened(const StreamFormat& f) {
     };
     if (passthrough_ && (actRate_ != f.rate || actBits_ != reqBits_ || actChannels_ != reqChannels_ || actFloat_ ||
                          rateRatio_ < 0.999 || rateRatio_ > 1.001)) {
-        logf(log_,
-             "[bridge] IEC 61937 直通格式被设备改变(请求 %u/%u-ch/%u-bit → 实际 %u/%u-ch/%u-bit): 拒绝送非 PCM 比特流\n",
-             f.rate, reqChannels_, reqBits_, actRate_, actChannels_, actBits_);
+        logf(
+            log_,
+            "[bridge] IEC 61937 直通格式被设备改变(请求 %u/%u-ch/%u-bit → 实际 %u/%u-ch/%u-bit): 拒绝送非 PCM 比特流\n",
+            f.rate, reqChannels_, reqBits_, actRate_, actChannels_, actBits_);
         return fail();
     }
     if (f.isDsd() && !f.isNative() && (actBits_ != reqBits_ || actFloat_ != reqFloat_)) {

@@ -96,8 +96,8 @@ long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
 
 bool UdpSocket::sendTo(const uint8_t* data, size_t size, const Address& to) const {
     if (!isOpen() || to.length == 0) return false;
-    return ::sendto(int(fd_.load()), data, size, 0, reinterpret_cast<const sockaddr*>(to.storage), socklen_t(to.length)) ==
-           ssize_t(size);
+    return ::sendto(int(fd_.load()), data, size, 0, reinterpret_cast<const sockaddr*>(to.storage),
+                    socklen_t(to.length)) == ssize_t(size);
 }
 
 void UdpSocket::close() {

@@ -3,8 +3,8 @@
 #include "log.h"
 
 #include <winsock2.h>
-#include <ws2tcpip.h>
 #include <windows.h>
+#include <ws2tcpip.h>
 
 #include <cstring>
 
@@ -30,8 +30,10 @@ Error lastError() {
                              sizeof msg, nullptr);
     while (n > 0 && (msg[n - 1] == '\r' || msg[n - 1] == '\n' || msg[n - 1] == ' ' || msg[n - 1] == '\t')) msg[--n] = 0;
     char buf[320];
-    if (n > 0) formatC(buf, sizeof buf, "%s (winsock %d)", msg, e.code);
-    else formatC(buf, sizeof buf, "winsock error %d", e.code);
+    if (n > 0)
+        formatC(buf, sizeof buf, "%s (winsock %d)", msg, e.code);
+    else
+        formatC(buf, sizeof buf, "winsock error %d", e.code);
     e.text = buf;
     return e;
 }
@@ -52,7 +54,8 @@ bool UdpSocket::open(Error* err) {
 }
 
 bool UdpSocket::setReceiveBuffer(int bytes) {
-    return ::setsockopt(sock(fd_.load()), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&bytes), sizeof bytes) == 0;
+    return ::setsockopt(sock(fd_.load()), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&bytes), sizeof bytes) ==
+           0;
 }
 
 bool UdpSocket::setReuseAddress(bool on) {

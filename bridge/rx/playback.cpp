@@ -12,7 +12,8 @@ double drainBytesPerSecond(const StreamFormat& f, const Sink& sink) {
     const double deviceRate = sink.deviceFrameRate();
     if (!(deviceRate > 0.0) || f.frameBytes == 0 || f.isNativeDsd()) return claimed;
     const double ratio = sink.rateRatio();
-    const bool resampled = !f.isDsd() && f.encoding == 0 && ratio > 0.0 && ratio <= kMaxRatio && ratio >= 1.0 / kMaxRatio;
+    const bool resampled =
+        !f.isDsd() && f.encoding == 0 && ratio > 0.0 && ratio <= kMaxRatio && ratio >= 1.0 / kMaxRatio;
     const double frames = resampled ? deviceRate / ratio : deviceRate;
     const double drained = frames * double(f.frameBytes);
     // Rounding aside, a resampled stream is drained at its own rate.
@@ -66,8 +67,7 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
                           std::fabs(servo_.smoothedMs - servo_.targetMs) <= servo_.deadbandMs) ||
                          playedMs_ >= kAcquireMs))
         correcting_ = true;
-    if (frameBytes != 0 && format_.rate != 0)
-        playedMs_ += double(chunk.size() / frameBytes) * 1000.0 / format_.rate;
+    if (frameBytes != 0 && format_.rate != 0) playedMs_ += double(chunk.size() / frameBytes) * 1000.0 / format_.rate;
     const double ppm = correcting_ ? servoPpm : 0.0;
     stats_.ppm.store(ppm);
     const double ratio = ClockServo::correctedRatio(rateRatio_, ppm);
@@ -116,7 +116,8 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
     }
     if (!firstWriteLogged_) {
         firstWriteLogged_ = true;
-        logf(log_, "[bridge] 会话首写: 请求 %llu B → 写出 %llu B (设备=%s)\n", (unsigned long long)bytes, (unsigned long long)taken, sink_->name());
+        logf(log_, "[bridge] 会话首写: 请求 %llu B → 写出 %llu B (设备=%s)\n", (unsigned long long)bytes,
+             (unsigned long long)taken, sink_->name());
     }
     // Source frames: only resampled output stands for taken / rateRatio of them (a chunk passed unchanged,
     // for DSD or a ratio beyond the resampler's limit, is counted as written).

@@ -32,8 +32,7 @@ DsdCapability probeDsd(const std::string& deviceString, int backend, bool exclus
     }
     for (uint32_t dsdRate : {11289600u, 5644800u, 2822400u}) {
         qarn_output* h = usb ? qarn_output_open_usb(fd, 352800, 2, 1, 0, 1, 1, int(dsdRate), excl)
-                             : qarn_output_open(name.c_str(), backend, 352800, 2, 1, 0, 1, 1, int(dsdRate), excl,
-                                                0, 0);
+                             : qarn_output_open(name.c_str(), backend, 352800, 2, 1, 0, 1, 1, int(dsdRate), excl, 0, 0);
         if (!h) continue;
         qarn_output_close(h);
         r.capability = "native";

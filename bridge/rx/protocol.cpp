@@ -56,8 +56,8 @@ void writeHeader(const PacketHeader& h, uint8_t* out) {
     putU32(out + 24, h.checksum);
 }
 
-size_t writePacket(uint8_t type, uint8_t flags, uint32_t session, uint64_t seq, const void* payload,
-                   size_t length, uint8_t* out, size_t capacity) {
+size_t writePacket(uint8_t type, uint8_t flags, uint32_t session, uint64_t seq, const void* payload, size_t length,
+                   uint8_t* out, size_t capacity) {
     if (length > kMaxPayload || out == nullptr || capacity < length + kHeaderBytes) return 0;
     const uint8_t* p = static_cast<const uint8_t*>(payload);
     PacketHeader h;
@@ -197,8 +197,7 @@ std::string formatText(const StreamFormat& f) {
     if (f.encoding != 0)
         formatC(suffix, sizeof suffix, " (passthrough encoded %uch)", f.encodedChannels ? f.encodedChannels : 2u);
     char text[160];
-    formatC(text, sizeof text, "%u Hz %u ch %u-bit %s%s", f.rate, unsigned(f.channels), unsigned(f.bits), kind,
-            suffix);
+    formatC(text, sizeof text, "%u Hz %u ch %u-bit %s%s", f.rate, unsigned(f.channels), unsigned(f.bits), kind, suffix);
     return text;
 }
 
@@ -226,7 +225,9 @@ std::string openFormatProblem(const StreamFormat& f) {
                                          : f.bits == 16 || f.bits == 24 || f.bits == 32;
         if (!widthOk) {
             formatC(text, sizeof text, "位深 %u-bit 不可用(%s)", unsigned(f.bits),
-                    f.isFloat() ? "float 只收 32" : f.isDsd() ? "DoP 只收 24/32" : "PCM 只收 16/24/32");
+                    f.isFloat() ? "float 只收 32"
+                    : f.isDsd() ? "DoP 只收 24/32"
+                                : "PCM 只收 16/24/32");
             return text;
         }
         if (f.rate < kMinOpenRate || f.rate > kMaxPcmRate) {

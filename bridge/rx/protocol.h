@@ -71,8 +71,8 @@ uint32_t fnv1a(const uint8_t* data, size_t size);
 
 double bytesPerSecond(const StreamFormat& f);
 
-size_t writePacket(uint8_t type, uint8_t flags, uint32_t session, uint64_t seq, const void* payload,
-                   size_t length, uint8_t* out, size_t capacity);
+size_t writePacket(uint8_t type, uint8_t flags, uint32_t session, uint64_t seq, const void* payload, size_t length,
+                   uint8_t* out, size_t capacity);
 PacketError parseHeader(const uint8_t* data, size_t size, PacketHeader* header, const uint8_t** payload);
 void writeHeader(const PacketHeader& header, uint8_t* out);
 const char* packetErrorText(PacketError e);
@@ -85,7 +85,7 @@ std::string formatText(const StreamFormat& f);
 // Limits of a playable Open.
 constexpr unsigned kMaxOpenChannels = 64;
 constexpr uint32_t kMinOpenRate = 1000;
-constexpr uint32_t kMaxPcmRate = 1536000;     // PCM and DoP containers (DoP DSD1024 runs at 1411200)
+constexpr uint32_t kMaxPcmRate = 1536000;       // PCM and DoP containers (DoP DSD1024 runs at 1411200)
 constexpr uint32_t kMaxDsdBitRate = 100000000;  // native DSD, bits per second and channel
 
 // Why the format of an Open cannot be played, or empty when it can: a width the format does not allow,

@@ -172,10 +172,12 @@ void Receiver::sendReplyTo(const std::string& text, const net::Address& to) {
     uint8_t packet[kHeaderBytes + kMaxReplyText];
     // Atomic, so any thread may reply without the receiver lock.
     const uint32_t session = session_.load();
-    const size_t n = writePacket(uint8_t(PacketType::Reply), 0, session, 0, body.data(), body.size(), packet,
-                                 sizeof packet);
-    if (replies_) replies_(packet, n, to);
-    else socket_.sendTo(packet, n, to);
+    const size_t n =
+        writePacket(uint8_t(PacketType::Reply), 0, session, 0, body.data(), body.size(), packet, sizeof packet);
+    if (replies_)
+        replies_(packet, n, to);
+    else
+        socket_.sendTo(packet, n, to);
 }
 
 void Receiver::setSender(const net::Address& from) {
@@ -222,9 +224,7 @@ void Receiver::receiveLoop() {
     }
 }
 
-bool Receiver::fromSessionPeer(const net::Address& from) const {
-    return !havePeer_ || sessionPeer_.sameHost(from);
-}
+bool Receiver::fromSessionPeer(const net::Address& from) const { return !havePeer_ || sessionPeer_.sameHost(from); }
 
 void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Address& from) {
     stats_.pkt.fetch_add(1);
@@ -247,12 +247,16 @@ void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Addre
     case PacketType::Open: handleOpen(h, payload); break;
     case PacketType::Audio: handleAudio(h, payload, from); break;
     case PacketType::Close:
-        if (peer) handleClose(h);
-        else wrongSession_.fetch_add(1);
+        if (peer)
+            handleClose(h);
+        else
+            wrongSession_.fetch_add(1);
         break;
     case PacketType::Meta:
-        if (peer) handleMeta(h, payload);
-        else wrongSession_.fetch_add(1);
+        if (peer)
+            handleMeta(h, payload);
+        else
+            wrongSession_.fetch_add(1);
         break;
     default: break;
     }
@@ -324,10 +328,9 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
         return;
     }
 
-    const bool reopen = !sink_ || f.rate != format_.rate || f.channels != format_.channels ||
-                        f.bits != format_.bits || f.isFloat() != format_.isFloat() ||
-                        f.isDsd() != format_.isDsd() || f.dsdRate != format_.dsdRate ||
-                        f.encoding != format_.encoding;
+    const bool reopen = !sink_ || f.rate != format_.rate || f.channels != format_.channels || f.bits != format_.bits ||
+                        f.isFloat() != format_.isFloat() || f.isDsd() != format_.isDsd() ||
+                        f.dsdRate != format_.dsdRate || f.encoding != format_.encoding;
     std::string reply;
     if (reopen) {
         sink_.reset();
@@ -374,8 +377,10 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
         if (now - lastNeedOpen_ > kSecondNs) {
             lastNeedOpen_ = now;
             lk.unlock();
-            if (stranger) sendReplyTo("need-open", from);
-            else sendReply("need-open");
+            if (stranger)
+                sendReplyTo("need-open", from);
+            else
+                sendReply("need-open");
         }
         return;
     }
@@ -414,8 +419,8 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
     stats_.in.fetch_add(frames);
     if (!firstPacketLogged_) {
         firstPacketLogged_ = true;
-        logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.load(), (unsigned long long)h.seq,
-             unsigned(h.length), (unsigned long long)frames, frameBytes);
+        logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.load(),
+             (unsigned long long)h.seq, unsigned(h.length), (unsigned long long)frames, frameBytes);
     }
     if (const uint64_t drops = jitter_.push(payload, h.length, boundBytes_)) stats_.drop.fetch_add(drops);
     if (drainRate_ > 0.0) stats_.levelMs.store(jitter_.levelMs(drainRate_));

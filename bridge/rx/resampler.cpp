@@ -92,9 +92,8 @@ size_t Resampler::process(const float* in, size_t frames, std::vector<float>& ou
         const float* h = history_.data();
         for (unsigned c = 0; c < n; ++c) {
             const double x0 = h[c], x1 = h[n + c], x2 = h[2 * n + c], x3 = h[3 * n + c];
-            const double v =
-                x1 + t * (0.5 * (x2 - x0) +
-                          t * ((x0 - 2.5 * x1 + 2.0 * x2 - 0.5 * x3) + t * (1.5 * (x1 - x2) + 0.5 * (x3 - x0))));
+            const double v = x1 + t * (0.5 * (x2 - x0) + t * ((x0 - 2.5 * x1 + 2.0 * x2 - 0.5 * x3) +
+                                                              t * (1.5 * (x1 - x2) + 0.5 * (x3 - x0))));
             out.push_back(float(v));
         }
         ++produced;

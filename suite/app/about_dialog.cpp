@@ -81,7 +81,7 @@ void runAboutQuery(const std::shared_ptr<AboutQueryState>& state, const char* na
 
 void showDocsPage() { openExternalLink(engineDocsUrl()); }
 
-} // namespace
+}  // namespace
 
 bool aboutDialogBusy(const QDialog* dialog) { return dialog && dialog->property(kBusyProperty).toBool(); }
 
@@ -96,9 +96,10 @@ QDialog* MainWindow::buildAboutDialog(QWidget* parent)
 
     const QString mode = useInProcEngine() ? tr("进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)")
                                            : tr("独立进程 (启动 QarnEngine.exe; 由 QARN_GUI_INPROC=0 指定)");
-    auto* label = new QLabel(tr("Corvelle — 音频转换工具\n运行方式: %1\n下面的查询都直接在库内完成, 不启动任何外部程序; "
-                                "结果是异步回来的, 点完可以继续操作界面。")
-                                 .arg(mode));
+    auto* label =
+        new QLabel(tr("Corvelle — 音频转换工具\n运行方式: %1\n下面的查询都直接在库内完成, 不启动任何外部程序; "
+                      "结果是异步回来的, 点完可以继续操作界面。")
+                       .arg(mode));
     label->setWordWrap(true);
     label->setObjectName(QStringLiteral("aboutLabel"));
     auto* text = new QPlainTextEdit;

@@ -8,7 +8,7 @@
 namespace {
 std::atomic<bool> exitRequested{false};
 std::atomic<int> requestedCode{0};
-}
+}  // namespace
 
 void requestAppExit(int code)
 {
@@ -20,7 +20,8 @@ void requestAppExit(int code)
     if (QThread::currentThread() == app->thread() && app->thread()->loopLevel() > 0)
         QCoreApplication::exit(code);
     else
-        QMetaObject::invokeMethod(app, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
 }
 
 int runAppEventLoop()

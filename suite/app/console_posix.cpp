@@ -6,12 +6,9 @@
 
 namespace {
 
-bool descriptorOpen(int fd)
-{
-    return fcntl(fd, F_GETFD) != -1 || errno != EBADF;
-}
+bool descriptorOpen(int fd) { return fcntl(fd, F_GETFD) != -1 || errno != EBADF; }
 
-} // namespace
+}  // namespace
 
 bool reopenStdStream(FILE* stream, int fd, const char* device)
 {

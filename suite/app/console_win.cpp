@@ -6,12 +6,9 @@
 
 namespace {
 
-bool handlePresent(HANDLE h)
-{
-    return h != nullptr && h != INVALID_HANDLE_VALUE;
-}
+bool handlePresent(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
 
-} // namespace
+}  // namespace
 
 bool reopenStdStream(FILE* stream, int fd, const char* device)
 {

@@ -19,7 +19,7 @@ T takeNext(std::deque<T>& queue, T fallback)
     queue.pop_front();
     return answer;
 }
-} // namespace
+}  // namespace
 
 Dialogs& dialogs() { return *current; }
 
@@ -84,8 +84,7 @@ QString QtDialogs::openFileName(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QStringList QtDialogs::openFileNames(QWidget* parent, const QString& caption, const QString& dir,
-                                     const QString& filter)
+QStringList QtDialogs::openFileNames(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)
 {
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
 }
@@ -102,8 +101,7 @@ QString QtDialogs::existingDirectory(QWidget* parent, const QString& caption, co
     return QFileDialog::getExistingDirectory(parent, caption, dir);
 }
 
-QString QtDialogs::text(QWidget* parent, const QString& title, const QString& label, const QString& initial,
-                        bool* ok)
+QString QtDialogs::text(QWidget* parent, const QString& title, const QString& label, const QString& initial, bool* ok)
 {
     return QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, ok);
 }
@@ -139,8 +137,7 @@ QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QS
     return takeNext(paths, QString());
 }
 
-QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& caption, const QString& dir,
-                                           const QString& filter)
+QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& caption, const QString& dir, const QString& filter)
 {
     asked.append({QStringLiteral("openMany"), QMessageBox::NoIcon, caption, dir, filter});
     return takeNext(pathLists, QStringList());
@@ -160,8 +157,7 @@ QString ScriptedDialogs::existingDirectory(QWidget*, const QString& caption, con
     return takeNext(paths, QString());
 }
 
-QString ScriptedDialogs::text(QWidget*, const QString& title, const QString& label, const QString& initial,
-                              bool* ok)
+QString ScriptedDialogs::text(QWidget*, const QString& title, const QString& label, const QString& initial, bool* ok)
 {
     asked.append({QStringLiteral("text"), QMessageBox::NoIcon, title, label, initial});
     const auto answer = takeNext(texts, {initial, false});
@@ -172,8 +168,8 @@ QString ScriptedDialogs::text(QWidget*, const QString& title, const QString& lab
 
 int ScriptedDialogs::exec(QDialog* dialog)
 {
-    asked.append({QStringLiteral("exec"), QMessageBox::NoIcon, dialog ? dialog->windowTitle() : QString(),
-                  QString(), QString()});
+    asked.append({QStringLiteral("exec"), QMessageBox::NoIcon, dialog ? dialog->windowTitle() : QString(), QString(),
+                  QString()});
     const auto handler = takeNext(handlers, {});
     return handler ? handler(dialog) : QDialog::Rejected;
 }

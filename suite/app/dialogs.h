@@ -28,8 +28,8 @@ public:
     virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& dir,
                                       const QString& filter) = 0;
     // `selectedFilter`: the entry of `filter` shown first (empty: the first one).
-    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                 const QString& filter, const QString& selectedFilter = QString()) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                                 const QString& selectedFilter = QString()) = 0;
     virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) = 0;
     // Text input; *ok false (and the text unchanged) when cancelled.
     virtual QString text(QWidget* parent, const QString& title, const QString& label, const QString& initial,
@@ -60,12 +60,11 @@ public:
                                         QMessageBox::StandardButton defaultButton) override;
     int choice(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
                const QStringList& buttonTexts, int defaultIndex) override;
-    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, const QString& selectedFilter = QString()) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                         const QString& selectedFilter = QString()) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     QString text(QWidget* parent, const QString& title, const QString& label, const QString& initial,
                  bool* ok) override;
@@ -83,14 +82,14 @@ void setDialogs(Dialogs* provider);
 class ScriptedDialogs : public Dialogs {
 public:
     struct Asked {
-        QString kind;   // "message", "choice", "open", "openMany", "save", "dir", "text", "exec"
+        QString kind;  // "message", "choice", "open", "openMany", "save", "dir", "text", "exec"
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;  // caption of a chooser
         QString text;   // box text, chooser's start folder, input label
         QString extra;  // chooser filter, choice buttons joined with '|'
     };
 
-    ScriptedDialogs();   // installs itself
+    ScriptedDialogs();            // installs itself
     ~ScriptedDialogs() override;  // restores the real provider
 
     void answerButton(QMessageBox::StandardButton button) { buttons.push_back(button); }
@@ -108,12 +107,11 @@ public:
                                         QMessageBox::StandardButton defaultButton) override;
     int choice(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
                const QStringList& buttonTexts, int defaultIndex) override;
-    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter) override;
     QStringList openFileNames(QWidget* parent, const QString& caption, const QString& dir,
                               const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, const QString& selectedFilter = QString()) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                         const QString& selectedFilter = QString()) override;
     QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir) override;
     QString text(QWidget* parent, const QString& title, const QString& label, const QString& initial,
                  bool* ok) override;

@@ -289,7 +289,7 @@ Lista jest jedna dla wszystkich platform. Wersja na Androida korzysta z sekcji �
 Lista współtwórców dołączona do informacji o licencji LGPL biblioteki libusb: plik AUTHORS używanego wydania libusb, dostarczany razem z biblioteką w każdej wersji, która ją zawiera.
 )md";
 
-} // namespace
+}  // namespace
 
 QByteArray documentMarkdown(Document document, const QString& tag)
 {

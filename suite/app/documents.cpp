@@ -35,7 +35,7 @@ void showDocument(QWidget* parent, Document document, const QString& title, int 
     dialog->show();
 }
 
-} // namespace
+}  // namespace
 
 void showReferencesDialog(QWidget* parent)
 {

@@ -9,7 +9,7 @@ ExternalLinkOpener& opener()
     static ExternalLinkOpener current;
     return current;
 }
-} // namespace
+}  // namespace
 
 bool openExternalLink(const QUrl& url)
 {

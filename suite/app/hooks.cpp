@@ -49,10 +49,9 @@ void grabWidgetShot(QWidget* widget)
     const QString path = QString::fromLocal8Bit(raw);
     const bool saved = widget->grab().save(path);
     // Built without a fixed buffer: a long path must not cut off the line feed.
-    const QByteArray line = QByteArray("[shot] ") + (saved ? "saved" : "FAILED") + " -> " + raw
-                            + " (visible=" + (widget->isVisible() ? '1' : '0') + ' '
-                            + QByteArray::number(widget->width()) + 'x' + QByteArray::number(widget->height())
-                            + ")\n";
+    const QByteArray line = QByteArray("[shot] ") + (saved ? "saved" : "FAILED") + " -> " + raw +
+                            " (visible=" + (widget->isVisible() ? '1' : '0') + ' ' +
+                            QByteArray::number(widget->width()) + 'x' + QByteArray::number(widget->height()) + ")\n";
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);
     QFile log(path + QStringLiteral(".log"));
@@ -139,8 +138,8 @@ void smokeCheckAboutDialog(MainWindow* window, SmokeAboutReporter reporter)
     auto* pane = dialog->findChild<QPlainTextEdit*>();
     QPushButton* devices = nullptr;
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->objectName() == QLatin1String("aboutDevicesBtn")
-            || button->text().contains(QLatin1String("--list-devices")))
+        if (button->objectName() == QLatin1String("aboutDevicesBtn") ||
+            button->text().contains(QLatin1String("--list-devices")))
             devices = button;
     if (!pane || !devices) {
         reporter(-1, -1, QStringLiteral("dialog-incomplete"));
@@ -183,8 +182,8 @@ void MainWindow::dumpSettings()
         std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     }
     saveSettings();
-    const QByteArray last = "[settings] dumped " + QByteArray::number(qlonglong(keys.size())) + " keys -> "
-                            + settings->fileName().toUtf8() + '\n';
+    const QByteArray last = "[settings] dumped " + QByteArray::number(qlonglong(keys.size())) + " keys -> " +
+                            settings->fileName().toUtf8() + '\n';
     std::fwrite(last.constData(), 1, size_t(last.size()), stderr);
     std::fflush(stderr);
     requestAppExit(0);

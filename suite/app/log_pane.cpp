@@ -27,7 +27,7 @@ const QByteArray& mirrorLogName()
 constexpr qsizetype kLogEditLines = 2500;
 constexpr qsizetype kLogTrimLines = 300;
 
-} // namespace
+}  // namespace
 
 void MainWindow::appendLog(const QString& text, bool isError)
 {

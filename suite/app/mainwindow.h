@@ -208,8 +208,8 @@ public:
     bool probeDone = false;
 
     // Queue and run state.
-    QStringList inputFiles;              // one entry per queue row, in row order
-    QSet<QString> inputKeys;             // inputPathKey of every entry: the duplicate test
+    QStringList inputFiles;                // one entry per queue row, in row order
+    QSet<QString> inputKeys;               // inputPathKey of every entry: the duplicate test
     QHash<QString, QString> trackPresets;  // entry -> preset file of that entry
     bool converting = false;
     // The running batch: its counters, its outputs, the running job and the drain's backlog.

@@ -1,7 +1,7 @@
 // The window's widget tree: queue panel and option tabs side by side, the run bar, the log pane.
 #include "app/dialogs.h"
-#include "app/mainwindow.h"
 #include "app/documents.h"
+#include "app/mainwindow.h"
 #include "queue/file_list_widget.h"
 
 #include <QCheckBox>
@@ -15,13 +15,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
-#include <QTabBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,9 +86,8 @@ void MainWindow::buildUi()
     setCentralWidget(central);
     applyInitialSplit(splitter);
 
-    QObject::connect(fileList, &QListWidget::itemSelectionChanged, this, [this] {
-        removeBtn->setEnabled(!converting && !fileList->selectedItems().isEmpty());
-    });
+    QObject::connect(fileList, &QListWidget::itemSelectionChanged, this,
+                     [this] { removeBtn->setEnabled(!converting && !fileList->selectedItems().isEmpty()); });
     removeBtn->setEnabled(false);
     fileList->onFilesDropped = [this](const QStringList& paths) { addInputFiles(paths); };
 }
@@ -106,7 +105,8 @@ void MainWindow::applyInitialSplit(QSplitter* splitter)
         if (!area || !area->widget())
             continue;
         // A page taller than its room also shows a vertical scroll bar.
-        const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
+        const int scrollBar =
+            area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
         pages = std::max(pages, area->widget()->minimumSizeHint().width() + scrollBar);
     }
     // The frame the tab widget draws around its pages (its pane adds a pixel on each side).
@@ -143,10 +143,10 @@ QWidget* MainWindow::buildQueuePanel()
     trackPresetBtn->setToolTip(tr("给队列里的每个文件单独指定预设\n"
                                   "预设只改编码/DSP 参数；输出目录/格式和标签仍取自面板"));
     countLabel = new QLabel(tr("0 个文件"));
-    for (QWidget* w : {static_cast<QWidget*>(addFilesBtn), static_cast<QWidget*>(addDirBtn),
-                       static_cast<QWidget*>(addDiscBtn), static_cast<QWidget*>(removeBtn),
-                       static_cast<QWidget*>(clearBtn), static_cast<QWidget*>(previewBtn),
-                       static_cast<QWidget*>(trackPresetBtn)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(addFilesBtn), static_cast<QWidget*>(addDirBtn), static_cast<QWidget*>(addDiscBtn),
+          static_cast<QWidget*>(removeBtn), static_cast<QWidget*>(clearBtn), static_cast<QWidget*>(previewBtn),
+          static_cast<QWidget*>(trackPresetBtn)})
         row1->addWidget(w);
     row1->addStretch(1);
     row1->addWidget(countLabel);
@@ -289,10 +289,10 @@ QLayout* MainWindow::buildRunBar()
     auto* engineLabel = new QLabel(tr("子进程: QarnEngine"));
     engineLabel->setToolTip(tr("本界面通过 QProcess 调用同目录/环境变量指定的 QarnEngine"));
 
-    for (QWidget* w : {static_cast<QWidget*>(startBtn), static_cast<QWidget*>(stopBtn),
-                       static_cast<QWidget*>(clearLogBtn), static_cast<QWidget*>(verboseCheck),
-                       static_cast<QWidget*>(keepLogCheck), static_cast<QWidget*>(aboutBtn),
-                       static_cast<QWidget*>(noticesBtn), static_cast<QWidget*>(referencesBtn)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(startBtn), static_cast<QWidget*>(stopBtn), static_cast<QWidget*>(clearLogBtn),
+          static_cast<QWidget*>(verboseCheck), static_cast<QWidget*>(keepLogCheck), static_cast<QWidget*>(aboutBtn),
+          static_cast<QWidget*>(noticesBtn), static_cast<QWidget*>(referencesBtn)})
         bar->addWidget(w);
     bar->addWidget(progressBar, 1);
     bar->addSpacing(6);
@@ -349,9 +349,8 @@ void MainWindow::onOptionPageChanged(int index)
 
 void MainWindow::chooseDecoderLibrary()
 {
-    const QString chosen =
-        dialogs().openFileName(this, tr("选择外部解码库"), decoderLibraryPath,
-                               tr("动态库 (%1);;所有文件 (*)").arg(decoderLibraryFileFilter()));
+    const QString chosen = dialogs().openFileName(this, tr("选择外部解码库"), decoderLibraryPath,
+                                                  tr("动态库 (%1);;所有文件 (*)").arg(decoderLibraryFileFilter()));
     if (chosen.isEmpty())
         return;
     decoderLibraryPath = chosen;
@@ -372,9 +371,9 @@ void MainWindow::dumpLayout()
         const char* key;
         QWidget* widget;
     } rows[] = {
-        {"rv_wet", recRvWetSpin},       {"rv_filter", recRvFilterSpin}, {"rv_fade", recRvFadeSpin},
-        {"rv_pre", recRvPreSpin},       {"rv_premix", recRvPremixSpin}, {"rv_size", recRvSizeSpin},
-        {"rv_mix", recRvMixSpin},       {"mon_vol", monVolSpin},        {"mon_dev", recMonDevCombo},
+        {"rv_wet", recRvWetSpin}, {"rv_filter", recRvFilterSpin}, {"rv_fade", recRvFadeSpin},
+        {"rv_pre", recRvPreSpin}, {"rv_premix", recRvPremixSpin}, {"rv_size", recRvSizeSpin},
+        {"rv_mix", recRvMixSpin}, {"mon_vol", monVolSpin},        {"mon_dev", recMonDevCombo},
     };
     for (const auto& row : rows) {
         if (!row.widget)

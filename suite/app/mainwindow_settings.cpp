@@ -38,12 +38,12 @@ std::vector<const OptionControl*> restoreOrder()
     return order;
 }
 
-} // namespace
+}  // namespace
 
 QSettings* openSettingsFile()
 {
-    auto* settings = new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"),
-                                   QStringLiteral("Corvelle"));
+    auto* settings =
+        new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"), QStringLiteral("Corvelle"));
     // Written through a temporary file that replaces the old one: a crash or a full disk in the
     // middle of a write leaves the previous file in place.
     settings->setAtomicSyncRequired(true);

@@ -62,19 +62,16 @@ void MainWindow::wireSignals()
         refreshEqCurve();
     });
     connect(hrtfCheck, &QCheckBox::toggled, this, [this](bool on) {
-        applyGroupRule(hrtfGroup, on, tr("启用 HRTF 空间音频 (--hrtf <mono|ms|stereo>)"),
-                       tr("禁用 HRTF 空间音频"));
+        applyGroupRule(hrtfGroup, on, tr("启用 HRTF 空间音频 (--hrtf <mono|ms|stereo>)"), tr("禁用 HRTF 空间音频"));
     });
     connect(surroundCheck, &QCheckBox::toggled, this, [this](bool on) {
-        applyGroupRule(surroundGroup, on, tr("启用环绕 (--surround delayMs mix side balance)"),
-                       tr("禁用环绕"));
+        applyGroupRule(surroundGroup, on, tr("启用环绕 (--surround delayMs mix side balance)"), tr("禁用环绕"));
     });
-    connect(dsreCheck, &QCheckBox::toggled, this, [this](bool on) {
-        applyGroupRule(dsreGroup, on, tr("启用 DSRE (--dsre mix)"), tr("禁用 DSRE"));
-    });
+    connect(dsreCheck, &QCheckBox::toggled, this,
+            [this](bool on) { applyGroupRule(dsreGroup, on, tr("启用 DSRE (--dsre mix)"), tr("禁用 DSRE")); });
     connect(reverbCheck, &QCheckBox::toggled, this, [this](bool on) {
-        applyGroupRule(reverbGroup, on,
-                       tr("启用混响 (--reverb 潮湿,过滤,淡入淡出,预延时,预延时混合,大小,混合比)"), tr("禁用混响"));
+        applyGroupRule(reverbGroup, on, tr("启用混响 (--reverb 潮湿,过滤,淡入淡出,预延时,预延时混合,大小,混合比)"),
+                       tr("禁用混响"));
     });
     connect(eqAddBtn, &QPushButton::clicked, this, [this] { addEqBand(1000, 0, 0.707, 'q'); });
     connect(eqRemoveBtn, &QPushButton::clicked, this, [this] { removeSelectedEqBands(); });
@@ -128,11 +125,11 @@ void MainWindow::enableOptionPanels()
             w->setEnabled(true);
     if (!albumEdit)
         return;
-    for (QWidget* w : {static_cast<QWidget*>(albumEdit), static_cast<QWidget*>(genreEdit),
-                       static_cast<QWidget*>(yearEdit), static_cast<QWidget*>(commentEdit),
-                       static_cast<QWidget*>(trackNumSpin), static_cast<QWidget*>(metaFromInputCheck),
-                       static_cast<QWidget*>(albumLabel), static_cast<QWidget*>(genreLabel),
-                       static_cast<QWidget*>(yearLabel), static_cast<QWidget*>(commentLabel)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(albumEdit), static_cast<QWidget*>(genreEdit), static_cast<QWidget*>(yearEdit),
+          static_cast<QWidget*>(commentEdit), static_cast<QWidget*>(trackNumSpin),
+          static_cast<QWidget*>(metaFromInputCheck), static_cast<QWidget*>(albumLabel),
+          static_cast<QWidget*>(genreLabel), static_cast<QWidget*>(yearLabel), static_cast<QWidget*>(commentLabel)})
         if (w)
             w->setEnabled(true);
 }
@@ -206,9 +203,11 @@ void MainWindow::applyRestoredEnabledStates()
 {
     // The restore ran before the rules were connected: their containers get the enabled state
     // that matches the restored switches, without the rules' log lines or value changes.
-    const std::pair<QWidget*, QCheckBox*> groups[] = {
-        {eqPanel, eqCheck}, {hrtfGroup, hrtfCheck}, {surroundGroup, surroundCheck},
-        {dsreGroup, dsreCheck}, {reverbGroup, reverbCheck}};
+    const std::pair<QWidget*, QCheckBox*> groups[] = {{eqPanel, eqCheck},
+                                                      {hrtfGroup, hrtfCheck},
+                                                      {surroundGroup, surroundCheck},
+                                                      {dsreGroup, dsreCheck},
+                                                      {reverbGroup, reverbCheck}};
     for (const auto& [group, check] : groups)
         if (group && check)
             group->setEnabled(check->isChecked());
@@ -239,11 +238,10 @@ void MainWindow::chooseOutputFile()
     } else {
         filter = tr("DSDIFF (*.dff);;DSD Stream (*.dsf);;所有文件 (*)");
         selected = text.contains(QLatin1String(".dsf"), Qt::CaseInsensitive) ? QStringLiteral("DSD Stream (*.dsf)")
-                                                                              : QStringLiteral("DSDIFF (*.dff)");
+                                                                             : QStringLiteral("DSDIFF (*.dff)");
     }
-    const QString chosen =
-        dialogs().saveFileName(this, tr("选择输出文件"), folder.isEmpty() ? name : folder + QLatin1Char('/') + name,
-                               filter, selected);
+    const QString chosen = dialogs().saveFileName(
+        this, tr("选择输出文件"), folder.isEmpty() ? name : folder + QLatin1Char('/') + name, filter, selected);
     if (chosen.isEmpty())
         return;
     outEdit->setText(chosen);

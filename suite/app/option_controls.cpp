@@ -33,7 +33,7 @@ bool dsreOn(const MainWindow& w) { return on(w.dsreCheck); }
 bool reverbOn(const MainWindow& w) { return on(w.reverbCheck); }
 bool eqOn(const MainWindow& w) { return on(w.eqCheck); }
 
-constexpr bool kept = true;   // persisted
+constexpr bool kept = true;  // persisted
 constexpr bool notKept = false;
 constexpr bool preset = true;
 constexpr bool noPreset = false;
@@ -43,9 +43,10 @@ constexpr bool noPreset = false;
 #define NO_CONTROL nullptr, nullptr
 // A record field: its name and member.
 #define FIELD(member) #member, &CO::member
-#define NO_FIELD nullptr, std::monostate{}
+#define NO_FIELD                                                                                                       \
+    nullptr, std::monostate {}
 
-} // namespace
+}  // namespace
 
 const std::vector<OptionControl>& optionControls()
 {

@@ -155,13 +155,13 @@ QWidget* MainWindow::buildBasicPage()
 
     // Reverse mode decodes DSD to PCM: the encoder's settings and the tags have nothing to do.
     QObject::connect(reverseCheck, &QCheckBox::toggled, this, [this](bool on) {
-        QWidget* const widgets[] = {
-            osCombo,       tapsSpin,     pcSpin,       scSpin,       dstCheck,      dxdCheck,
-            dstCompSpin,   highBwCheck,  predistCheck, polyCheck,    modSingleRadio, modMashRadio,
-            modSosEfRadio, modCifbRadio, modCrfbRadio, algoCombo,    ftCombo,       windowGroup,
-            remezGroup,    openclCheck,  pdfCheck,     noiseProfCheck, peakCheck,   rmsCheck,
-            artistEdit,    titleEdit,    albumEdit,    genreEdit,    yearEdit,      commentEdit,
-            trackNumSpin,  metaFromInputCheck};
+        QWidget* const widgets[] = {osCombo,        tapsSpin,          pcSpin,        scSpin,       dstCheck,
+                                    dxdCheck,       dstCompSpin,       highBwCheck,   predistCheck, polyCheck,
+                                    modSingleRadio, modMashRadio,      modSosEfRadio, modCifbRadio, modCrfbRadio,
+                                    algoCombo,      ftCombo,           windowGroup,   remezGroup,   openclCheck,
+                                    pdfCheck,       noiseProfCheck,    peakCheck,     rmsCheck,     artistEdit,
+                                    titleEdit,      albumEdit,         genreEdit,     yearEdit,     commentEdit,
+                                    trackNumSpin,   metaFromInputCheck};
         for (QWidget* w : widgets)
             if (w)
                 w->setEnabled(!on);
@@ -207,7 +207,4 @@ void MainWindow::updateDsdRateLabel()
     }
 }
 
-int MainWindow::osIndexForMultiplier(int multiplier) const
-{
-    return osCombo ? osCombo->findData(multiplier) : -1;
-}
+int MainWindow::osIndexForMultiplier(int multiplier) const { return osCombo ? osCombo->findData(multiplier) : -1; }

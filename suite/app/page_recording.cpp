@@ -195,8 +195,9 @@ QWidget* MainWindow::buildRecordingPage()
     monBackendCombo = new QComboBox;
     monBackendCombo->addItem(tr("WASAPI 共享（默认，系统混音）"), QString());
     monBackendCombo->addItem(tr("ASIO（低延迟，需 ASIO 驱动）"), QStringLiteral("asio"));
-    monBackendCombo->setToolTip(tr("ASIO 只切换**监听输出**这一侧; 录音仍走 WASAPI。\n"
-                                   "选 ASIO 时由引擎打开驱动; 打不开就退回 WASAPI 并在日志里说明原因 —— 绝不悄无声息。"));
+    monBackendCombo->setToolTip(
+        tr("ASIO 只切换**监听输出**这一侧; 录音仍走 WASAPI。\n"
+           "选 ASIO 时由引擎打开驱动; 打不开就退回 WASAPI 并在日志里说明原因 —— 绝不悄无声息。"));
     monAsioDriver = new QLineEdit;
     monAsioDriver->setPlaceholderText(tr("留空 = 第一个可用的 ASIO 驱动（见 --list-devices）"));
     backendRow->addWidget(new QLabel(tr("监听后端:")));
@@ -228,7 +229,8 @@ QWidget* MainWindow::buildRecordingPage()
         if (!probeStarted)
             probeRecordingSupport();
     });
-    QObject::connect(recExclCheck, &QCheckBox::toggled, this, [this](bool exclusive) { refillRecordDevices(exclusive); });
+    QObject::connect(recExclCheck, &QCheckBox::toggled, this,
+                     [this](bool exclusive) { refillRecordDevices(exclusive); });
     // The DSD direct rule (second on recDsdCheck) and the
     // live effect and mix lines are connected here with the recording code.
     QObject::connect(recDsdCheck, &QCheckBox::toggled, this, [this](bool on) {

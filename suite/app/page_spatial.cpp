@@ -19,8 +19,7 @@ QWidget* MainWindow::buildSpatialPage()
 
     hrtfCheck = new QCheckBox(tr("启用 HRTF 空间音频 (--hrtf)"));
     hrtfCheck->setToolTip(tr("实测: 三种模式各自产生不同的输出; 省略模式词或传数字 → 引擎 rc=255\n") +
-                          QStringLiteral("\"Error: --hrtf needs mono, ms, or stereo\"") +
-                          tr(" (模式词区分大小写)。"));
+                          QStringLiteral("\"Error: --hrtf needs mono, ms, or stereo\"") + tr(" (模式词区分大小写)。"));
     v->addWidget(hrtfCheck);
 
     hrtfGroup = new QGroupBox(tr("HRTF 空间音频"));
@@ -98,10 +97,11 @@ QWidget* MainWindow::buildSpatialPage()
     v->addWidget(toneGroup);
 
     trimTailCheck = new QCheckBox(tr("丢掉 DSD 尾部填充 (--trim-tail-padding)"));
-    trimTailCheck->setToolTip(tr("SACD 抽取工具按整块写入并把它们计进 sampleCount, 所以文件结尾常有几百字节全是 0x00/0xFF\n"
-                                 "不处理的话, 这段填充会在输出末尾留下约 0.6 ms 的直流台阶 (有实测样例为证)\n"
-                                 "开启后, 播放前先预扫最后一个 DSD 块, 这一段 (连同滤波器的前导瞬态) 不输出。\n"
-                                 "默认关: 它会让输出短几十到几百帧。只对 PDM2PCM 逆向解码有意义。"));
+    trimTailCheck->setToolTip(
+        tr("SACD 抽取工具按整块写入并把它们计进 sampleCount, 所以文件结尾常有几百字节全是 0x00/0xFF\n"
+           "不处理的话, 这段填充会在输出末尾留下约 0.6 ms 的直流台阶 (有实测样例为证)\n"
+           "开启后, 播放前先预扫最后一个 DSD 块, 这一段 (连同滤波器的前导瞬态) 不输出。\n"
+           "默认关: 它会让输出短几十到几百帧。只对 PDM2PCM 逆向解码有意义。"));
     v->addWidget(trimTailCheck);
 
     headroomCheck = new QCheckBox(tr("头空间: 解码后不硬削 (--headroom)"));
@@ -119,8 +119,8 @@ QWidget* MainWindow::buildSpatialPage()
 
     reverbGroup = new QGroupBox(tr("混响 (七件)"));
     auto* reverbGrid = new QGridLayout(reverbGroup);
-    auto addConvReverbRow = [&](int row, const QString& label, QDoubleSpinBox*& member, double minimum,
-                                double maximum, double value, double step) {
+    auto addConvReverbRow = [&](int row, const QString& label, QDoubleSpinBox*& member, double minimum, double maximum,
+                                double value, double step) {
         reverbGrid->addWidget(new QLabel(label, reverbGroup), row, 0);
         member = new QDoubleSpinBox(reverbGroup);
         member->setRange(minimum, maximum);

@@ -18,20 +18,17 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 
-bool wantsEnginePassThrough(int argc, char** argv)
-{
-    return argc >= 2 && argv[1] && argv[1][0] == '-';
-}
+bool wantsEnginePassThrough(int argc, char** argv) { return argc >= 2 && argv[1] && argv[1][0] == '-'; }
 
 namespace {
 
@@ -46,17 +43,28 @@ struct QtOption {
 };
 
 constexpr QtOption kQtOptions[] = {
-    {"platform", true, false, false},      {"platformpluginpath", true, false, false},
-    {"platformtheme", true, false, false}, {"plugin", true, false, false},
-    {"qwindowgeometry", true, false, false}, {"qwindowicon", true, false, false},
-    {"qwindowtitle", true, false, false},  {"geometry", true, false, false},
-    {"title", true, false, true},          {"icon", true, false, false},
-    {"display", true, false, false},       {"name", true, false, false},
-    {"visual", true, false, false},        {"session", true, false, false},
-    {"style", true, true, false},          {"stylesheet", true, true, false},
-    {"qmljsdebugger", false, true, false}, {"reverse", false, false, true},
-    {"widgetcount", false, false, false},  {"testability", false, false, false},
-    {"nograb", false, false, false},       {"dograb", false, false, false},
+    {"platform", true, false, false},
+    {"platformpluginpath", true, false, false},
+    {"platformtheme", true, false, false},
+    {"plugin", true, false, false},
+    {"qwindowgeometry", true, false, false},
+    {"qwindowicon", true, false, false},
+    {"qwindowtitle", true, false, false},
+    {"geometry", true, false, false},
+    {"title", true, false, true},
+    {"icon", true, false, false},
+    {"display", true, false, false},
+    {"name", true, false, false},
+    {"visual", true, false, false},
+    {"session", true, false, false},
+    {"style", true, true, false},
+    {"stylesheet", true, true, false},
+    {"qmljsdebugger", false, true, false},
+    {"reverse", false, false, true},
+    {"widgetcount", false, false, false},
+    {"testability", false, false, false},
+    {"nograb", false, false, false},
+    {"dograb", false, false, false},
 };
 
 // How many arguments from argv[i] on Qt takes as one of its options (0: not Qt's).
@@ -148,8 +156,8 @@ void runPlayTest(MainWindow& window)
         stopMs = 0;
     const QString path = QString::fromLocal8Bit(qgetenv("QARN_AI_PLAYTEST"));
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        window.appendLog(QCoreApplication::translate("MainWindow", "错误: QARN_AI_PLAYTEST 指定的文件不存在: %1").arg(path),
-                         true);
+        window.appendLog(
+            QCoreApplication::translate("MainWindow", "错误: QARN_AI_PLAYTEST 指定的文件不存在: %1").arg(path), true);
         return;
     }
     window.outEdit->setText(path);
@@ -210,8 +218,8 @@ int corvelleMain(int argc, char** argv)
         // The host block carries function addresses for in-process calls; from a command line it would
         // let the caller pick what the engine jumps to, so the program refuses it.
         for (int i = 1; i < engineArgc; ++i) {
-            if (qstrcmp(engineArgs[i], "-inproc-host") == 0 || qstrcmp(engineArgs[i], "-inproc-ctl") == 0
-                || qstrcmp(engineArgs[i], "-inproc-ctl-fn") == 0) {
+            if (qstrcmp(engineArgs[i], "-inproc-host") == 0 || qstrcmp(engineArgs[i], "-inproc-ctl") == 0 ||
+                qstrcmp(engineArgs[i], "-inproc-ctl-fn") == 0) {
                 std::fputs("[engine] the program does not take -inproc-host / -inproc-ctl / -inproc-ctl-fn\n", stderr);
                 return -2;
             }

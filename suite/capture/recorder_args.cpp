@@ -101,8 +101,9 @@ RecorderCommand buildRecorderArgs(const RecorderSettings& s)
         const int n = s.sampleRate;
         a << QStringLiteral("--record-samplerate") << QString::number(n);
         if (n % 44100 != 0 && n % 48000 != 0)
-            out.notes << MainWindowTexts::tr("注意: DSD 录音的采集率固定用 44.1k/48k 族基频 ⇒ %1 Hz 会被降到 %2 Hz (DSD 输出率不变); "
-                            "需要 %1 Hz 采集请用 PCM 模式")
+            out.notes << MainWindowTexts::tr(
+                             "注意: DSD 录音的采集率固定用 44.1k/48k 族基频 ⇒ %1 Hz 会被降到 %2 Hz (DSD 输出率不变); "
+                             "需要 %1 Hz 采集请用 PCM 模式")
                              .arg(n)
                              .arg(n > 48000 ? 48000 : 44100);
     }

@@ -19,7 +19,7 @@ struct EqBand {
 struct ConversionOptions {
     std::vector<std::string> inputs;
     std::string externalDecoder;
-    std::string output;          // used when outputDir is empty
+    std::string output;  // used when outputDir is empty
     std::string outputDir;
     std::string namingTemplate;  // "{input}" when empty
     std::string outputExt;       // without dot; "dsf" when empty

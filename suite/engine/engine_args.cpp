@@ -109,12 +109,8 @@ void appendAdvancedOptions(std::vector<std::string>& args, const ConversionOptio
             continue;
         const std::string& value = it->second;
         switch (row.kind) {
-        case AdvancedOption::BandList:
-            appendBandListOption(args, row.flag, value);
-            break;
-        case AdvancedOption::Switch:
-            args.emplace_back(row.flag);
-            break;
+        case AdvancedOption::BandList: appendBandListOption(args, row.flag, value); break;
+        case AdvancedOption::Switch: args.emplace_back(row.flag); break;
         default: {
             std::string text = value.empty() ? std::string(row.defaultText) : value;
             if (!text.empty()) {
@@ -130,8 +126,8 @@ void appendAdvancedOptions(std::vector<std::string>& args, const ConversionOptio
 void appendReverb(std::vector<std::string>& args, const ConversionOptions& o)
 {
     args.emplace_back("--reverb");
-    args.push_back(formatSevenValues(o.conv_rv_wet, o.conv_rv_filter, o.conv_rv_fade, o.conv_rv_pre,
-                                     o.conv_rv_premix, o.conv_rv_size, o.conv_rv_mix));
+    args.push_back(formatSevenValues(o.conv_rv_wet, o.conv_rv_filter, o.conv_rv_fade, o.conv_rv_pre, o.conv_rv_premix,
+                                     o.conv_rv_size, o.conv_rv_mix));
 }
 
 void appendTone(std::vector<std::string>& args, const ConversionOptions& o)
@@ -187,8 +183,8 @@ std::vector<std::string> forwardArgs(const ConversionOptions& o, const std::stri
         addPair("-i", in);
 
     const std::pair<const char*, const std::string*> tags[] = {
-        {"--artist", &o.artist}, {"--title", &o.title},  {"--album", &o.album},
-        {"--genre", &o.genre},   {"--year", &o.year},    {"--comment", &o.comment},
+        {"--artist", &o.artist}, {"--title", &o.title}, {"--album", &o.album},
+        {"--genre", &o.genre},   {"--year", &o.year},   {"--comment", &o.comment},
     };
     for (const auto& [opt, value] : tags)
         if (!value->empty())
@@ -397,10 +393,7 @@ void engineMessage(const char* format, ...)
     g_sink.load(std::memory_order_acquire)(note);
 }
 
-void setMessageSink(MessageSink sink)
-{
-    g_sink.store(sink ? sink : &defaultMessageSink, std::memory_order_release);
-}
+void setMessageSink(MessageSink sink) { g_sink.store(sink ? sink : &defaultMessageSink, std::memory_order_release); }
 
 void defaultMessageSink(const std::string& line)
 {

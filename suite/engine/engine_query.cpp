@@ -88,7 +88,9 @@ void deliver(quint64 id, QString text)
         [id, text = std::move(text)] {
             // The answer was made under this lock on the query thread; taking it here orders it
             // before its use in a way that race checkers can see through Qt's event queue.
-            { std::lock_guard<std::mutex> seen(appGate().mutex); }
+            {
+                std::lock_guard<std::mutex> seen(appGate().mutex);
+            }
             answer(id, text);
         },
         Qt::QueuedConnection);

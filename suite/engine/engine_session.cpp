@@ -26,14 +26,10 @@ bool EngineSession::isInProcess() const { return false; }
 EngineProcSession::EngineProcSession(QObject* parent) : process(new QProcess(parent))
 {
     process->setProcessChannelMode(QProcess::SeparateChannels);
-    connections << QObject::connect(process, &QProcess::readyReadStandardOutput, process,
-                                    [this] { readChannel(0); });
-    connections << QObject::connect(process, &QProcess::readyReadStandardError, process,
-                                    [this] { readChannel(1); });
+    connections << QObject::connect(process, &QProcess::readyReadStandardOutput, process, [this] { readChannel(0); });
+    connections << QObject::connect(process, &QProcess::readyReadStandardError, process, [this] { readChannel(1); });
     connections << QObject::connect(process, &QProcess::finished, process,
-                                    [this](int code, QProcess::ExitStatus status) {
-                                        onProcessFinished(code, status);
-                                    });
+                                    [this](int code, QProcess::ExitStatus status) { onProcessFinished(code, status); });
 }
 
 EngineProcSession::~EngineProcSession()
@@ -74,9 +70,8 @@ int EngineProcSession::start(const QString& program, const QList<QString>& args)
     env.remove(QStringLiteral("QARN_INPROC"));
     process->setProcessEnvironment(env);
 #ifdef Q_OS_WIN
-    process->setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* a) {
-        a->flags |= CREATE_NO_WINDOW;
-    });
+    process->setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments* a) { a->flags |= CREATE_NO_WINDOW; });
 #endif
 #ifdef Q_OS_LINUX
     // The child dies with the suite. The signal follows the thread that forked, which is the GUI
@@ -155,8 +150,7 @@ void EngineProcSession::readChannel(int channel)
 {
     if (!process)
         return;
-    const QByteArray bytes =
-        channel == 0 ? process->readAllStandardOutput() : process->readAllStandardError();
+    const QByteArray bytes = channel == 0 ? process->readAllStandardOutput() : process->readAllStandardError();
     if (bytes.isEmpty() || !onLine)
         return;
     deliver(channel == 0 ? stdoutBuffer : stderrBuffer, bytes, channel == 1);

@@ -15,8 +15,7 @@ namespace {
 // Through the process-wide message sink, which the main window points at its log pane.
 void note(const QString& text) { engineMessage("%s", text.toUtf8().constData()); }
 
-std::unique_ptr<EngineSession> create(QObject* parent, qarn::InProcRunner::EntryFn entry,
-                                      QString (*findProgram)())
+std::unique_ptr<EngineSession> create(QObject* parent, qarn::InProcRunner::EntryFn entry, QString (*findProgram)())
 {
     if (!useInProcEngine())
         return std::make_unique<EngineProcSession>(parent);

@@ -19,8 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char kPipeReadyLine[] = "[host] session pipe ready (fd1/fd2 -> InProcRunner pipe)\n";
-constexpr const char kEofLine[] =
-    "[host] 会话管道 EOF —— 读线程退出, 之后的引擎输出界面收不到\n";
+constexpr const char kEofLine[] = "[host] 会话管道 EOF —— 读线程退出, 之后的引擎输出界面收不到\n";
 constexpr std::size_t kMaxPartial = 65536;
 // A closing queue waits this long for the engine threads still inside pop.
 constexpr auto kCallerGrace = 2000ms;
@@ -191,8 +190,8 @@ void workerMain(std::shared_ptr<InProcRunner::WorkerState> ws, std::shared_ptr<I
         args.emplace_back("-inproc-ctl");
         args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(queueHandle)));
         args.emplace_back("-inproc-ctl-fn");
-        args.emplace_back(formatCLocale("%llu", static_cast<unsigned long long>(
-                                             reinterpret_cast<std::uintptr_t>(&inprocCtlPop))));
+        args.emplace_back(
+            formatCLocale("%llu", static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&inprocCtlPop))));
     }
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
@@ -382,8 +381,7 @@ extern "C" int inprocCtlPop(void* queue, char* buffer, int length)
 
 // ---- runner ----
 
-InProcRunner::InProcRunner(EntryFn entry, bool useControlQueue)
-    : entry(entry), useControlQueue(useControlQueue)
+InProcRunner::InProcRunner(EntryFn entry, bool useControlQueue) : entry(entry), useControlQueue(useControlQueue)
 {
     if (useControlQueue)
         controlQueue = std::make_shared<InprocCtlQueue>();
@@ -455,9 +453,9 @@ int InProcRunner::start(std::vector<std::string> argv, Sink sink)
     const bool outOk = io::redirectOnto(writeFd, 1);
     const bool errOk = io::redirectOnto(writeFd, 2);
     if (diagEnabled())
-        diagAppend(formatCLocale("[inproc] dup2 out=%d err=%d in=%d | fileno: in=%d out=%d err=%d | osf: in=%lld out=%lld\n",
-                          outOk ? 1 : 0, errOk ? 1 : 0, 1, fileno(stdin), fileno(stdout), fileno(stderr),
-                          io::osHandle(0), io::osHandle(1)));
+        diagAppend(formatCLocale(
+            "[inproc] dup2 out=%d err=%d in=%d | fileno: in=%d out=%d err=%d | osf: in=%lld out=%lld\n", outOk ? 1 : 0,
+            errOk ? 1 : 0, 1, fileno(stdin), fileno(stdout), fileno(stderr), io::osHandle(0), io::osHandle(1)));
     if (!outOk || !errOk) {
         io::closeFd(readFd);
         io::closeFd(writeFd);

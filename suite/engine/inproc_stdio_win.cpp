@@ -1,13 +1,13 @@
 #ifdef _WIN32
 #include "engine/inproc_stdio.h"
 
+#include <windows.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 namespace qarn::inproc_stdio {
 
@@ -73,9 +73,8 @@ bool redirectOnto(int pipeWriteFd, int target)
 {
     HANDLE src = reinterpret_cast<HANDLE>(_get_osfhandle(pipeWriteFd));
     HANDLE copy = nullptr;
-    if (src == INVALID_HANDLE_VALUE
-        || !DuplicateHandle(GetCurrentProcess(), src, GetCurrentProcess(), &copy, 0, FALSE,
-                            DUPLICATE_SAME_ACCESS))
+    if (src == INVALID_HANDLE_VALUE ||
+        !DuplicateHandle(GetCurrentProcess(), src, GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS))
         return false;
     int fd = _open_osfhandle(reinterpret_cast<intptr_t>(copy), _O_BINARY | _O_WRONLY);
     if (fd < 0) {

@@ -127,8 +127,7 @@ std::string outputPathFor(const ConversionOptions& options)
     const std::string templ = options.namingTemplate.empty() ? std::string("{input}") : options.namingTemplate;
 
     // Never empty unless the input's stem is: an empty expansion falls back to that stem.
-    const std::string name =
-        expandNamingTemplate(templ, input, ext, options.trackIndex, options.artist, options.title);
+    const std::string name = expandNamingTemplate(templ, input, ext, options.trackIndex, options.artist, options.title);
 
     std::string dir = options.outputDir;
     while (!dir.empty() && isSeparator(dir.back()))

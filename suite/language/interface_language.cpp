@@ -11,10 +11,9 @@
 namespace {
 
 const UiLanguage kTable[kUiLanguageCount] = {
-    {"zh", "中文", false},      {"hant", "繁體中文", false}, {"en", "English", false},
-    {"ja", "日本語", false},    {"ko", "한국어", false},     {"ru", "Русский", false},
-    {"de", "Deutsch", false},   {"fr", "Français", false},   {"es", "Español", false},
-    {"pt", "Português", false}, {"ar", "العربية", true},     {"pl", "Polski", false},
+    {"zh", "中文", false},    {"hant", "繁體中文", false}, {"en", "English", false}, {"ja", "日本語", false},
+    {"ko", "한국어", false},  {"ru", "Русский", false},    {"de", "Deutsch", false}, {"fr", "Français", false},
+    {"es", "Español", false}, {"pt", "Português", false},  {"ar", "العربية", true},  {"pl", "Polski", false},
 };
 
 const char kLanguageKey[] = "ui_lang";
@@ -35,20 +34,14 @@ const UiLanguage* rowOf(const QString& code)
     return nullptr;
 }
 
-QString resourcePath(const QString& code)
-{
-    return QStringLiteral(":/i18n/%1.qm").arg(code);
-}
+QString resourcePath(const QString& code) { return QStringLiteral(":/i18n/%1.qm").arg(code); }
 
 QSettings languageSettings()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"), QStringLiteral("ui-language"));
 }
 
-QString overrideLanguage()
-{
-    return normalizeUiLanguage(QString::fromLocal8Bit(qgetenv("QARN_LANG")));
-}
+QString overrideLanguage() { return normalizeUiLanguage(QString::fromLocal8Bit(qgetenv("QARN_LANG"))); }
 
 QTranslator* loadTranslator(QObject* parent, const QString& code)
 {
@@ -70,10 +63,7 @@ const UiLanguage* uiLanguageTable(int* count)
     return kTable;
 }
 
-bool isKnownUiLanguage(const QString& code)
-{
-    return rowOf(code) != nullptr;
-}
+bool isKnownUiLanguage(const QString& code) { return rowOf(code) != nullptr; }
 
 bool isRtlUiLanguage(const QString& code)
 {
@@ -81,10 +71,7 @@ bool isRtlUiLanguage(const QString& code)
     return row && row->rightToLeft;
 }
 
-bool hasUiTranslation(const QString& code)
-{
-    return code == QLatin1String("zh") || QFile::exists(resourcePath(code));
-}
+bool hasUiTranslation(const QString& code) { return code == QLatin1String("zh") || QFile::exists(resourcePath(code)); }
 
 void saveUiLanguage(const QString& code)
 {
@@ -127,8 +114,8 @@ QLocale systemUiLocale()
     }
     text = text.section(QLatin1Char(':'), 0, 0).trimmed();
     const QLocale fallback(QLocale::Chinese, QLocale::China);
-    if (text.isEmpty() || text.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0
-        || text.startsWith(QLatin1String("POSIX"), Qt::CaseInsensitive))
+    if (text.isEmpty() || text.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0 ||
+        text.startsWith(QLatin1String("POSIX"), Qt::CaseInsensitive))
         return fallback;
     const QLocale locale(text);
     return locale.language() == QLocale::C ? fallback : locale;
@@ -187,10 +174,7 @@ QString installTranslator(QObject* parent, const QString& requested)
     return code;
 }
 
-const QTranslator* installedUiTranslator()
-{
-    return installed();
-}
+const QTranslator* installedUiTranslator() { return installed(); }
 
 QLocale::Language uiLanguageToQtLanguage(const QString& code)
 {

@@ -21,10 +21,8 @@ double eqBandQ(char unit, double width, double freq)
 {
     constexpr double kPi = 3.141592653589793;
     switch (unit) {
-    case 'h':
-        return (freq > 0 && width > 0) ? freq / width : 0.707;
-    case 'k':
-        return (freq > 0 && width > 0) ? freq / (width * 1000.0) : 0.707;
+    case 'h': return (freq > 0 && width > 0) ? freq / width : 0.707;
+    case 'k': return (freq > 0 && width > 0) ? freq / (width * 1000.0) : 0.707;
     case 'o': {
         const double d = std::pow(2.0, 2.0 * width);
         return d > 1 ? std::sqrt(d) / (d - 1) : 0.707;
@@ -33,8 +31,7 @@ double eqBandQ(char unit, double width, double freq)
         const double s = std::max(std::min(width, 0.99), 0.01);
         return 0.5 / std::sin(s * kPi / 2);
     }
-    default:
-        return width;
+    default: return width;
     }
 }
 

@@ -13,11 +13,11 @@ struct AdvancedOption {
     enum Category : int { RepairDenoise = 0, NoiseShaping = 1, StereoEq = 2, ReportMeasure = 3, OutputExtra = 4 };
     static constexpr int kCategoryCount = 5;
 
-    const char* flag;         // engine option text, also the key in ConversionOptions::advanced
+    const char* flag;  // engine option text, also the key in ConversionOptions::advanced
     Kind kind;
     const char* defaultText;  // initial text of the row's value field (often empty)
     Category category;
-    const char* toolTip;      // shown unchanged, not translated
+    const char* toolTip;  // shown unchanged, not translated
 };
 
 // The 46 rows, "--dehum" first and "--hrtf-load" last; constant for the life of the program.

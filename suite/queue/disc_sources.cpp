@@ -29,7 +29,7 @@ int callList(const QByteArray& url, QByteArray& buffer, int size)
 // An error text ends at the first NUL.
 QString errorOf(const QByteArray& buffer) { return QString::fromUtf8(buffer.constData()); }
 
-} // namespace
+}  // namespace
 
 void setDiscListFunction(DiscListFn fn) { listFn = fn ? fn : &qarn_engine_disc_list; }
 

@@ -58,34 +58,21 @@ void collectRow(const MainWindow& w, const OptionControl& row, CO& o)
     if (!widget || (row.collectWhen && !row.collectWhen(w)))
         return;
     switch (row.kind) {
-    case ControlKind::Check:
-        store(row, o, static_cast<QAbstractButton*>(widget)->isChecked());
-        break;
-    case ControlKind::Spin:
-        store(row, o, static_cast<QSpinBox*>(widget)->value());
-        break;
-    case ControlKind::DoubleSpin:
-        store(row, o, static_cast<QDoubleSpinBox*>(widget)->value());
-        break;
-    case ControlKind::Line:
-        store(row, o, utf8(static_cast<QLineEdit*>(widget)->text().trimmed()));
-        break;
+    case ControlKind::Check: store(row, o, static_cast<QAbstractButton*>(widget)->isChecked()); break;
+    case ControlKind::Spin: store(row, o, static_cast<QSpinBox*>(widget)->value()); break;
+    case ControlKind::DoubleSpin: store(row, o, static_cast<QDoubleSpinBox*>(widget)->value()); break;
+    case ControlKind::Line: store(row, o, utf8(static_cast<QLineEdit*>(widget)->text().trimmed())); break;
     case ControlKind::ComboIndex: {
         const auto* combo = static_cast<QComboBox*>(widget);
         const int index = combo->currentIndex();
         store(row, o, index >= 0 && index < combo->count() ? index : row.fallbackIndex);
         break;
     }
-    case ControlKind::ComboData:
-        store(row, o, static_cast<QComboBox*>(widget)->currentData().toInt());
-        break;
-    case ControlKind::ComboText:
-        store(row, o, utf8(static_cast<QComboBox*>(widget)->currentText()));
-        break;
+    case ControlKind::ComboData: store(row, o, static_cast<QComboBox*>(widget)->currentData().toInt()); break;
+    case ControlKind::ComboText: store(row, o, utf8(static_cast<QComboBox*>(widget)->currentText())); break;
     case ControlKind::None:
     case ControlKind::ComboEditable:
-    case ControlKind::Special:
-        break;
+    case ControlKind::Special: break;
     }
 }
 
@@ -135,8 +122,7 @@ void applyRow(const MainWindow& w, const OptionControl& row, const CO& o)
         break;
     case ControlKind::None:
     case ControlKind::ComboEditable:
-    case ControlKind::Special:
-        break;
+    case ControlKind::Special: break;
     }
 }
 
@@ -144,7 +130,7 @@ void applyRow(const MainWindow& w, const OptionControl& row, const CO& o)
 const char* designName(int index) { return index == 1 ? "remez" : index == 2 ? "minphase" : "window"; }
 int designIndex(const std::string& name) { return name == "remez" ? 1 : name == "minphase" ? 2 : 0; }
 
-} // namespace
+}  // namespace
 
 ConversionOptions MainWindow::collectOptions()
 {

@@ -28,7 +28,7 @@ void setAllChecked(QListWidget* list, Qt::CheckState state)
         list->item(i)->setCheckState(state);
 }
 
-} // namespace
+}  // namespace
 
 void MainWindow::showDiscSourceDialog()
 {

@@ -100,7 +100,7 @@ QString MainWindow::queueItemLabel(const QString& entry, QueueRowState state) co
         label = entry.contains(QLatin1String("track=")) ? tr("CD 第 %1 轨").arg(trackNumber()) : tr("CD 整盘");
     } else if (entry.startsWith(QLatin1String("dvda://"))) {
         label = entry.contains(QLatin1String("track=")) ? tr("DVD-Audio 第 %1 轨").arg(trackNumber())
-                                                       : QStringLiteral("DVD-Audio");
+                                                        : QStringLiteral("DVD-Audio");
     } else {
         label = entry;
     }

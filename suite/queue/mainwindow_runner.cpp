@@ -46,7 +46,7 @@ QList<QString> engineArguments(const ConversionOptions& job)
     return args;
 }
 
-} // namespace
+}  // namespace
 
 QString MainWindow::autoOutputPath(const QString& entry) const { return batchOutputPath(batch.outputText, entry); }
 
@@ -105,15 +105,9 @@ ConversionOptions MainWindow::applyTrackPreset(const QString& entry)
     const PresetFileRead read = readPresetFile(presetPath);
     QString reason;
     switch (read.status) {
-    case PresetFileRead::Status::CannotOpen:
-        reason = tr("无法读取文件");
-        break;
-    case PresetFileRead::Status::NotJson:
-        reason = read.parseError;
-        break;
-    case PresetFileRead::Status::NotObject:
-        reason = tr("不是 JSON 对象");
-        break;
+    case PresetFileRead::Status::CannotOpen: reason = tr("无法读取文件"); break;
+    case PresetFileRead::Status::NotJson: reason = read.parseError; break;
+    case PresetFileRead::Status::NotObject: reason = tr("不是 JSON 对象"); break;
     case PresetFileRead::Status::Ok: {
         unsigned unknown = 0;
         ConversionOptions preset = presetFromJson(read.object, &unknown, &currentOptions);
@@ -288,8 +282,7 @@ void MainWindow::reportStoppedJob(const QString& path, bool forced)
     bool touched = true;
     if (!now.exists())
         touched = false;
-    else if (before.existed && now.size() == before.size &&
-             now.lastModified().toMSecsSinceEpoch() == before.modifiedMs)
+    else if (before.existed && now.size() == before.size && now.lastModified().toMSecsSinceEpoch() == before.modifiedMs)
         touched = false;
     // Nothing of this job's left: either it wrote nothing, or what it wrote is gone now.
     bool gone = !now.exists();
@@ -346,12 +339,8 @@ void MainWindow::reportJobEnd(JobResult result, int exitCode, const QString& pat
         setQueueItemState(batch.nextIndex, QueueRowState::Waiting);
         ++batch.okCount;
         return;
-    case JobResult::Failed:
-        appendLog(tr("✗ 退出码: %1").arg(exitCode), true);
-        break;
-    case JobResult::Crashed:
-        appendLog(tr("✗ %1 异常退出 (崩溃/被终止)").arg(path), true);
-        break;
+    case JobResult::Failed: appendLog(tr("✗ 退出码: %1").arg(exitCode), true); break;
+    case JobResult::Crashed: appendLog(tr("✗ %1 异常退出 (崩溃/被终止)").arg(path), true); break;
     }
     appendEngineLogTail();
     setQueueItemState(batch.nextIndex, QueueRowState::Failed);
@@ -389,12 +378,14 @@ void MainWindow::showBatchSummary()
         return;
     }
     progressBar->setValue(progressBar->maximum());
-    const QString text = batch.failedCount <= 0 ? tr("转换 %1 个文件").arg(batch.okCount)
-                                          : tr("转换 %1 个文件, %2 个失败").arg(batch.okCount).arg(batch.failedCount);
-    const int answer = dialogs().choice(QMessageBox::Information, this, tr("转换完成"), text,
-                                        {tr("打开输出目录"), tr("关闭")}, 0);
+    const QString text = batch.failedCount <= 0
+                             ? tr("转换 %1 个文件").arg(batch.okCount)
+                             : tr("转换 %1 个文件, %2 个失败").arg(batch.okCount).arg(batch.failedCount);
+    const int answer =
+        dialogs().choice(QMessageBox::Information, this, tr("转换完成"), text, {tr("打开输出目录"), tr("关闭")}, 0);
     if (answer != 0)
         return;
-    const QString folder = !batch.batchOutputDir.isEmpty() ? batch.batchOutputDir : QFileInfo(batch.outputText).absolutePath();
+    const QString folder =
+        !batch.batchOutputDir.isEmpty() ? batch.batchOutputDir : QFileInfo(batch.outputText).absolutePath();
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }

@@ -45,8 +45,8 @@ void MainWindow::startConversion()
 
     const QString outDir = outDirEdit->text().trimmed();
     const QString outFile = outEdit->text().trimmed();
-    QString ext = !outDir.isEmpty() ? QLatin1Char('.') + fmtCombo->currentText()
-                                    : outputTextExtension(outFile).toLower();
+    QString ext =
+        !outDir.isEmpty() ? QLatin1Char('.') + fmtCombo->currentText() : outputTextExtension(outFile).toLower();
     // Several entries named from an output text without extension become .dsf files.
     if (outDir.isEmpty() && ext.isEmpty() && inputFiles.size() > 1)
         ext = QStringLiteral(".dsf");
@@ -108,8 +108,7 @@ void MainWindow::startConversion()
         return;
     }
     if (eqCheck->isChecked() && eqBandCount() == 0) {
-        refuse(warn, tr("均衡器"),
-               tr("启用了均衡器但没有有效频段\n请添加至少一个频段 (中心频率 > 0), 或禁用均衡器"));
+        refuse(warn, tr("均衡器"), tr("启用了均衡器但没有有效频段\n请添加至少一个频段 (中心频率 > 0), 或禁用均衡器"));
         return;
     }
     if (!useInProcEngine() && enginePath.isEmpty()) {

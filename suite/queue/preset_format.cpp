@@ -108,7 +108,7 @@ const OptionControl* presetRow(const QString& key)
     return row && row->preset ? row : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 QJsonObject MainWindow::presetToJson(const ConversionOptions& options)
 {

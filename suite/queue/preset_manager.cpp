@@ -39,7 +39,7 @@ QString lastPathPart(const QString& entry)
     return entry.mid(sep + 1);
 }
 
-} // namespace
+}  // namespace
 
 PresetManagerDialog::PresetManagerDialog(MainWindow& window) : QDialog(&window), window(window)
 {
@@ -104,17 +104,14 @@ void PresetManagerDialog::loadSelectedPreset()
         return;
     const PresetFileRead read = readPresetFile(path);
     switch (read.status) {
-    case PresetFileRead::Status::CannotOpen:
-        dialogs().warning(this, tr("预设"), tr("无法读取: %1").arg(path));
-        return;
+    case PresetFileRead::Status::CannotOpen: dialogs().warning(this, tr("预设"), tr("无法读取: %1").arg(path)); return;
     case PresetFileRead::Status::NotJson:
         dialogs().warning(this, tr("预设"), tr("预设文件解析失败: %1").arg(read.parseError));
         return;
     case PresetFileRead::Status::NotObject:
         dialogs().warning(this, tr("预设"), tr("预设文件解析失败: %1").arg(tr("不是 JSON 对象")));
         return;
-    case PresetFileRead::Status::Ok:
-        break;
+    case PresetFileRead::Status::Ok: break;
     }
     unsigned unknown = 0;
     const ConversionOptions options = MainWindow::presetFromJson(read.object, &unknown, nullptr);

@@ -18,7 +18,7 @@ PresetFolders& folderOverride()
     return folders;
 }
 
-} // namespace
+}  // namespace
 
 PresetFolders presetFolders()
 {
@@ -38,9 +38,9 @@ QStringList presetSearchDirs()
 {
     const PresetFolders folders = presetFolders();
     QStringList dirs;
-    for (const QString& candidate : {folders.appDir + QStringLiteral("/presets"),
-                                     folders.appDir + QStringLiteral("/../presets"),
-                                     folders.workDir + QStringLiteral("/presets")}) {
+    for (const QString& candidate :
+         {folders.appDir + QStringLiteral("/presets"), folders.appDir + QStringLiteral("/../presets"),
+          folders.workDir + QStringLiteral("/presets")}) {
         const QFileInfo info(candidate);
         if (info.isDir())
             dirs << QDir::cleanPath(info.absoluteFilePath());
@@ -64,8 +64,7 @@ QList<QPair<QString, QString>> listPresetFiles()
     QList<QPair<QString, QString>> presets;
     QSet<QString> taken;
     for (const QString& dir : presetSearchDirs()) {
-        const QFileInfoList files =
-            QDir(dir).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+        const QFileInfoList files = QDir(dir).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
         for (const QFileInfo& file : files) {
             const QString name = file.completeBaseName();
             if (taken.contains(name))

@@ -9,13 +9,11 @@
 
 namespace {
 
-const std::array<const char*, 15> kAudioExtensions = {".wav", ".flac", ".aiff", ".aif", ".m4a",
-                                                      ".mp4", ".caf",  ".ape",  ".wv",  ".tta",
-                                                      ".dsf", ".dff",  ".dst",  ".wsd", ".iso"};
+const std::array<const char*, 15> kAudioExtensions = {".wav", ".flac", ".aiff", ".aif", ".m4a", ".mp4", ".caf", ".ape",
+                                                      ".wv",  ".tta",  ".dsf",  ".dff", ".dst", ".wsd", ".iso"};
 
-const std::array<const char*, 14> kExternalDecoderExtensions = {".m4a", ".m4b", ".mp4", ".caf", ".alac",
-                                                                ".ape", ".mac", ".mp3", ".aac", ".dts",
-                                                                ".ogg", ".opus", ".wma", ".mka"};
+const std::array<const char*, 14> kExternalDecoderExtensions = {
+    ".m4a", ".m4b", ".mp4", ".caf", ".alac", ".ape", ".mac", ".mp3", ".aac", ".dts", ".ogg", ".opus", ".wma", ".mka"};
 
 template <size_t N>
 bool hasListedExtension(const QString& path, const std::array<const char*, N>& table)
@@ -41,7 +39,7 @@ qsizetype extensionStart(const QString& text)
     return dot > lastSeparator(text) ? dot : -1;
 }
 
-} // namespace
+}  // namespace
 
 bool isAudioFile(const QString& path) { return hasListedExtension(path, kAudioExtensions); }
 

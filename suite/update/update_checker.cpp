@@ -79,7 +79,8 @@ QString downloadDir()
 {
     // With a temporary folder shared by all users, someone else may hold the name first (or plant
     // a link there): this user's own name is used instead.
-    const QString shared = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/qarn-update");
+    const QString shared =
+        QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/qarn-update");
     return isForeign(shared) ? shared + perUserSuffix() : shared;
 }
 
@@ -186,7 +187,7 @@ void UpdateChecker::onManifestFinished(QNetworkReply* reply)
         emit checkFailed(tr("无法获取更新清单: %1").arg(refused.isEmpty() ? reply->errorString() : refused));
         return;
     }
-    QJsonParseError parseError {};
+    QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         emit checkFailed(tr("更新清单格式不对 (%1)").arg(parseError.errorString()));

@@ -92,8 +92,7 @@ public:
     // elsewhere so that nothing touches the build tree or starts a script for real.
     QString installDir;  // empty: the running executable's folder
     QString exeName;     // empty: the running executable's file name
-    std::function<update::ScriptLaunch(const QString& scriptPath, const QString& runLogPath, bool elevate)>
-        launcher;
+    std::function<update::ScriptLaunch(const QString& scriptPath, const QString& runLogPath, bool elevate)> launcher;
     int transferTimeout = update::transferTimeoutMs;
 
 signals:

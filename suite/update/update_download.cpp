@@ -27,9 +27,11 @@ void UpdateChecker::startInstall(const UpdateInfo& info)
     overwritePath.clear();
     installerPath.clear();
     if (info.overwrite.usable())
-        downloads.append({true, info.overwrite.name, info.overwrite.url, info.overwrite.size, info.overwrite.sha256, {}});
+        downloads.append(
+            {true, info.overwrite.name, info.overwrite.url, info.overwrite.size, info.overwrite.sha256, {}});
     if (info.installer.usable())
-        downloads.append({false, info.installer.name, info.installer.url, info.installer.size, info.installer.sha256, {}});
+        downloads.append(
+            {false, info.installer.name, info.installer.url, info.installer.size, info.installer.sha256, {}});
     if (downloads.isEmpty()) {
         emit installFailed(tr("清单里既没有覆盖载荷也没有安装包"));
         return;

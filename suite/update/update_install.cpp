@@ -110,7 +110,8 @@ void UpdateChecker::applyUpdate()
     const update::ScriptLaunch launched = launcher(scriptPath, runLogPath, !writable);
     if (!launched.started) {
 #ifdef Q_OS_WIN
-        appendRunLog(runLogPath, QStringLiteral("ShellExecuteExW(runas) FAILED, GetLastError=%1").arg(launched.errorCode));
+        appendRunLog(runLogPath,
+                     QStringLiteral("ShellExecuteExW(runas) FAILED, GetLastError=%1").arg(launched.errorCode));
 #else
         appendRunLog(runLogPath, QStringLiteral("starting the update script FAILED, error=%1").arg(launched.errorCode));
 #endif
@@ -121,6 +122,7 @@ void UpdateChecker::applyUpdate()
     if (writable)
         emit readyToRestart(tr("更新已下载并校验通过。程序将退出, 由系统完成更新后自动重新启动。"));
     else
-        emit readyToRestart(tr("更新已下载并校验通过。\n\n更新需要管理员权限：如果系统弹出\"用户账户控制\"窗口，请点\"是\"。\n"
-                               "程序现在退出，更新完成后会自动重新启动。"));
+        emit readyToRestart(
+            tr("更新已下载并校验通过。\n\n更新需要管理员权限：如果系统弹出\"用户账户控制\"窗口，请点\"是\"。\n"
+               "程序现在退出，更新完成后会自动重新启动。"));
 }

@@ -161,8 +161,9 @@ QByteArray composeCmdScript(const ScriptValues& v)
     s << arg(QStringLiteral("echo [%TIME%] falling back to installer >> \"%1\""), {L});
     if (!v.installerPath.isEmpty()) {
         s << verify(v.installerPath, v.installerSha256);
-        s << arg(QStringLiteral("if errorlevel 1 echo [%TIME%] installer changed since it was verified, not run >> \"%1\""),
-                 {L});
+        s << arg(
+            QStringLiteral("if errorlevel 1 echo [%TIME%] installer changed since it was verified, not run >> \"%1\""),
+            {L});
         s << arg(QStringLiteral("if not errorlevel 1 \"%1\" /S"), {cmdQuoted(v.installerPath)});
     } else {
         // Reached only when the overwrite did not happen: nothing was installed. (A "set" in a
@@ -184,7 +185,8 @@ QByteArray composeShScript(const ScriptValues& v)
 {
     Lines s("\n");
     s << QStringLiteral("#!/bin/sh");
-    s << QStringLiteral("# Corvelle's update: waits for the program to end, applies the verified payload, starts it again.");
+    s << QStringLiteral(
+        "# Corvelle's update: waits for the program to end, applies the verified payload, starts it again.");
     s << QStringLiteral("pid=") + shQuoted(QString::number(v.pid));
     s << QStringLiteral("log=") + shQuoted(v.runLogPath);
     s << QStringLiteral("app_dir=") + shQuoted(v.appDir);
@@ -212,7 +214,8 @@ QByteArray composeShScript(const ScriptValues& v)
     s << QStringLiteral("    fi");
     s << QStringLiteral("  fi");
     s << QStringLiteral("  if [ \"$failed\" != 0 ]; then");
-    s << QStringLiteral("    echo 'update did not finish; the program was NOT restarted' > \"$app_dir/update-failed.txt\" ||");
+    s << QStringLiteral(
+        "    echo 'update did not finish; the program was NOT restarted' > \"$app_dir/update-failed.txt\" ||");
     s << QStringLiteral("      note \"could not write $app_dir/update-failed.txt\"");
     s << QStringLiteral("    note \"update did not finish; the program was NOT restarted\"");
     s << QStringLiteral("    exit 1");

@@ -8,14 +8,14 @@
 namespace update {
 
 struct ScriptValues {
-    qint64 pid = 0;           // the running program, waited for
+    qint64 pid = 0;  // the running program, waited for
     QString runLogPath;
-    QString overwritePath;    // empty: no overwrite block
+    QString overwritePath;  // empty: no overwrite block
     QString overwriteSha256;
     QString appDir;
     QString exeName;
     QString downloadDir;
-    QString installerPath;    // empty: no installer line
+    QString installerPath;  // empty: no installer line
     QString installerSha256;
 };
 

@@ -25,8 +25,7 @@ struct UpdateUi {
 
 UpdateUiHooks realHooks()
 {
-    return {[](const QUrl& url) { QDesktopServices::openUrl(url); },
-            [] { requestAppExit(0); }};
+    return {[](const QUrl& url) { QDesktopServices::openUrl(url); }, [] { requestAppExit(0); }};
 }
 
 UpdateUiHooks& hooks()
@@ -60,8 +59,10 @@ void showAlreadyLatest(UpdateChecker* checker, const QPointer<QProgressDialog>& 
 {
     closeDialog(dialog);
     if (!silent)
-        dialogs().information(parent, UpdateUi::tr("检查更新"), UpdateUi::tr("已是最新版本 (%1)。服务器上的最新版本为 %2。").arg(local, remote));
-    std::fprintf(stderr, "[update] already latest: local %s, remote %s\n", qUtf8Printable(local), qUtf8Printable(remote));
+        dialogs().information(parent, UpdateUi::tr("检查更新"),
+                              UpdateUi::tr("已是最新版本 (%1)。服务器上的最新版本为 %2。").arg(local, remote));
+    std::fprintf(stderr, "[update] already latest: local %s, remote %s\n", qUtf8Printable(local),
+                 qUtf8Printable(remote));
     checker->deleteLater();
 }
 
@@ -70,7 +71,8 @@ void showCheckFailed(UpdateChecker* checker, const QPointer<QProgressDialog>& di
 {
     closeDialog(dialog);
     if (!silent)
-        dialogs().warning(parent, UpdateUi::tr("检查更新"), UpdateUi::tr("检查更新失败：") + QLatin1Char('\n') + reason);
+        dialogs().warning(parent, UpdateUi::tr("检查更新"),
+                          UpdateUi::tr("检查更新失败：") + QLatin1Char('\n') + reason);
     std::fprintf(stderr, "[update] check failed: %s\n", qUtf8Printable(reason));
     checker->deleteLater();
 }
@@ -102,7 +104,8 @@ void startDownloadCourse(UpdateChecker* checker, QWidget* parent, const UpdateIn
         closeDialog(dialog);
         std::fprintf(stderr, "[update] ready to restart: %s\n", qUtf8Printable(note));
         if (!updateAutoMode())
-            dialogs().information(parent, UpdateUi::tr("更新"), note + QStringLiteral("\n\n") + UpdateUi::tr("程序现在退出。"));
+            dialogs().information(parent, UpdateUi::tr("更新"),
+                                  note + QStringLiteral("\n\n") + UpdateUi::tr("程序现在退出。"));
         hooks().quit();
     });
     QObject::connect(checker, &UpdateChecker::installFailed, checker, [checker, dialog, parent](const QString& reason) {
@@ -132,8 +135,9 @@ void showUpdateAvailable(UpdateChecker* checker, const QPointer<QProgressDialog>
     if (updateAutoMode()) {
         std::fputs("[update] auto mode: skip confirm, starting download\n", stderr);
     } else {
-        answer = dialogs().choice(QMessageBox::Information, parent, UpdateUi::tr("发现新版本"), text,
-                                  {UpdateUi::tr("下载并更新"), UpdateUi::tr("打开下载页"), UpdateUi::tr("稍后")}, Install);
+        answer =
+            dialogs().choice(QMessageBox::Information, parent, UpdateUi::tr("发现新版本"), text,
+                             {UpdateUi::tr("下载并更新"), UpdateUi::tr("打开下载页"), UpdateUi::tr("稍后")}, Install);
     }
     if (answer == Install) {
         startDownloadCourse(checker, parent, info);
@@ -187,10 +191,9 @@ void checkForUpdates(QWidget* parent, bool silent)
                      [checker, dialog, parent, silent](const QString& reason) {
                          showCheckFailed(checker, dialog, parent, silent, reason);
                      });
-    QObject::connect(checker, &UpdateChecker::updateAvailable, checker,
-                     [checker, dialog, parent](const UpdateInfo& info) {
-                         showUpdateAvailable(checker, dialog, parent, info);
-                     });
+    QObject::connect(
+        checker, &UpdateChecker::updateAvailable, checker,
+        [checker, dialog, parent](const UpdateInfo& info) { showUpdateAvailable(checker, dialog, parent, info); });
     checker->check();
 }
 

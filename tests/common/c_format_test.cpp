@@ -6,7 +6,8 @@
 #include <clocale>
 #include <string>
 
-TEST(CFormat, BoundedFormKeepsVsnprintfContract) {
+TEST(CFormat, BoundedFormKeepsVsnprintfContract)
+{
     char buf[8];
     EXPECT_EQ(formatC(buf, sizeof buf, "%s", "abcdefghij"), 10);
     EXPECT_STREQ(buf, "abcdefg");
@@ -15,14 +16,16 @@ TEST(CFormat, BoundedFormKeepsVsnprintfContract) {
     EXPECT_EQ(formatC(nullptr, 0, "%u-%u", 10u, 200u), 6);
 }
 
-TEST(CFormat, LongTextsComeOutWhole) {
+TEST(CFormat, LongTextsComeOutWhole)
+{
     // Past the formatter's stack buffer the text is formatted a second time into the string.
     const std::string longText(1000, 'z');
     EXPECT_EQ(formatCLocale("<%s>", longText.c_str()), "<" + longText + ">");
     EXPECT_EQ(formatCLocale("%s", ""), "");
 }
 
-TEST(CFormat, DecimalPointWhateverTheLocale) {
+TEST(CFormat, DecimalPointWhateverTheLocale)
+{
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     // "German_Germany.1252" is the name the Windows C runtime knows the locale by.
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "German_Germany.1252"))

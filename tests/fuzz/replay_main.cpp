@@ -33,10 +33,21 @@ int main(int argc, char** argv) {
         const int edits = 1 + static_cast<int>(rng() % 8);
         for (int k = 0; k < edits; ++k) {
             switch (rng() % 4) {
-            case 0: if (!d.empty()) d[rng() % d.size()] = static_cast<uint8_t>(rng()); break;
-            case 1: if (!d.empty()) d.resize(rng() % d.size()); break;
-            case 2: d.insert(d.begin() + static_cast<long>(d.empty() ? 0 : rng() % d.size()), static_cast<uint8_t>(rng())); break;
-            case 3: if (d.size() >= 8) { const size_t p = rng() % (d.size() - 7); for (int b = 0; b < 8; ++b) d[p + b] = 0xff; } break;
+            case 0:
+                if (!d.empty()) d[rng() % d.size()] = static_cast<uint8_t>(rng());
+                break;
+            case 1:
+                if (!d.empty()) d.resize(rng() % d.size());
+                break;
+            case 2:
+                d.insert(d.begin() + static_cast<long>(d.empty() ? 0 : rng() % d.size()), static_cast<uint8_t>(rng()));
+                break;
+            case 3:
+                if (d.size() >= 8) {
+                    const size_t p = rng() % (d.size() - 7);
+                    for (int b = 0; b < 8; ++b) d[p + b] = 0xff;
+                }
+                break;
             }
         }
         LLVMFuzzerTestOneInput(d.data(), d.size());

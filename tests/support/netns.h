@@ -15,9 +15,9 @@ const std::string& privateNetworkProblem();
 
 }  // namespace testnet
 
-#define REQUIRE_PRIVATE_NETWORK()                                                                   \
-    do {                                                                                            \
-        if (!testnet::privateNetwork())                                                             \
-            GTEST_SKIP() << "no private network namespace (" << testnet::privateNetworkProblem()   \
-                         << "): discovery tests need one so that nothing broadcasts on real networks"; \
+#define REQUIRE_PRIVATE_NETWORK()                                                                                      \
+    do {                                                                                                               \
+        if (!testnet::privateNetwork())                                                                                \
+            GTEST_SKIP() << "no private network namespace (" << testnet::privateNetworkProblem()                       \
+                         << "): discovery tests need one so that nothing broadcasts on real networks";                 \
     } while (0)

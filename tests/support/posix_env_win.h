@@ -4,8 +4,7 @@
 #ifdef _WIN32
 #include <cstdlib>
 
-inline int setenv(const char* name, const char* value, int overwrite)
-{
+inline int setenv(const char* name, const char* value, int overwrite) {
     if (!overwrite && std::getenv(name)) return 0;
     return _putenv_s(name, value) == 0 ? 0 : -1;
 }

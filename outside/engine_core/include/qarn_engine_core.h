@@ -40,13 +40,13 @@ extern "C" {
 #endif
 
 #if defined(_WIN32)
-#  if defined(QARN_ENGINE_CORE_BUILD)
-#    define QARN_ENGINE_API __declspec(dllexport)
-#  else
-#    define QARN_ENGINE_API __declspec(dllimport)
-#  endif
+#if defined(QARN_ENGINE_CORE_BUILD)
+#define QARN_ENGINE_API __declspec(dllexport)
 #else
-#  define QARN_ENGINE_API __attribute__((visibility("default")))
+#define QARN_ENGINE_API __declspec(dllimport)
+#endif
+#else
+#define QARN_ENGINE_API __attribute__((visibility("default")))
 #endif
 
 /* The engine's whole command-line program. Inside a host process the

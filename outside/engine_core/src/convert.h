@@ -25,7 +25,7 @@ struct Settings {
     bool reverse = false;
     bool dxd = false;
     int oversampling = 64;
-    int family = 0;            // 44100 or 48000; 0 = from the input
+    int family = 0;  // 44100 or 48000; 0 = from the input
     Tags tags;
     bool metadataFromInput = false;
     std::string modulatorAsked;  // what the command line asked for, for the log
@@ -35,13 +35,13 @@ struct Settings {
     bool forceChannels = false;
     int resetChannels = 0;
     double stereoWidth = 1.0;
-    std::vector<EqSpec> eq;     // in the order they are applied
+    std::vector<EqSpec> eq;  // in the order they are applied
     double precutDb = 0;
     // Reverse and DXD outputs.
-    std::string format;         // wav, w64, flac; empty = from the output extension
+    std::string format;  // wav, w64, flac; empty = from the output extension
     int bits = 24;
     bool isFloat = false;
-    int sampling = 0;           // reverse output rate; 0 = twice the family rate
+    int sampling = 0;  // reverse output rate; 0 = twice the family rate
     int lowpass = 0;
     int dxdRate = 0;
     bool trimTail = false;
@@ -57,4 +57,4 @@ bool sameFile(const std::string& a, const std::string& b);
 int runForward(const Settings& s, Job& job);
 int runReverse(const Settings& s, Job& job);
 
-} // namespace qe
+}  // namespace qe

@@ -39,13 +39,13 @@ bool parseMsf(const std::string& s, int64_t& frames) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool parseCue(const std::string& textIn, CueSheet& out, std::string& error) {
     out = CueSheet{};
     std::string_view text(textIn);
-    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xef && static_cast<unsigned char>(text[1]) == 0xbb &&
-        static_cast<unsigned char>(text[2]) == 0xbf)
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xef &&
+        static_cast<unsigned char>(text[1]) == 0xbb && static_cast<unsigned char>(text[2]) == 0xbf)
         text.remove_prefix(3);
     std::string file, type;
     CueTrack* cur = nullptr;
@@ -85,16 +85,20 @@ bool parseCue(const std::string& textIn, CueSheet& out, std::string& error) {
             long long idx;
             int64_t frames;
             if (!parseInt(w[1], idx) || !parseMsf(w[2], frames)) return bad("bad INDEX");
-            if (idx == 1) cur->start = frames;
-            else if (idx == 0) cur->index0 = frames;
+            if (idx == 1)
+                cur->start = frames;
+            else if (idx == 0)
+                cur->index0 = frames;
         } else if (key == "title" && w.size() >= 2) {
             (cur ? cur->title : out.title) = w[1];
         } else if (key == "performer" && w.size() >= 2) {
             (cur ? cur->performer : out.performer) = w[1];
         } else if (key == "rem" && w.size() >= 3 && !cur) {
             const std::string k = lowerAscii(w[1]);
-            if (k == "genre") out.genre = w[2];
-            else if (k == "date") out.date = w[2];
+            if (k == "genre")
+                out.genre = w[2];
+            else if (k == "date")
+                out.date = w[2];
         }
     }
     out.tracks.erase(std::remove_if(out.tracks.begin(), out.tracks.end(),
@@ -152,4 +156,4 @@ std::string resolveCueFile(const std::string& cuePath, const std::string& file) 
     return slash == std::string::npos ? f : cuePath.substr(0, slash + 1) + f;
 }
 
-} // namespace qe
+}  // namespace qe

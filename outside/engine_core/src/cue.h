@@ -11,10 +11,10 @@ namespace qe {
 
 struct CueTrack {
     int number = 0;
-    std::string file;       // as written in the sheet
-    std::string fileType;   // WAVE, BINARY, MOTOROLA, FLAC, AIFF, ...
-    int64_t start = -1;     // INDEX 01 in CD frames (1/75 s) within its file
-    int64_t index0 = -1;    // INDEX 00 when given
+    std::string file;      // as written in the sheet
+    std::string fileType;  // WAVE, BINARY, MOTOROLA, FLAC, AIFF, ...
+    int64_t start = -1;    // INDEX 01 in CD frames (1/75 s) within its file
+    int64_t index0 = -1;   // INDEX 00 when given
     std::string title, performer;
 };
 
@@ -39,4 +39,4 @@ std::string cueTrackUrl(const std::string& cuePath, int track);
 // A file named by a sheet, resolved against the sheet's folder.
 std::string resolveCueFile(const std::string& cuePath, const std::string& file);
 
-} // namespace qe
+}  // namespace qe

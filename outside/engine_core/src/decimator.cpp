@@ -17,7 +17,8 @@ std::shared_ptr<const DsdDecimator::Tables> DsdDecimator::makeTables(int d, doub
         const double sinc = x == 0 ? w : std::sin(M_PI * w * x) / (M_PI * x);
         // Kaiser window, beta 10: about -100 dB in the stop band, where the modulator's noise lives.
         const double r = 2.0 * n / (L - 1) - 1.0;
-        const double win = std::cyl_bessel_i(0.0, 10.0 * std::sqrt(std::max(0.0, 1.0 - r * r))) / std::cyl_bessel_i(0.0, 10.0);
+        const double win =
+            std::cyl_bessel_i(0.0, 10.0 * std::sqrt(std::max(0.0, 1.0 - r * r))) / std::cyl_bessel_i(0.0, 10.0);
         h[static_cast<size_t>(n)] = sinc * win;
         sum += h[static_cast<size_t>(n)];
     }
@@ -64,4 +65,4 @@ void DsdDecimator::flush(std::vector<double>& out) {
     run(out);
 }
 
-} // namespace qe
+}  // namespace qe

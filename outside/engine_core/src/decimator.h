@@ -12,7 +12,7 @@ class DsdDecimator {
 public:
     // bytesPerOutput = D; the filter spans 16 * D bytes. Tables may be shared between channels.
     struct Tables {
-        int taps = 0;   // bytes spanned
+        int taps = 0;           // bytes spanned
         std::vector<double> t;  // taps * 256
     };
     static std::shared_ptr<const Tables> makeTables(int bytesPerOutput, double dsdRate, double cutoffHz);
@@ -30,4 +30,4 @@ private:
     size_t pos_ = 0;
 };
 
-} // namespace qe
+}  // namespace qe

@@ -23,19 +23,22 @@ namespace {
 constexpr int kCdFrameBytes = CDIO_CD_FRAMESIZE_RAW;  // 588 stereo frames of 16 bits
 
 bool sameFile(const std::string& a, const std::string& b) {
-    struct stat sa{}, sb{};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 bool isRegularFile(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::string lengthText(int64_t cdFrames) {
     const int64_t secs = cdFrames / 75;
     char buf[32];
-    std::snprintf(buf, sizeof buf, " (%lld:%02lld)", static_cast<long long>(secs / 60), static_cast<long long>(secs % 60));
+    std::snprintf(buf, sizeof buf, " (%lld:%02lld)", static_cast<long long>(secs / 60),
+                  static_cast<long long>(secs % 60));
     return buf;
 }
 
@@ -214,7 +217,8 @@ private:
     static constexpr uint64_t kChunk = 25;  // a third of a second a read
 
     bool load(uint64_t sector) {
-        if (!cache_.empty() && sector >= cacheFirst_ && sector < cacheFirst_ + cache_.size() / kCdFrameBytes) return true;
+        if (!cache_.empty() && sector >= cacheFirst_ && sector < cacheFirst_ + cache_.size() / kCdFrameBytes)
+            return true;
         const uint64_t count = std::min<uint64_t>(kChunk, static_cast<uint64_t>(sectors_) - sector);
         cache_.assign(static_cast<size_t>(count * kCdFrameBytes), 0);
         if (cdio_read_audio_sectors(cd_.get(), cache_.data(), first_ + static_cast<lsn_t>(sector),
@@ -260,7 +264,7 @@ sf_count_t vWrite(const void*, sf_count_t, void*) { return 0; }
 
 sf_count_t vTell(void* user) { return static_cast<VirtualSoundFile*>(user)->pos; }
 
-} // namespace
+}  // namespace
 
 bool parseDiscFileUrl(const std::string& url, std::string& image, std::string& file) {
     static const std::string prefix = "disc://file:";
@@ -271,7 +275,9 @@ bool parseDiscFileUrl(const std::string& url, std::string& image, std::string& f
     return !image.empty();
 }
 
-std::string discFileUrl(const std::string& image, const std::string& file) { return "disc://file:" + image + "?file=" + file; }
+std::string discFileUrl(const std::string& image, const std::string& file) {
+    return "disc://file:" + image + "?file=" + file;
+}
 
 bool parseTrackUrl(const std::string& url, const std::string& prefix, std::string& source, int& track) {
     if (url.compare(0, prefix.size(), prefix) != 0) return false;
@@ -289,7 +295,8 @@ bool parseTrackUrl(const std::string& url, const std::string& prefix, std::strin
 }
 
 std::string cueBesideImage(const std::string& image) {
-    for (const std::string& candidate : {replaceExtension(image, ".cue"), replaceExtension(image, ".CUE"), image + ".cue"}) {
+    for (const std::string& candidate :
+         {replaceExtension(image, ".cue"), replaceExtension(image, ".CUE"), image + ".cue"}) {
         if (!isRegularFile(candidate)) continue;
         CueSheet sheet;
         std::string ignored;
@@ -312,15 +319,18 @@ int isoListText(const std::string& image, std::string& reply) {
     }
     reply.clear();
     size_t budget = 100000;
-    walkIso(iso.get(), "/", "", 0, [&](const IsoEntry& e, bool isDir) {
-        if (isDir || !isListedAudio(e.path)) return true;
-        // A name that would break the reply's lines cannot be named in a URL either.
-        if (e.path.find_first_of("\t\n\r") != std::string::npos) return true;
-        char size[48];
-        std::snprintf(size, sizeof size, " (%.1f MB)", static_cast<double>(e.size) / 1e6);
-        reply += "FILE\t" + e.path + size + "\t" + discFileUrl(image, e.path) + "\n";
-        return true;
-    }, budget);
+    walkIso(
+        iso.get(), "/", "", 0,
+        [&](const IsoEntry& e, bool isDir) {
+            if (isDir || !isListedAudio(e.path)) return true;
+            // A name that would break the reply's lines cannot be named in a URL either.
+            if (e.path.find_first_of("\t\n\r") != std::string::npos) return true;
+            char size[48];
+            std::snprintf(size, sizeof size, " (%.1f MB)", static_cast<double>(e.size) / 1e6);
+            reply += "FILE\t" + e.path + size + "\t" + discFileUrl(image, e.path) + "\n";
+            return true;
+        },
+        budget);
     return 0;
 }
 
@@ -342,12 +352,14 @@ int cdListText(const std::string& drive, std::string& reply) {
     for (int t = first; t < first + count && t <= 99; ++t) {
         lsn_t a = 0, b = 0;
         if (!audioTrackBounds(cd.get(), t, a, b)) continue;
-        reply += "TRACK\t" + trackName(t) + lengthText(b - a + 1) + "\tcdda://" + drive + "?track=" + std::to_string(t) + "\n";
+        reply += "TRACK\t" + trackName(t) + lengthText(b - a + 1) + "\tcdda://" + drive +
+                 "?track=" + std::to_string(t) + "\n";
     }
     return 0;
 }
 
-std::unique_ptr<ByteSource> openIsoFile(const std::string& image, const std::string& file, int& rc, std::string& error) {
+std::unique_ptr<ByteSource> openIsoFile(const std::string& image, const std::string& file, int& rc,
+                                        std::string& error) {
     rc = -10;
     if (file.empty()) {
         error = "the URL names the image '" + image + "' but no file on it (add ?file=PATH)";
@@ -357,11 +369,14 @@ std::unique_ptr<ByteSource> openIsoFile(const std::string& image, const std::str
     if (!iso) return nullptr;
     std::unique_ptr<ByteSource> found;
     size_t budget = 100000;
-    walkIso(iso.get(), "/", "", 0, [&](const IsoEntry& e, bool isDir) {
-        if (isDir || e.path != file) return true;
-        found = std::make_unique<IsoFileSource>(iso, e.lsn, e.size);
-        return false;
-    }, budget);
+    walkIso(
+        iso.get(), "/", "", 0,
+        [&](const IsoEntry& e, bool isDir) {
+            if (isDir || e.path != file) return true;
+            found = std::make_unique<IsoFileSource>(iso, e.lsn, e.size);
+            return false;
+        },
+        budget);
     if (!found) error = "the disc image '" + image + "' holds no file '" + file + "'";
     return found;
 }
@@ -384,4 +399,4 @@ SNDFILE* openVirtualSoundFile(VirtualSoundFile& holder, SF_INFO& info) {
     return sf_open_virtual(&io, SFM_READ, &info, &holder);
 }
 
-} // namespace qe
+}  // namespace qe

@@ -42,4 +42,4 @@ struct VirtualSoundFile {
 };
 SNDFILE* openVirtualSoundFile(VirtualSoundFile& holder, SF_INFO& info);
 
-} // namespace qe
+}  // namespace qe

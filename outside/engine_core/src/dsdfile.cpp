@@ -53,6 +53,7 @@ public:
         }
         return true;
     }
+
 private:
     int fd_;
     uint64_t size_;
@@ -67,6 +68,7 @@ public:
         if (n) std::memcpy(buf, d_ + off, n);
         return true;
     }
+
 private:
     const uint8_t* d_;
     size_t n_;
@@ -74,7 +76,7 @@ private:
 
 bool isIdle(uint8_t b) { return b == 0x69 || b == 0x96 || b == 0x55 || b == 0xaa || b == 0x00; }
 
-} // namespace
+}  // namespace
 
 const uint8_t kBitReverse[256] = {
 #define R2(n) rev(n), rev(n + 1), rev(n + 2), rev(n + 3)
@@ -92,7 +94,7 @@ std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::string&
         error = "cannot open '" + path + "': " + std::strerror(errno);
         return nullptr;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         error = "'" + path + "' is not a regular file";
@@ -273,8 +275,9 @@ int DsdReader::openDff(std::string& error) {
                 if (!src_->read(p, s, 12)) break;
                 const uint64_t ssize = be(s + 4, 8);
                 if (ssize > bodyEnd - (p + 12)) break;
-                std::string* field = std::memcmp(s, "DIAR", 4) == 0 ? &info_.tags.artist
-                                   : std::memcmp(s, "DITI", 4) == 0 ? &info_.tags.title : nullptr;
+                std::string* field = std::memcmp(s, "DIAR", 4) == 0   ? &info_.tags.artist
+                                     : std::memcmp(s, "DITI", 4) == 0 ? &info_.tags.title
+                                                                      : nullptr;
                 if (field && ssize >= 4) {
                     uint8_t n[4];
                     if (src_->read(p + 12, n, 4)) {
@@ -403,16 +406,30 @@ bool DsdWriter::open(const std::string& path, bool dff, int channels, uint32_t r
         // FRM8, FVER, PROP(SND, FS, CHNL, CMPR), DSD header: patched in finish().
         std::vector<uint8_t> h;
         auto put = [&](const char* s, size_t n) { h.insert(h.end(), s, s + n); };
-        auto putN = [&](uint64_t v, int n) { uint8_t b[8]; putBe(b, v, n); h.insert(h.end(), b, b + n); };
-        put("FRM8", 4); putN(0, 8); put("DSD ", 4);
-        put("FVER", 4); putN(4, 8); putN(0x01050000, 4);
+        auto putN = [&](uint64_t v, int n) {
+            uint8_t b[8];
+            putBe(b, v, n);
+            h.insert(h.end(), b, b + n);
+        };
+        put("FRM8", 4);
+        putN(0, 8);
+        put("DSD ", 4);
+        put("FVER", 4);
+        putN(4, 8);
+        putN(0x01050000, 4);
         const uint64_t chnl = 2 + 4 * uint64_t(channels);
         const char cmprName[] = "\x0enot compressed";  // pstring with its pad byte to even length
         const uint64_t cmpr = 4 + 15 + 1;
         const uint64_t prop = 4 + (12 + 4) + (12 + chnl) + (12 + cmpr);
-        put("PROP", 4); putN(prop, 8); put("SND ", 4);
-        put("FS  ", 4); putN(4, 8); putN(rate, 4);
-        put("CHNL", 4); putN(chnl, 8); putN(static_cast<uint64_t>(channels), 2);
+        put("PROP", 4);
+        putN(prop, 8);
+        put("SND ", 4);
+        put("FS  ", 4);
+        putN(4, 8);
+        putN(rate, 4);
+        put("CHNL", 4);
+        putN(chnl, 8);
+        putN(static_cast<uint64_t>(channels), 2);
         static const char* ids2[] = {"SLFT", "SRGT"};
         static const char* ids[] = {"MLFT", "MRGT", "C   ", "LFE ", "LS  ", "RS  "};
         for (int c = 0; c < channels; ++c) {
@@ -420,8 +437,13 @@ bool DsdWriter::open(const std::string& path, bool dff, int channels, uint32_t r
             std::snprintf(numbered, sizeof numbered, "C%03d", c % 1000);
             put(channels == 2 ? ids2[c] : channels == 1 ? "C   " : c < 6 ? ids[c] : numbered, 4);
         }
-        put("CMPR", 4); putN(cmpr, 8); put("DSD ", 4); put(cmprName, 15); h.push_back(0);
-        put("DSD ", 4); putN(0, 8);
+        put("CMPR", 4);
+        putN(cmpr, 8);
+        put("DSD ", 4);
+        put(cmprName, 15);
+        h.push_back(0);
+        put("DSD ", 4);
+        putN(0, 8);
         ok_ = std::fwrite(h.data(), 1, h.size(), f_) == h.size();
     } else {
         uint8_t h[92] = {};
@@ -457,7 +479,8 @@ bool DsdWriter::write(const std::vector<const uint8_t*>& bytes, size_t n) {
         while (done < n) {
             const size_t room = kDsfBlock - pending_[0].size();
             const size_t k = std::min(room, n - done);
-            for (int c = 0; c < channels_; ++c) pending_[c].insert(pending_[c].end(), bytes[c] + done, bytes[c] + done + k);
+            for (int c = 0; c < channels_; ++c)
+                pending_[c].insert(pending_[c].end(), bytes[c] + done, bytes[c] + done + k);
             done += k;
             if (pending_[0].size() == kDsfBlock) flushDsfBlock(false);
         }
@@ -478,8 +501,10 @@ bool DsdWriter::finish(uint64_t samples, const Tags& tags) {
         auto sub = [&](const char* id, const std::string& text) {
             uint8_t b[8];
             diin.insert(diin.end(), id, id + 4);
-            putBe(b, 4 + text.size(), 8); diin.insert(diin.end(), b, b + 8);
-            putBe(b, text.size(), 4); diin.insert(diin.end(), b, b + 4);
+            putBe(b, 4 + text.size(), 8);
+            diin.insert(diin.end(), b, b + 8);
+            putBe(b, text.size(), 4);
+            diin.insert(diin.end(), b, b + 4);
             diin.insert(diin.end(), text.begin(), text.end());
             if (text.size() & 1) diin.push_back(0);
         };
@@ -528,4 +553,4 @@ bool DsdWriter::finish(uint64_t samples, const Tags& tags) {
     return ok_;
 }
 
-} // namespace qe
+}  // namespace qe

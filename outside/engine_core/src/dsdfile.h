@@ -27,12 +27,12 @@ std::unique_ptr<ByteSource> memorySource(const uint8_t* data, size_t size);  // 
 struct DsdInfo {
     bool dff = false;
     int channels = 0;
-    uint32_t rate = 0;            // DSD sample rate
-    uint64_t samples = 0;         // per channel, as far as the file really holds them
-    uint64_t declaredSamples = 0; // per channel, as the headers announce them
-    bool truncated = false;       // the audio data stops before the end its chunk announces
+    uint32_t rate = 0;             // DSD sample rate
+    uint64_t samples = 0;          // per channel, as far as the file really holds them
+    uint64_t declaredSamples = 0;  // per channel, as the headers announce them
+    bool truncated = false;        // the audio data stops before the end its chunk announces
     Tags tags;
-    bool compressed = false;      // DST in DFF
+    bool compressed = false;  // DST in DFF
 };
 
 // The most channels a DSD file of this engine holds: DSF allows 6, DFF is read and written up to 8.
@@ -65,7 +65,7 @@ private:
     std::unique_ptr<ByteSource> src_;
     DsdInfo info_;
     uint64_t dataOffset_ = 0;
-    uint64_t pos_ = 0;       // bytes per channel delivered
+    uint64_t pos_ = 0;  // bytes per channel delivered
     std::vector<uint8_t> block_;
     static constexpr uint32_t kDsfBlock = 4096;
 };
@@ -99,4 +99,4 @@ private:
 // Bits of a byte in reverse order (DSF stores the first bit at the LSB).
 extern const uint8_t kBitReverse[256];
 
-} // namespace qe
+}  // namespace qe

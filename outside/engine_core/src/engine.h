@@ -14,4 +14,4 @@ int runEngine(int argc, const char* const* argv, Output out, std::shared_ptr<Sto
 // the program) and runs the job.
 int engineMain(int argc, char** argv);
 
-} // namespace qe
+}  // namespace qe

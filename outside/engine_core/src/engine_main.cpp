@@ -25,9 +25,12 @@ using PopFn = int (*)(void* queue, char* buf, int len);
 // Control lines are compared without their line feed and surrounding blanks.
 void handleControlLine(std::string_view line, StopState& state) {
     line = trim(line);
-    if (line == "stop") state.stop.store(true);
-    else if (line == "q") state.quits.fetch_add(1);
-    else if (line == "stop-record") state.stopRecord.store(true);
+    if (line == "stop")
+        state.stop.store(true);
+    else if (line == "q")
+        state.quits.fetch_add(1);
+    else if (line == "stop-record")
+        state.stopRecord.store(true);
 }
 
 // Control lines from the host's queue. The pop function blocks until a line comes or the session is over, so
@@ -37,8 +40,8 @@ void startQueueReader(PopFn fn, void* queue, std::shared_ptr<StopState> state) {
         char buf[4096];
         for (;;) {
             const int n = fn(queue, buf, static_cast<int>(sizeof buf));
-            if (n == 0) return;  // session over
-            if (n < 0) continue; // a line too long for the buffer was dropped
+            if (n == 0) return;   // session over
+            if (n < 0) continue;  // a line too long for the buffer was dropped
             const size_t len = std::min(static_cast<size_t>(n), sizeof buf - 1);
             handleControlLine(std::string_view(buf, ::strnlen(buf, len)), *state);
         }
@@ -80,7 +83,7 @@ bool parseAddress(const std::string& s, uintptr_t& out) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int runEngine(int argc, const char* const* argv, Output out, std::shared_ptr<StopState> stop) {
     Job job(std::move(out), std::move(stop));
@@ -112,7 +115,8 @@ int engineMain(int argc, char** argv) {
     if (args.inprocHost) {
         const char* gate = std::getenv("QARN_INPROC");
         if (!gate || std::strcmp(gate, "1") != 0) {
-            Output::standard().write(true, "[engine] -inproc-host is honoured only inside a host process (QARN_INPROC=1)\n");
+            Output::standard().write(true,
+                                     "[engine] -inproc-host is honoured only inside a host process (QARN_INPROC=1)\n");
             return -2;
         }
         uintptr_t queue = 0, fn = 0;
@@ -122,7 +126,7 @@ int engineMain(int argc, char** argv) {
         }
         if (fn != 0) startQueueReader(reinterpret_cast<PopFn>(fn), reinterpret_cast<void*>(queue), state);
     } else {
-        struct sigaction sa{};
+        struct sigaction sa {};
         sa.sa_handler = onTerminate;
         sigemptyset(&sa.sa_mask);
         sigaction(SIGTERM, &sa, nullptr);
@@ -133,7 +137,7 @@ int engineMain(int argc, char** argv) {
     return runEngine(argc, argv, Output::standard(), state);
 }
 
-} // namespace qe
+}  // namespace qe
 
 extern "C" {
 
@@ -179,4 +183,4 @@ QARN_ENGINE_API int qarn_engine_disc_list(const char* url, char* buffer, int siz
     return -1;
 }
 
-} // extern "C"
+}  // extern "C"

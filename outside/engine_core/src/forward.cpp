@@ -3,9 +3,9 @@
 #include "convert.h"
 #include "dsdfile.h"
 #include "modulator.h"
+#include "parallel.h"
 #include "pcm.h"
 #include "resampler.h"
-#include "parallel.h"
 #include "text.h"
 
 #include <algorithm>
@@ -18,8 +18,8 @@ namespace qe {
 namespace {
 
 constexpr int64_t kBlock = 4096;
-constexpr double kModScale = 0.5;   // PCM full scale is 50 % modulation
-constexpr double kModLimit = 0.7;   // beyond this the loop may lose stability
+constexpr double kModScale = 0.5;  // PCM full scale is 50 % modulation
+constexpr double kModLimit = 0.7;  // beyond this the loop may lose stability
 
 struct Channel {
     Resampler rs;
@@ -27,13 +27,13 @@ struct Channel {
     std::vector<Biquad> eq;
     std::vector<double> in, mid;
     std::vector<uint8_t> bits;
-    int64_t produced = 0;   // samples at the intermediate rate
+    int64_t produced = 0;  // samples at the intermediate rate
     uint64_t clipped = 0;
 };
 
 std::string rateName(int os) { return "DSD" + std::to_string(os); }
 
-} // namespace
+}  // namespace
 
 int runForward(const Settings& s, Job& job) {
     PcmSource src;
@@ -62,8 +62,10 @@ int runForward(const Settings& s, Job& job) {
 
     const int inCh = src.channels();
     const double inRate = src.rate();
-    const int family = s.family ? s.family : (std::fmod(inRate, 48000.0) == 0.0 && std::fmod(inRate, 44100.0) != 0.0) ? 48000
-                                           : (std::fmod(inRate, 44100.0) == 0.0 ? 44100 : 48000);
+    const int family = s.family ? s.family
+                       : (std::fmod(inRate, 48000.0) == 0.0 && std::fmod(inRate, 44100.0) != 0.0)
+                           ? 48000
+                           : (std::fmod(inRate, 44100.0) == 0.0 ? 44100 : 48000);
     const int outCh = s.resetChannels > 0 ? s.resetChannels : inCh;
     if (!s.dxd && ext == ".dsf" && outCh > kDsfMaxChannels) {
         job.warn("a DSF file holds 1 to " + fmtInt(kDsfMaxChannels) + " channels, not " + fmtInt(outCh) +
@@ -92,7 +94,8 @@ int runForward(const Settings& s, Job& job) {
             if (e.freq < inRate / 2) c.eq.push_back(e.make(inRate));
     }
     for (const EqSpec& e : s.eq)
-        if (e.freq >= inRate / 2) job.warn("note: the EQ band at " + fmtReal(e.freq, 0) + " Hz lies above the input's band and is skipped");
+        if (e.freq >= inRate / 2)
+            job.warn("note: the EQ band at " + fmtReal(e.freq, 0) + " Hz lies above the input's band and is skipped");
     if (!s.eq.empty()) job.info("EQ: " + fmtInt(static_cast<long long>(ch[0].eq.size())) + " band(s) applied");
 
     std::unique_ptr<DsdWriter> dsd;
@@ -116,8 +119,10 @@ int runForward(const Settings& s, Job& job) {
         for (auto& c : ch) c.sd = std::make_unique<SigmaDelta>(ntf);
         job.info("output: " + output + " (" + (dff ? "DFF" : "DSF") + ", " + rateName(s.oversampling) + " = " +
                  fmtInt(dsdRate) + " Hz, " + fmtInt(outCh) + " ch)");
-        job.info("modulator: " + fmtInt(ntf.order) + "th-order error-feedback sigma-delta, 1-bit, noise zeros over 0-20 kHz, "
-                 "out-of-band gain " + fmtReal(ntf.outOfBandGain, 2) + " (asked: " + s.modulatorAsked + ")");
+        job.info("modulator: " + fmtInt(ntf.order) +
+                 "th-order error-feedback sigma-delta, 1-bit, noise zeros over 0-20 kHz, "
+                 "out-of-band gain " +
+                 fmtReal(ntf.outOfBandGain, 2) + " (asked: " + s.modulatorAsked + ")");
     }
     job.info("resampling: libsoxr very high quality " + fmtInt(static_cast<long long>(inRate)) + " -> " +
              fmtInt(static_cast<long long>(midRate)) + " Hz" +
@@ -145,8 +150,13 @@ int runForward(const Settings& s, Job& job) {
         if (!dsd) return;
         for (double& v : k.mid) {
             v *= kModScale;
-            if (v > kModLimit) { v = kModLimit; ++k.clipped; }
-            else if (v < -kModLimit) { v = -kModLimit; ++k.clipped; }
+            if (v > kModLimit) {
+                v = kModLimit;
+                ++k.clipped;
+            } else if (v < -kModLimit) {
+                v = -kModLimit;
+                ++k.clipped;
+            }
         }
         k.bits.resize(k.mid.size() * static_cast<size_t>(factor) / 8 + 2);
         k.bits.resize(k.sd->runInterpolated(k.mid.data(), k.mid.size(), factor, k.bits.data(), false));
@@ -223,7 +233,8 @@ int runForward(const Settings& s, Job& job) {
 
     if (!stopped && !readError && !writeError) {
         // An input that ended before its header said: the output holds what was read, no silence after it.
-        if (done < total) expectedMid = static_cast<int64_t>(std::llround(static_cast<double>(done) * midRate / inRate));
+        if (done < total)
+            expectedMid = static_cast<int64_t>(std::llround(static_cast<double>(done) * midRate / inRate));
         forChannels(ch.size(), [&](size_t c) {
             ch[c].mid.clear();
             ch[c].rs.process(nullptr, 0, ch[c].mid);
@@ -244,8 +255,11 @@ int runForward(const Settings& s, Job& job) {
         clipped += k.clipped;
         if (k.sd) resets += k.sd->resets();
     }
-    if (clipped) job.warn("clipped " + fmtInt(static_cast<long long>(clipped)) + " sample(s) at the modulator input (lower the gain)");
-    if (resets) job.warn("the modulator was reset " + fmtInt(static_cast<long long>(resets)) + " time(s) to keep it stable");
+    if (clipped)
+        job.warn("clipped " + fmtInt(static_cast<long long>(clipped)) +
+                 " sample(s) at the modulator input (lower the gain)");
+    if (resets)
+        job.warn("the modulator was reset " + fmtInt(static_cast<long long>(resets)) + " time(s) to keep it stable");
     if (writeError) {
         job.warn("writing the output failed: " + output);
         return -20;
@@ -257,13 +271,15 @@ int runForward(const Settings& s, Job& job) {
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double audio = static_cast<double>(done) / inRate;
     if (stopped) {
-        job.info("stopped on request after " + fmtReal(audio, 2) + " s of audio; the partial output is a complete file: " + output);
+        job.info("stopped on request after " + fmtReal(audio, 2) +
+                 " s of audio; the partial output is a complete file: " + output);
         return -61;
     }
     job.progressDone();
-    job.info("done: " + output + " (" + (!s.dxd ? fmtInt(static_cast<long long>(samples)) + " samples per channel, " : std::string()) +
-             fmtReal(audio, 2) + " s of audio in " + fmtReal(secs, 2) + " s, " + fmtReal(secs > 0 ? audio / secs : 0, 1) +
-             "x real time)");
+    job.info("done: " + output + " (" +
+             (!s.dxd ? fmtInt(static_cast<long long>(samples)) + " samples per channel, " : std::string()) +
+             fmtReal(audio, 2) + " s of audio in " + fmtReal(secs, 2) + " s, " +
+             fmtReal(secs > 0 ? audio / secs : 0, 1) + "x real time)");
     if (src.missingFrames() > 0) {
         job.warn(truncationWarning(s.input, audio, static_cast<double>(src.missingFrames()) / inRate));
         return -10;
@@ -271,4 +287,4 @@ int runForward(const Settings& s, Job& job) {
     return 0;
 }
 
-} // namespace qe
+}  // namespace qe

@@ -21,7 +21,7 @@ void writeAll(int fd, std::string_view s) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Output Output::standard() {
     return Output{[](bool isStderr, std::string_view text) { writeAll(isStderr ? 2 : 1, text); }};
@@ -65,11 +65,12 @@ void Job::openLogFile(const std::string& path) {
     if (path.empty()) return;
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0) {
-        warn("cannot open the log file '" + path + "' (" + (errno == ELOOP ? "it is a symbolic link" : "errno " +
-             std::to_string(errno)) + "); logging to the console only");
+        warn("cannot open the log file '" + path + "' (" +
+             (errno == ELOOP ? "it is a symbolic link" : "errno " + std::to_string(errno)) +
+             "); logging to the console only");
         return;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         warn("the log file '" + path + "' is not a regular file; logging to the console only");
@@ -92,4 +93,4 @@ int Job::quitCount() const { return stop_ ? stop_->quits.load(std::memory_order_
 
 bool Job::stopRecordRequested() const { return stop_ && stop_->stopRecord.load(std::memory_order_relaxed); }
 
-} // namespace qe
+}  // namespace qe

@@ -19,9 +19,9 @@ struct Output {
 
 // Shared between a run and its control reader, which may outlive the run.
 struct StopState {
-    std::atomic<bool> stop{false};        // "stop"
-    std::atomic<int> quits{0};            // "q" lines: a conversion stops, a recording finishes its file
-    std::atomic<bool> stopRecord{false};  // "stop-record": a recording finishes its file
+    std::atomic<bool> stop{false};                  // "stop"
+    std::atomic<int> quits{0};                      // "q" lines: a conversion stops, a recording finishes its file
+    std::atomic<bool> stopRecord{false};            // "stop-record": a recording finishes its file
     const std::atomic<bool>* signalFlag = nullptr;  // the program's SIGTERM flag; null in a host process
 };
 
@@ -64,4 +64,4 @@ private:
     bool verbose_ = false;
 };
 
-} // namespace qe
+}  // namespace qe

@@ -64,7 +64,7 @@ double maxGain(const NoiseTransfer& ntf) {
     return m;
 }
 
-} // namespace
+}  // namespace
 
 double ntfMagnitude(const NoiseTransfer& ntf, double w) {
     cd zi = std::polar(1.0, -w), p = 1.0, num = 0.0, den = 0.0;
@@ -89,7 +89,10 @@ NoiseTransfer designNoiseTransfer(int order, double dsdRate, double bandHz, doub
     for (int it = 0; it < 80; ++it) {
         const double mid = 0.5 * (lo + hi);
         ntf.den = polyFromRoots(butterworthPoles(order, mid));
-        if (maxGain(ntf) > maxG) hi = mid; else lo = mid;
+        if (maxGain(ntf) > maxG)
+            hi = mid;
+        else
+            lo = mid;
     }
     ntf.den = polyFromRoots(butterworthPoles(order, lo));
     ntf.outOfBandGain = maxGain(ntf);
@@ -135,7 +138,10 @@ size_t SigmaDelta::runN(const double* in, size_t count, int factor, uint8_t* out
             for (int j = 0; j < N - 1; ++j) st[j] = st[j + 1] + b[j] * e - a[j] * w;
             st[N - 1] = b[N - 1] * e - a[N - 1] * w;
             const unsigned bit = v > 0.0;
-            if (lsbFirst) acc |= bit << nbits; else acc = (acc << 1) | bit;
+            if (lsbFirst)
+                acc |= bit << nbits;
+            else
+                acc = (acc << 1) | bit;
             if (++nbits == 8) {
                 out[bytes++] = static_cast<uint8_t>(acc);
                 acc = 0;
@@ -173,4 +179,4 @@ size_t SigmaDelta::flushBits(uint8_t* out, bool lsbFirst) {
     return 1;
 }
 
-} // namespace qe
+}  // namespace qe

@@ -51,4 +51,4 @@ private:
     uint64_t resets_ = 0;
 };
 
-} // namespace qe
+}  // namespace qe

@@ -41,7 +41,7 @@ const std::vector<OptionSpec> kTable = {
     {"--filter-type", K::Text, U::Ignored},
     {"--poly", K::Switch, U::Ignored},
     {"--poly-degree", K::Int, U::Ignored},
-    {"--order", K::Int, U::Silent},   // the modulator line of the log says what ran
+    {"--order", K::Int, U::Silent},  // the modulator line of the log says what ran
     {"--mash", K::Switch, U::Silent},
     {"--sos-ef", K::Switch, U::Silent},
     {"--cifb", K::Int, U::Silent},
@@ -172,7 +172,7 @@ bool checkValue(ArgKind kind, const std::string& v) {
     }
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<OptionSpec>& optionTable() { return kTable; }
 
@@ -295,4 +295,4 @@ int parseArgs(int argc, const char* const* argv, ParsedArgs& out, std::string& e
     return 0;
 }
 
-} // namespace qe
+}  // namespace qe

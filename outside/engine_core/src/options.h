@@ -20,10 +20,10 @@ enum class ArgKind {
 };
 
 enum class Use {
-    Applied,     // the engine acts on it
-    Ignored,     // accepted; one note says it has no effect here
-    Silent,      // accepted without a note (it only tells the engine about its host)
-    Refused,     // a feature this engine does not have: exit -30
+    Applied,  // the engine acts on it
+    Ignored,  // accepted; one note says it has no effect here
+    Silent,   // accepted without a note (it only tells the engine about its host)
+    Refused,  // a feature this engine does not have: exit -30
 };
 
 struct OptionSpec {
@@ -42,9 +42,9 @@ struct ParsedArgs {
         std::vector<std::string> values;
         int index = 0;  // position of the option in argv
     };
-    std::vector<Occurrence> options;     // in command-line order
-    std::vector<std::string> positional; // bare arguments (the output path)
-    std::vector<int> positionalIndex;    // their positions in argv
+    std::vector<Occurrence> options;      // in command-line order
+    std::vector<std::string> positional;  // bare arguments (the output path)
+    std::vector<int> positionalIndex;     // their positions in argv
     bool inprocHost = false;
     std::string ctlQueue;  // "-inproc-ctl" value, decimal address
     std::string ctlFn;     // "-inproc-ctl-fn" value, decimal address
@@ -58,4 +58,4 @@ struct ParsedArgs {
 // Reads argv[1..argc-1]. Returns 0, or -2 with a message in `error` (without the "[engine]" tag).
 int parseArgs(int argc, const char* const* argv, ParsedArgs& out, std::string& error);
 
-} // namespace qe
+}  // namespace qe

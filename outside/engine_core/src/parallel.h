@@ -37,4 +37,4 @@ void forChannels(size_t n, F&& f) {
     if (failure) std::rethrow_exception(failure);
 }
 
-} // namespace qe
+}  // namespace qe

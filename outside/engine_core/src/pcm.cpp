@@ -15,8 +15,8 @@
 namespace qe {
 
 bool needsExternalDecoder(const std::string& path) {
-    static const char* exts[] = {".m4a", ".mp4", ".alac", ".aac", ".ape", ".wv", ".tta", ".wsd", ".iso", ".dst",
-                                 ".wma", ".mp3", ".opus"};
+    static const char* exts[] = {".m4a", ".mp4", ".alac", ".aac", ".ape", ".wv",  ".tta",
+                                 ".wsd", ".iso", ".dst",  ".wma", ".mp3", ".opus"};
     const std::string e = extensionOf(path);
     for (const char* x : exts)
         if (e == x) return true;
@@ -68,8 +68,10 @@ bool waveShortfall(ByteSource* src, uint64_t& missingBytes, uint32_t& blockAlign
             uint8_t v[16];
             if (src->read(body, v, 16)) blockAlign = static_cast<uint32_t>(leBytes(v + 12, 2));
         } else if (std::memcmp(c, "data", 4) == 0) {
-            if (rf64 && len == 0xffffffffu) len = ds64Data;
-            else if (len == 0 || len == 0xffffffffu) return false;
+            if (rf64 && len == 0xffffffffu)
+                len = ds64Data;
+            else if (len == 0 || len == 0xffffffffu)
+                return false;
             const uint64_t present = size - body;
             if (len <= present || blockAlign == 0) return false;
             missingBytes = len - present;
@@ -81,7 +83,7 @@ bool waveShortfall(ByteSource* src, uint64_t& missingBytes, uint32_t& blockAlign
     return false;
 }
 
-} // namespace
+}  // namespace
 
 struct PcmSource::Dsd {
     DsdReader reader;
@@ -155,15 +157,18 @@ int64_t PcmSource::readDsd(double* buf, int64_t frames) {
             const long n = s.reader.read(s.bytes, static_cast<size_t>(4096) * static_cast<size_t>(s.d));
             if (n < 0) return -1;
             for (size_t c = 0; c < s.dec.size(); ++c) {
-                if (n > 0) s.dec[c]->push(s.bytes[c].data(), static_cast<size_t>(n), s.out[c]);
-                else s.dec[c]->flush(s.out[c]);
+                if (n > 0)
+                    s.dec[c]->push(s.bytes[c].data(), static_cast<size_t>(n), s.out[c]);
+                else
+                    s.dec[c]->flush(s.out[c]);
             }
             if (n == 0) s.flushed = true;
             continue;
         }
         const size_t k = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(avail), frames - done));
         for (size_t i = 0; i < k; ++i)
-            for (size_t c = 0; c < s.out.size(); ++c) buf[(static_cast<size_t>(done) + i) * s.out.size() + c] = s.out[c][s.outPos + i];
+            for (size_t c = 0; c < s.out.size(); ++c)
+                buf[(static_cast<size_t>(done) + i) * s.out.size() + c] = s.out[c][s.outPos + i];
         s.outPos += k;
         done += static_cast<int64_t>(k);
     }
@@ -373,13 +378,16 @@ int64_t PcmSource::read(double* buf, int64_t frames) {
 
 PcmWriter::~PcmWriter() { close(); }
 
-bool PcmWriter::open(const std::string& path, const std::string& format, int channels, int rate, int bits,
-                     bool isFloat, std::string& error) {
+bool PcmWriter::open(const std::string& path, const std::string& format, int channels, int rate, int bits, bool isFloat,
+                     std::string& error) {
     SF_INFO info{};
     info.channels = channels;
     info.samplerate = rate;
     int major = format == "flac" ? SF_FORMAT_FLAC : format == "w64" ? SF_FORMAT_W64 : SF_FORMAT_WAV;
-    int sub = isFloat ? SF_FORMAT_FLOAT : bits == 16 ? SF_FORMAT_PCM_16 : bits == 32 ? SF_FORMAT_PCM_32 : SF_FORMAT_PCM_24;
+    int sub = isFloat      ? SF_FORMAT_FLOAT
+              : bits == 16 ? SF_FORMAT_PCM_16
+              : bits == 32 ? SF_FORMAT_PCM_32
+                           : SF_FORMAT_PCM_24;
     if (format == "flac" && (isFloat || bits == 32)) {
         error = "FLAC holds 16 or 24 bits, not " + std::string(isFloat ? "float" : "32-bit") + " samples";
         return false;
@@ -399,9 +407,7 @@ bool PcmWriter::open(const std::string& path, const std::string& format, int cha
     return true;
 }
 
-bool PcmWriter::write(const double* buf, int64_t frames) {
-    return sf_ && sf_writef_double(sf_, buf, frames) == frames;
-}
+bool PcmWriter::write(const double* buf, int64_t frames) { return sf_ && sf_writef_double(sf_, buf, frames) == frames; }
 
 bool PcmWriter::close() {
     if (!sf_) return true;
@@ -410,4 +416,4 @@ bool PcmWriter::close() {
     return rc == 0;
 }
 
-} // namespace qe
+}  // namespace qe

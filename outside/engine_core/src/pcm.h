@@ -82,4 +82,4 @@ std::string cueTime(int64_t cdFrames);
 // True for containers libsndfile does not read that the external decoder would (".m4a", ".ape", ...).
 bool needsExternalDecoder(const std::string& path);
 
-} // namespace qe
+}  // namespace qe

@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
-#include <map>
-#include <functional>
-#include <mutex>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <mutex>
 #include <vector>
 
 namespace qe {
@@ -68,8 +68,8 @@ std::vector<Pcm> hardwareDevices(snd_pcm_stream_t stream) {
             snd_pcm_info_set_subdevice(pi, 0);
             snd_pcm_info_set_stream(pi, stream);
             if (snd_ctl_pcm_info(ctl, pi) < 0) continue;
-            out.push_back({"hw:CARD=" + cardId + ",DEV=" + std::to_string(dev),
-                           cardName + ": " + snd_pcm_info_get_name(pi)});
+            out.push_back(
+                {"hw:CARD=" + cardId + ",DEV=" + std::to_string(dev), cardName + ": " + snd_pcm_info_get_name(pi)});
         }
         snd_ctl_close(ctl);
     }
@@ -99,12 +99,13 @@ std::string computeDeviceList() {
     }
     r += line(i++, std::string(kVirtualSine) + "  (EXCL=yes)") + "      - a 1 kHz sine at -6 dBFS\n";
     r += line(i++, std::string(kVirtualSilence) + "  (EXCL=no)") + "      - digital silence\n";
-    r += line(i++, std::string(kVirtualDsdSine) + "  (EXCL=yes)") + "      - a DSD stream of a 1 kHz tone (for --record-dsd)\n";
+    r += line(i++, std::string(kVirtualDsdSine) + "  (EXCL=yes)") +
+         "      - a DSD stream of a 1 kHz tone (for --record-dsd)\n";
     r += "      - also: file:PATH or wav:PATH plays a WAV file in real time as a microphone\n";
     return r;
 }
 
-} // namespace
+}  // namespace
 
 std::string deviceListText() {
     // The suite asks twice (length, then text): the answer must not change in between, so it is kept for a
@@ -150,12 +151,14 @@ int cueListText(const std::string& path, const std::function<std::string(int)>& 
         int64_t len = -1;
         if (known->second >= 0) {
             const int64_t end = cueTrackEnd(sheet, k);
-            len = std::clamp<int64_t>((end >= 0 ? std::min(end, known->second) : known->second) - t.start, 0, known->second);
+            len = std::clamp<int64_t>((end >= 0 ? std::min(end, known->second) : known->second) - t.start, 0,
+                                      known->second);
         }
         if (len >= 0) {
             const int64_t secs = len / 75;
             char buf[32];
-            std::snprintf(buf, sizeof buf, " (%lld:%02lld)", static_cast<long long>(secs / 60), static_cast<long long>(secs % 60));
+            std::snprintf(buf, sizeof buf, " (%lld:%02lld)", static_cast<long long>(secs / 60),
+                          static_cast<long long>(secs % 60));
             display += buf;
         }
         for (char& c : display)
@@ -165,14 +168,15 @@ int cueListText(const std::string& path, const std::function<std::string(int)>& 
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int discListText(const std::string& url, std::string& reply) {
     if (url.rfind("cdda://cue:", 0) == 0) {
         std::string path = url.substr(11);
         const size_t q = path.rfind("?track=");
         if (q != std::string::npos) path.resize(q);
-        return cueListText(path, [&](int n) { return cueTrackUrl(path, n); }, reply);
+        return cueListText(
+            path, [&](int n) { return cueTrackUrl(path, n); }, reply);
     }
     if (url.rfind("cdda://file:", 0) == 0) {
         std::string image;
@@ -220,4 +224,4 @@ int discListText(const std::string& url, std::string& reply) {
     return -10;
 }
 
-} // namespace qe
+}  // namespace qe

@@ -13,4 +13,4 @@ int discListText(const std::string& url, std::string& reply);
 // when it does not fit) and its full length.
 int copyOut(const std::string& text, char* buffer, int size);
 
-} // namespace qe
+}  // namespace qe

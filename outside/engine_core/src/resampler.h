@@ -11,7 +11,9 @@ namespace qe {
 class Resampler {
 public:
     Resampler() = default;
-    ~Resampler() { if (s_) soxr_delete(s_); }
+    ~Resampler() {
+        if (s_) soxr_delete(s_);
+    }
     Resampler(const Resampler&) = delete;
     Resampler& operator=(const Resampler&) = delete;
 
@@ -59,4 +61,4 @@ private:
     double ratio_ = 1.0;
 };
 
-} // namespace qe
+}  // namespace qe

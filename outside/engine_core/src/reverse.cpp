@@ -3,9 +3,9 @@
 #include "convert.h"
 #include "decimator.h"
 #include "dsdfile.h"
+#include "parallel.h"
 #include "pcm.h"
 #include "resampler.h"
-#include "parallel.h"
 #include "text.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ struct RevChannel {
     int64_t midCount = 0;
 };
 
-} // namespace
+}  // namespace
 
 int runReverse(const Settings& s, Job& job) {
     std::string err;
@@ -49,9 +49,12 @@ int runReverse(const Settings& s, Job& job) {
     const std::string ext = extensionOf(s.output);
     std::string format = s.format;
     if (format.empty()) {
-        if (ext == ".wav") format = "wav";
-        else if (ext == ".w64") format = "w64";
-        else if (ext == ".flac") format = "flac";
+        if (ext == ".wav")
+            format = "wav";
+        else if (ext == ".w64")
+            format = "w64";
+        else if (ext == ".flac")
+            format = "flac";
         else {
             job.warn("the output of --reverse must end in .wav, .w64 or .flac (or give --format): " + s.output);
             return -2;
@@ -74,10 +77,12 @@ int runReverse(const Settings& s, Job& job) {
     if (s.trimTail) {
         const uint64_t idle = reader.trailingIdleBytes(totalBytes);
         keepBytes = totalBytes - idle;
-        job.info("trim tail padding: " + fmtReal(static_cast<double>(idle) * 8.0 / info.rate, 3) + " s of idle pattern removed");
+        job.info("trim tail padding: " + fmtReal(static_cast<double>(idle) * 8.0 / info.rate, 3) +
+                 " s of idle pattern removed");
     }
     const int64_t expectedMid = static_cast<int64_t>(keepBytes / static_cast<uint64_t>(d));
-    const int64_t expectedOut = static_cast<int64_t>(std::llround(static_cast<double>(expectedMid) * outRate / midRate));
+    const int64_t expectedOut =
+        static_cast<int64_t>(std::llround(static_cast<double>(expectedMid) * outRate / midRate));
 
     std::vector<double> post;
     double gain = 1.0;
@@ -134,7 +139,8 @@ int runReverse(const Settings& s, Job& job) {
     };
     auto writeBlock = [&](bool last) {
         size_t n = ch[0].out.size();
-        if (written + static_cast<int64_t>(n) > expectedOut) n = static_cast<size_t>(std::max<int64_t>(0, expectedOut - written));
+        if (written + static_cast<int64_t>(n) > expectedOut)
+            n = static_cast<size_t>(std::max<int64_t>(0, expectedOut - written));
         if (last && written + static_cast<int64_t>(n) < expectedOut) {
             for (auto& k : ch) k.out.resize(static_cast<size_t>(expectedOut - written), 0.0);
             n = static_cast<size_t>(expectedOut - written);
@@ -186,7 +192,8 @@ int runReverse(const Settings& s, Job& job) {
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double audio = static_cast<double>(done) * 8.0 / info.rate;
     if (stopped) {
-        job.info("stopped on request after " + fmtReal(audio, 2) + " s of audio; the partial output is a complete file: " + s.output);
+        job.info("stopped on request after " + fmtReal(audio, 2) +
+                 " s of audio; the partial output is a complete file: " + s.output);
         return -61;
     }
     job.progressDone();
@@ -200,4 +207,4 @@ int runReverse(const Settings& s, Job& job) {
     return 0;
 }
 
-} // namespace qe
+}  // namespace qe

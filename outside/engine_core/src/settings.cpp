@@ -18,8 +18,10 @@ Biquad EqSpec::make(double fs) const {
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
-    struct stat sa{}, sb{};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 namespace {
@@ -48,8 +50,14 @@ bool parseEqBand(std::string_view entry, EqSpec& band) {
     band.freq = v[0];
     band.gainDb = v[1];
     switch (unit) {
-    case 'h': band.q = v[0] / v[2]; band.kind = EqSpec::Peak; break;
-    case 'k': band.q = v[0] / (v[2] * 1000.0); band.kind = EqSpec::Peak; break;
+    case 'h':
+        band.q = v[0] / v[2];
+        band.kind = EqSpec::Peak;
+        break;
+    case 'k':
+        band.q = v[0] / (v[2] * 1000.0);
+        band.kind = EqSpec::Peak;
+        break;
     case 'o': {
         const double p = std::pow(2.0, v[2]);
         band.q = std::sqrt(p) / (p - 1.0);
@@ -60,19 +68,25 @@ bool parseEqBand(std::string_view entry, EqSpec& band) {
         band.q = std::min(v[2], 1.0);
         band.kind = v[0] <= 1000.0 ? EqSpec::LowShelf : EqSpec::HighShelf;
         break;
-    default: band.q = v[2]; band.kind = EqSpec::Peak; break;
+    default:
+        band.q = v[2];
+        band.kind = EqSpec::Peak;
+        break;
     }
     return true;
 }
 
-} // namespace
+}  // namespace
 
 int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
     auto fail = [&](const std::string& msg, int code = -2) {
         job.warn(msg);
         return code;
     };
-    auto text = [&](const char* name) -> std::string { const auto* v = a.last(name); return v ? (*v)[0] : std::string(); };
+    auto text = [&](const char* name) -> std::string {
+        const auto* v = a.last(name);
+        return v ? (*v)[0] : std::string();
+    };
     auto integer = [&](const char* name, long long& out) -> bool {
         const auto* v = a.last(name);
         return v && parseInt((*v)[0], out);
@@ -88,7 +102,8 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
         if (spec && spec->use == Use::Refused) {
             if (o.name == "--dst")
                 return fail("--dst refused: this engine has no DST encoder, so it cannot write a DST-compressed DFF; "
-                            "switch DST compression off to write an uncompressed DFF (or write a DSF)", -30);
+                            "switch DST compression off to write an uncompressed DFF (or write a DSF)",
+                            -30);
             return fail(o.name + ": recording, monitoring and the device test are not in this engine", -30);
         }
     }
@@ -102,10 +117,12 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
 
     const auto inputs = a.all("-i");
     if (inputs.empty()) return fail("no input: give one with -i PATH");
-    if (inputs.size() > 1) return fail("this engine converts one input per job (got " + std::to_string(inputs.size()) + ")");
+    if (inputs.size() > 1)
+        return fail("this engine converts one input per job (got " + std::to_string(inputs.size()) + ")");
     s.input = inputs[0]->values[0];
     if (s.input.empty()) return fail("the input path is empty");
-    if (a.positional.size() > 1) return fail("more than one output path: '" + a.positional[0] + "' and '" + a.positional[1] + "'");
+    if (a.positional.size() > 1)
+        return fail("more than one output path: '" + a.positional[0] + "' and '" + a.positional[1] + "'");
     s.reverse = a.has("--reverse");
     s.dxd = a.has("--dxd");
     s.output = a.positional.empty() ? std::string() : a.positional[0];
@@ -118,14 +135,18 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
     if (a.has("--oversampling")) {
         integer("--oversampling", n);
         if (n < 16 || n > 8192 || (n & (n - 1)) != 0)
-            return fail("bad value for --oversampling: " + text("--oversampling") + " (a power of two from 16 to 8192)");
+            return fail("bad value for --oversampling: " + text("--oversampling") +
+                        " (a power of two from 16 to 8192)");
         s.oversampling = static_cast<int>(n);
     }
     if (a.has("--dsd-family")) {
         const std::string f = text("--dsd-family");
-        if (f == "44.1" || f == "44100" || f == "44.1k") s.family = 44100;
-        else if (f == "48" || f == "48000" || f == "48k") s.family = 48000;
-        else return fail("bad value for --dsd-family: '" + f + "' (44.1 or 48)");
+        if (f == "44.1" || f == "44100" || f == "44.1k")
+            s.family = 44100;
+        else if (f == "48" || f == "48000" || f == "48k")
+            s.family = 48000;
+        else
+            return fail("bad value for --dsd-family: '" + f + "' (44.1 or 48)");
     }
     s.tags.artist = text("--artist");
     s.tags.title = text("--title");
@@ -138,11 +159,23 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
 
     // Modulator request: only reported; the engine runs its own error-feedback loop of order 5 to 7.
     int asked = 9;
-    if (a.has("--mash")) s.modulatorAsked = "--mash";
-    else if (a.has("--sos-ef")) s.modulatorAsked = "--sos-ef";
-    if (a.has("--cifb")) { integer("--cifb", n); asked = static_cast<int>(n); s.modulatorAsked = "--cifb " + std::to_string(n); }
-    else if (a.has("--crfb")) { integer("--crfb", n); asked = static_cast<int>(n); s.modulatorAsked = "--crfb " + std::to_string(n); }
-    else if (a.has("--order")) { integer("--order", n); asked = static_cast<int>(n); if (s.modulatorAsked.empty()) s.modulatorAsked = "--order " + std::to_string(n); }
+    if (a.has("--mash"))
+        s.modulatorAsked = "--mash";
+    else if (a.has("--sos-ef"))
+        s.modulatorAsked = "--sos-ef";
+    if (a.has("--cifb")) {
+        integer("--cifb", n);
+        asked = static_cast<int>(n);
+        s.modulatorAsked = "--cifb " + std::to_string(n);
+    } else if (a.has("--crfb")) {
+        integer("--crfb", n);
+        asked = static_cast<int>(n);
+        s.modulatorAsked = "--crfb " + std::to_string(n);
+    } else if (a.has("--order")) {
+        integer("--order", n);
+        asked = static_cast<int>(n);
+        if (s.modulatorAsked.empty()) s.modulatorAsked = "--order " + std::to_string(n);
+    }
     if (s.modulatorAsked.empty()) s.modulatorAsked = "no modulator option";
     s.order = std::clamp(asked, 5, 7);
 
@@ -156,7 +189,8 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
     s.forceChannels = a.has("--forcechannels");
     if (!s.forceChannels && integer("--resetchannels", n)) {
         if (n < 0 || n > kMaxChannels)
-            return fail("bad value for --resetchannels: " + text("--resetchannels") + " (1 to 8, or 0 for the input's)");
+            return fail("bad value for --resetchannels: " + text("--resetchannels") +
+                        " (1 to 8, or 0 for the input's)");
         s.resetChannels = static_cast<int>(n);
     }
     if (!s.forceChannels && a.has("--quad")) s.resetChannels = 4;
@@ -176,7 +210,8 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
             if (entry.empty()) continue;
             EqSpec band;
             if (!parseEqBand(entry, band))
-                return fail("bad --eq band '" + std::string(entry) + "' (expected FREQ,GAIN,WIDTH with unit q, h, k, o or s)");
+                return fail("bad --eq band '" + std::string(entry) +
+                            "' (expected FREQ,GAIN,WIDTH with unit q, h, k, o or s)");
             if (band.gainDb != 0.0) s.eq.push_back(band);
         }
     }
@@ -204,11 +239,13 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
     }
     s.isFloat = a.has("--float");
     if (integer("--sampling", n)) {
-        if (n < 8000 || n > 768000) return fail("bad value for --sampling: " + text("--sampling") + " (8000 to 768000 Hz)");
+        if (n < 8000 || n > 768000)
+            return fail("bad value for --sampling: " + text("--sampling") + " (8000 to 768000 Hz)");
         s.sampling = static_cast<int>(n);
     }
     if (integer("--lowpass", n)) {
-        if (n < 1000 || n > 200000) return fail("bad value for --lowpass: " + text("--lowpass") + " (1000 to 200000 Hz)");
+        if (n < 1000 || n > 200000)
+            return fail("bad value for --lowpass: " + text("--lowpass") + " (1000 to 200000 Hz)");
         s.lowpass = static_cast<int>(n);
     }
     if (integer("--dxd-samplerate", n)) {
@@ -221,4 +258,4 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
     return 0;
 }
 
-} // namespace qe
+}  // namespace qe

@@ -28,7 +28,8 @@ void textFrame(std::vector<uint8_t>& v, const char* id, const std::string& text)
 }
 
 void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) out += static_cast<char>(cp);
+    if (cp < 0x80)
+        out += static_cast<char>(cp);
     else if (cp < 0x800) {
         out += static_cast<char>(0xc0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3f));
@@ -57,8 +58,13 @@ std::string decodeText(int enc, const uint8_t* p, size_t n) {
         bool big = enc == 2;
         size_t i = 0;
         if (enc == 1 && n >= 2) {
-            if (p[0] == 0xfe && p[1] == 0xff) { big = true; i = 2; }
-            else if (p[0] == 0xff && p[1] == 0xfe) { big = false; i = 2; }
+            if (p[0] == 0xfe && p[1] == 0xff) {
+                big = true;
+                i = 2;
+            } else if (p[0] == 0xff && p[1] == 0xfe) {
+                big = false;
+                i = 2;
+            }
         }
         while (i + 1 < n) {
             uint32_t u = big ? (p[i] << 8 | p[i + 1]) : (p[i + 1] << 8 | p[i]);
@@ -69,20 +75,29 @@ std::string decodeText(int enc, const uint8_t* p, size_t n) {
                 if (lo >= 0xdc00 && lo < 0xe000) {
                     i += 2;
                     u = 0x10000 + ((u - 0xd800) << 10) + (lo - 0xdc00);
-                } else u = 0xfffd;
-            } else if (u >= 0xd800 && u < 0xe000) u = 0xfffd;
+                } else
+                    u = 0xfffd;
+            } else if (u >= 0xd800 && u < 0xe000)
+                u = 0xfffd;
             appendUtf8(out, u);
         }
     }
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void Tags::fillFrom(const Tags& o) {
-    auto f = [](std::string& a, const std::string& b) { if (a.empty()) a = b; };
-    f(artist, o.artist); f(title, o.title); f(album, o.album); f(genre, o.genre);
-    f(year, o.year); f(comment, o.comment); f(track, o.track);
+    auto f = [](std::string& a, const std::string& b) {
+        if (a.empty()) a = b;
+    };
+    f(artist, o.artist);
+    f(title, o.title);
+    f(album, o.album);
+    f(genre, o.genre);
+    f(year, o.year);
+    f(comment, o.comment);
+    f(track, o.track);
 }
 
 std::vector<uint8_t> buildId3(const Tags& t) {
@@ -119,15 +134,18 @@ bool parseId3(const uint8_t* d, size_t size, Tags& out) {
     size_t pos = 10;
     if (flags & 0x40) {  // extended header
         if (pos + 4 > end) return false;
-        size_t ext = version == 4 ? ((size_t(d[pos]) << 21) | (size_t(d[pos + 1]) << 14) | (size_t(d[pos + 2]) << 7) | d[pos + 3])
-                                  : ((size_t(d[pos]) << 24) | (size_t(d[pos + 1]) << 16) | (size_t(d[pos + 2]) << 8) | d[pos + 3]) + 4;
+        size_t ext =
+            version == 4
+                ? ((size_t(d[pos]) << 21) | (size_t(d[pos + 1]) << 14) | (size_t(d[pos + 2]) << 7) | d[pos + 3])
+                : ((size_t(d[pos]) << 24) | (size_t(d[pos + 1]) << 16) | (size_t(d[pos + 2]) << 8) | d[pos + 3]) + 4;
         if (ext > end - pos) return false;
         pos += ext;
     }
     while (pos + 10 <= end) {
         const uint8_t* f = d + pos;
         if (f[0] == 0) break;  // padding
-        size_t fsize = version == 4 ? ((size_t(f[4] & 0x7f) << 21) | (size_t(f[5] & 0x7f) << 14) | (size_t(f[6] & 0x7f) << 7) | (f[7] & 0x7f))
+        size_t fsize = version == 4 ? ((size_t(f[4] & 0x7f) << 21) | (size_t(f[5] & 0x7f) << 14) |
+                                       (size_t(f[6] & 0x7f) << 7) | (f[7] & 0x7f))
                                     : ((size_t(f[4]) << 24) | (size_t(f[5]) << 16) | (size_t(f[6]) << 8) | f[7]);
         pos += 10;
         if (fsize > end - pos) return false;
@@ -137,12 +155,18 @@ bool parseId3(const uint8_t* d, size_t size, Tags& out) {
         const int enc = body[0];
         std::string id(reinterpret_cast<const char*>(f), 4);
         std::string* field = nullptr;
-        if (id == "TIT2") field = &out.title;
-        else if (id == "TPE1") field = &out.artist;
-        else if (id == "TALB") field = &out.album;
-        else if (id == "TCON") field = &out.genre;
-        else if (id == "TDRC" || id == "TYER") field = &out.year;
-        else if (id == "TRCK") field = &out.track;
+        if (id == "TIT2")
+            field = &out.title;
+        else if (id == "TPE1")
+            field = &out.artist;
+        else if (id == "TALB")
+            field = &out.album;
+        else if (id == "TCON")
+            field = &out.genre;
+        else if (id == "TDRC" || id == "TYER")
+            field = &out.year;
+        else if (id == "TRCK")
+            field = &out.track;
         if (field) {
             *field = decodeText(enc, body + 1, fsize - 1);
         } else if (id == "COMM" && fsize >= 4) {
@@ -159,4 +183,4 @@ bool parseId3(const uint8_t* d, size_t size, Tags& out) {
     return true;
 }
 
-} // namespace qe
+}  // namespace qe

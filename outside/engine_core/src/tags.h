@@ -23,4 +23,4 @@ std::vector<uint8_t> buildId3(const Tags& tags);
 // Reads an ID3v2.3 or 2.4 tag; false when `data` does not begin with a well-formed one. Never reads past `size`.
 bool parseId3(const uint8_t* data, size_t size, Tags& out);
 
-} // namespace qe
+}  // namespace qe

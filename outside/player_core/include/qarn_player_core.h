@@ -89,13 +89,13 @@ extern "C" {
 #endif
 
 #if defined(_WIN32)
-#  if defined(QARN_PLAYER_CORE_BUILD)
-#    define QARN_PLAYER_API __declspec(dllexport)
-#  else
-#    define QARN_PLAYER_API __declspec(dllimport)
-#  endif
+#if defined(QARN_PLAYER_CORE_BUILD)
+#define QARN_PLAYER_API __declspec(dllexport)
 #else
-#  define QARN_PLAYER_API __attribute__((visibility("default")))
+#define QARN_PLAYER_API __declspec(dllimport)
+#endif
+#else
+#define QARN_PLAYER_API __attribute__((visibility("default")))
 #endif
 
 typedef struct qarn_output qarn_output;
@@ -103,19 +103,18 @@ typedef struct qarn_output qarn_output;
 /* backend: 0 automatic (platform default), 1 WASAPI, 2 ASIO.
  * name "default" selects the backend's default device. encoding and
  * encodedChannels are 0 except for IEC 61937 passthrough. */
-QARN_PLAYER_API qarn_output* qarn_output_open(const char* name, int backend, int rate, int channels,
-                                              int bits, int isFloat, int dsd, int native, int dsdRate,
-                                              int exclusive, int encoding, int encodedChannels);
-QARN_PLAYER_API qarn_output* qarn_output_open_usb(int fd, int rate, int channels, int bits, int isFloat,
-                                                  int dsd, int native, int dsdRate, int exclusive);
+QARN_PLAYER_API qarn_output* qarn_output_open(const char* name, int backend, int rate, int channels, int bits,
+                                              int isFloat, int dsd, int native, int dsdRate, int exclusive,
+                                              int encoding, int encodedChannels);
+QARN_PLAYER_API qarn_output* qarn_output_open_usb(int fd, int rate, int channels, int bits, int isFloat, int dsd,
+                                                  int native, int dsdRate, int exclusive);
 QARN_PLAYER_API int qarn_output_usb_fd(void);
 QARN_PLAYER_API int qarn_output_usb_ready(void);
 
 /* Bytes taken; blocks while the device buffer is full. Below 1: error. */
 QARN_PLAYER_API int qarn_output_write(qarn_output* h, const void* data, int bytes);
 QARN_PLAYER_API void qarn_output_close(qarn_output* h);
-QARN_PLAYER_API void qarn_output_actual(qarn_output* h, int* rate, int* channels, int* bits, int* isFloat,
-                                        int* direct);
+QARN_PLAYER_API void qarn_output_actual(qarn_output* h, int* rate, int* channels, int* bits, int* isFloat, int* direct);
 QARN_PLAYER_API const char* qarn_output_name(qarn_output* h);
 /* Non-zero on success; any out pointer may be NULL. */
 QARN_PLAYER_API int qarn_output_health(qarn_output* h, uint64_t* xruns, int* xrunKnown, int* periodFrames,

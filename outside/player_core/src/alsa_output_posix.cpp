@@ -27,8 +27,8 @@ class AlsaOutput final : public qarn_output {
 public:
     AlsaOutput(snd_pcm_t* pcm, std::string name, ActualFormat actual, int frameBytes, int periodFrames,
                int bufferFrames)
-        : pcm_(pcm), name_(std::move(name)), actual_(actual), frameBytes_(frameBytes),
-          periodFrames_(periodFrames), bufferFrames_(bufferFrames) {}
+        : pcm_(pcm), name_(std::move(name)), actual_(actual), frameBytes_(frameBytes), periodFrames_(periodFrames),
+          bufferFrames_(bufferFrames) {}
 
     ~AlsaOutput() override {
         snd_pcm_state_t st = snd_pcm_state(pcm_);
@@ -119,9 +119,9 @@ private:
 
 struct Candidate {
     snd_pcm_format_t format;
-    int bits;       // container bits reported (DSD: word width)
-    int bytes;      // bytes per sample
-    int rate;       // rate the PCM is opened at (DSD: word rate)
+    int bits;   // container bits reported (DSD: word width)
+    int bytes;  // bytes per sample
+    int rate;   // rate the PCM is opened at (DSD: word rate)
     int reportRate;
 };
 
@@ -187,9 +187,12 @@ qarn_output* openAlsa(const std::string& pcmName, const OutputRequest& r) {
         if (!r.exclusive || r.isFloat) return nullptr;
         int bitRate = r.dsdRate != 0 ? r.dsdRate : r.rate;
         if (bitRate <= 0) return nullptr;
-        struct Word { int bits; snd_pcm_format_t format; };
-        const Word words[] = {{32, SND_PCM_FORMAT_DSD_U32_LE}, {16, SND_PCM_FORMAT_DSD_U16_LE},
-                              {8, SND_PCM_FORMAT_DSD_U8}};
+        struct Word {
+            int bits;
+            snd_pcm_format_t format;
+        };
+        const Word words[] = {
+            {32, SND_PCM_FORMAT_DSD_U32_LE}, {16, SND_PCM_FORMAT_DSD_U16_LE}, {8, SND_PCM_FORMAT_DSD_U8}};
         for (const Word& w : words) {
             if ((r.bits == 1 || r.bits == w.bits) && bitRate % w.bits == 0)
                 candidates.push_back({w.format, w.bits, w.bits / 8, bitRate / w.bits, bitRate});

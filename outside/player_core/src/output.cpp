@@ -12,8 +12,8 @@ std::string describeRequest(const OutputRequest& r) {
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "backend=%d rate=%d ch=%d bits=%d float=%d dsd=%d native=%d dsdRate=%d excl=%d enc=%d encch=%d",
-                  r.backend, r.rate, r.channels, r.bits, r.isFloat, r.dsd, r.native, r.dsdRate, r.exclusive,
-                  r.encoding, r.encodedChannels);
+                  r.backend, r.rate, r.channels, r.bits, r.isFloat, r.dsd, r.native, r.dsdRate, r.exclusive, r.encoding,
+                  r.encodedChannels);
     return buf;
 }
 
@@ -23,9 +23,8 @@ using namespace qarn::player;
 
 extern "C" {
 
-qarn_output* qarn_output_open(const char* name, int backend, int rate, int channels, int bits, int isFloat,
-                              int dsd, int native, int dsdRate, int exclusive, int encoding,
-                              int encodedChannels) {
+qarn_output* qarn_output_open(const char* name, int backend, int rate, int channels, int bits, int isFloat, int dsd,
+                              int native, int dsdRate, int exclusive, int encoding, int encodedChannels) {
     try {
         OutputRequest r;
         r.backend = backend;

@@ -191,8 +191,8 @@ int play(const PlayerArgs& args, ControlState& control) {
     std::string device = args.device.empty() || args.device == "default" ? std::string("default") : args.device;
     OpenedOutput out = openOutput(device, *src);
     if (!out.handle) {
-        complain("[player] error: output device " + device + " does not open " + std::to_string(src->rate()) +
-                 " Hz/" + std::to_string(src->channels()) + " ch" + (src->isDop() ? " DoP" : ""));
+        complain("[player] error: output device " + device + " does not open " + std::to_string(src->rate()) + " Hz/" +
+                 std::to_string(src->channels()) + " ch" + (src->isDop() ? " DoP" : ""));
         return kDevice;
     }
     say(std::string("[player] output: ") + qarn_output_name(out.handle) + " " +

@@ -36,7 +36,8 @@ extern "C" int qarn_player_probe(const char* const* argv, int argc, char* buffer
         bool fixture = false;
         if (mode == "-list") {
             if (!readFixture("QARN_PLAYER_PROBE_FIXTURE", text, fixture)) return -1;
-            if (!fixture) text = "=== output devices (ALSA) ===\n[default] default\n" + qarn::player::alsaDeviceListing();
+            if (!fixture)
+                text = "=== output devices (ALSA) ===\n[default] default\n" + qarn::player::alsaDeviceListing();
         } else if (mode == "-list-asio") {
             if (!readFixture("QARN_PLAYER_PROBE_ASIO_FIXTURE", text, fixture)) return -1;
             if (!fixture) text = "=== ASIO drivers ===\n";  // none on this platform

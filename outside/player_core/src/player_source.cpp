@@ -29,24 +29,16 @@ public:
         // Float files read as integers are scaled, not clipped.
         sf_command(file_, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
         switch (info_.format & SF_FORMAT_SUBMASK) {
-            case SF_FORMAT_PCM_S8:
-            case SF_FORMAT_PCM_U8:
-            case SF_FORMAT_PCM_16:
-            case SF_FORMAT_ALAC_16:
-                native_ = {16, false};
-                break;
-            case SF_FORMAT_PCM_24:
-            case SF_FORMAT_ALAC_20:
-            case SF_FORMAT_ALAC_24:
-                native_ = {24, false};
-                break;
-            case SF_FORMAT_PCM_32:
-            case SF_FORMAT_ALAC_32:
-                native_ = {32, false};
-                break;
-            default:
-                native_ = {32, true};
-                break;
+        case SF_FORMAT_PCM_S8:
+        case SF_FORMAT_PCM_U8:
+        case SF_FORMAT_PCM_16:
+        case SF_FORMAT_ALAC_16: native_ = {16, false}; break;
+        case SF_FORMAT_PCM_24:
+        case SF_FORMAT_ALAC_20:
+        case SF_FORMAT_ALAC_24: native_ = {24, false}; break;
+        case SF_FORMAT_PCM_32:
+        case SF_FORMAT_ALAC_32: native_ = {32, false}; break;
+        default: native_ = {32, true}; break;
         }
     }
     ~SndfileSource() override { sf_close(file_); }

@@ -16,7 +16,7 @@ struct Container {
 class AudioSource {
 public:
     virtual ~AudioSource() = default;
-    virtual int rate() const = 0;          // frames per second as sent to the device
+    virtual int rate() const = 0;  // frames per second as sent to the device
     virtual int channels() const = 0;
     virtual uint64_t totalFrames() const = 0;  // 0 when unknown
     virtual bool isDop() const = 0;

@@ -24,8 +24,14 @@ bool parseInt(std::string_view s, int& out) {
 }
 
 bool parseFlag(std::string_view s, bool& out) {
-    if (s == "0") { out = false; return true; }
-    if (s == "1") { out = true; return true; }
+    if (s == "0") {
+        out = false;
+        return true;
+    }
+    if (s == "1") {
+        out = true;
+        return true;
+    }
     return false;
 }
 
@@ -41,9 +47,7 @@ bool parseIntList(std::string_view s, std::vector<int>& out) {
     }
 }
 
-bool contains(const std::vector<int>& list, int v) {
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
+bool contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 class RealClock final : public DeviceClock {
 public:
@@ -160,8 +164,7 @@ VirtualDecision decideVirtualOpen(const VirtualSpec& spec, const OutputRequest& 
         if (!spec.native) return refuse("no native DSD (native=0)");
         if (!r.exclusive || !spec.exclusive) return refuse("native DSD needs an exclusive open");
         if (r.isFloat) return refuse("native DSD is not float");
-        if (r.bits != 1 && r.bits != 8 && r.bits != 16 && r.bits != 32)
-            return refuse("DSD word width " + num(r.bits));
+        if (r.bits != 1 && r.bits != 8 && r.bits != 16 && r.bits != 32) return refuse("DSD word width " + num(r.bits));
         int bitRate = r.dsdRate != 0 ? r.dsdRate : r.rate;
         if (bitRate <= 0 || !takesRate(bitRate)) return refuse("DSD rate " + num(bitRate) + " not offered");
         int word = r.bits == 1 ? 32 : r.bits;
@@ -200,14 +203,9 @@ VirtualDecision decideVirtualOpen(const VirtualSpec& spec, const OutputRequest& 
     return d;
 }
 
-VirtualDevice::VirtualDevice(VirtualSpec spec, const VirtualDecision& decision, std::FILE* file,
-                             DeviceClock& clock)
-    : spec_(std::move(spec)),
-      actual_(decision.actual),
-      name_("virtual:" + spec_.path),
-      frameBytes_(decision.frameBytes),
-      rateBps_(decision.bytesPerSecond * (1.0 + spec_.ppm * 1e-6)),
-      file_(file),
+VirtualDevice::VirtualDevice(VirtualSpec spec, const VirtualDecision& decision, std::FILE* file, DeviceClock& clock)
+    : spec_(std::move(spec)), actual_(decision.actual), name_("virtual:" + spec_.path),
+      frameBytes_(decision.frameBytes), rateBps_(decision.bytesPerSecond * (1.0 + spec_.ppm * 1e-6)), file_(file),
       clock_(clock) {
     uint64_t periodFrames = 0;
     if (frameBytes_ > 0) {

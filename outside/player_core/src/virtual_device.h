@@ -32,9 +32,9 @@ bool parseVirtualSpec(std::string_view text, VirtualSpec& out, std::string& erro
 
 struct VirtualDecision {
     bool ok = false;
-    std::string reason;       // why it was refused
+    std::string reason;  // why it was refused
     ActualFormat actual;
-    int frameBytes = 0;       // bytes per frame of the opened format
+    int frameBytes = 0;         // bytes per frame of the opened format
     double bytesPerSecond = 0;  // nominal, before ppm
 };
 
@@ -80,7 +80,7 @@ private:
     ActualFormat actual_;
     std::string name_;
     int frameBytes_;
-    double rateBps_;          // consumption in bytes per second, ppm included
+    double rateBps_;  // consumption in bytes per second, ppm included
     uint64_t bufferBytes_;
     uint64_t periodBytes_;
     std::FILE* file_;

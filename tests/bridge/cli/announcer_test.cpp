@@ -76,7 +76,8 @@ TEST(ProbeReplyLimiter, CapsAllSourcesTogether) {
     allowed = 0;
     for (int sec = 3; sec < 50; ++sec)
         for (uint32_t src = 0; src < 100; ++src)
-            allowed += lim.allow(uint32_t(sec * 1000 + src), t + std::chrono::seconds(sec) + std::chrono::microseconds(src));
+            allowed +=
+                lim.allow(uint32_t(sec * 1000 + src), t + std::chrono::seconds(sec) + std::chrono::microseconds(src));
     EXPECT_EQ(allowed, 47 * int(ProbeReplyLimiter::kOverall));
 }
 

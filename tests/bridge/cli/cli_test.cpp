@@ -47,8 +47,14 @@ TEST(CliOptions, Table) {
         {{"--backend", "asio", "--bits", "16"}, 7400, "null", 60, 16, 0, 1, false},
         // A value is consumed even when it looks like an option.
         {{"--sink", "--port", "9"}, 7400, "--port", 60, 0, 0, 1, false},
-        {{"--sink", "device:virtual:/tmp/x?rates=48000", "--buffer-ms", "120"}, 7400,
-         "device:virtual:/tmp/x?rates=48000", 120, 0, 0, 1, false},
+        {{"--sink", "device:virtual:/tmp/x?rates=48000", "--buffer-ms", "120"},
+         7400,
+         "device:virtual:/tmp/x?rates=48000",
+         120,
+         0,
+         0,
+         1,
+         false},
         {{"--seconds", "5", "--stats", "0"}, 7400, "null", 60, 0, 5, 0, false},
         {{"--PORT", "9", "stray", "--port=9"}, 7400, "null", 60, 0, 0, 1, false},
         {{"--port", "9000", "-h", "--port", "1"}, 9000, "null", 60, 0, 0, 1, true},
@@ -145,9 +151,8 @@ TEST(StatsLines, ExactText) {
     s.dsdSkip = 13;
     s.ppm = -12.34;
     std::setlocale(LC_ALL, "de_DE.UTF-8");  // a decimal comma must not leak into the lines
-    EXPECT_EQ(statsLines(s),
-              "[bridge] in=1 out=2 frames lost=3 bad=4 underrun=5 drop=6 pkt=7 wrong=8 late=9 xrun=10 "
-              "xrun_known=1 dsd_drop=11 dsd_ins=12 dsd_skip=13\n[bridge] clock ppm=-12.3\n");
+    EXPECT_EQ(statsLines(s), "[bridge] in=1 out=2 frames lost=3 bad=4 underrun=5 drop=6 pkt=7 wrong=8 late=9 xrun=10 "
+                             "xrun_known=1 dsd_drop=11 dsd_ins=12 dsd_skip=13\n[bridge] clock ppm=-12.3\n");
     s.ppm = 0;
     EXPECT_NE(statsLines(s).find("clock ppm=+0.0\n"), std::string::npos);
     EXPECT_EQ(finalLines(s),

@@ -90,9 +90,8 @@ TEST(Probes, SmallContainerIsNotDop) {
     // The order of the attempts: three native rates at nominal 352800 Hz, then the two DoP rates.
     auto t = readLines(trace);
     ASSERT_EQ(t.size(), 5u);
-    const char* want[] = {"rate=352800 ch=2 bits=1 float=0 dsd=1 native=1 dsdRate=11289600 excl=0",
-                          "dsdRate=5644800", "dsdRate=2822400",
-                          "rate=352800 ch=2 bits=24 float=0 dsd=0 native=0 dsdRate=0 excl=0 enc=0",
+    const char* want[] = {"rate=352800 ch=2 bits=1 float=0 dsd=1 native=1 dsdRate=11289600 excl=0", "dsdRate=5644800",
+                          "dsdRate=2822400", "rate=352800 ch=2 bits=24 float=0 dsd=0 native=0 dsdRate=0 excl=0 enc=0",
                           "rate=176400 ch=2 bits=24"};
     for (int i = 0; i < 5; ++i) EXPECT_NE(t[i].find(want[i]), std::string::npos) << t[i];
 }

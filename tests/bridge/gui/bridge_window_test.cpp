@@ -96,10 +96,12 @@ TEST_F(BridgeWindowTest, WidgetsStartAsTheWindowDescribesThem)
     EXPECT_EQ(w->receiver, nullptr);
 
     // Outside text is never read as markup.
-    for (QLabel* label : {w->bannerText, w->heroLabel, w->statusLine, w->deviceLabel, w->formatValue, w->containerValue})
+    for (QLabel* label :
+         {w->bannerText, w->heroLabel, w->statusLine, w->deviceLabel, w->formatValue, w->containerValue})
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     // Building the window stores no language.
-    EXPECT_FALSE(QFile::exists(QSettings(QSettings::IniFormat, QSettings::UserScope, "QARN", "ui-language").fileName()));
+    EXPECT_FALSE(
+        QFile::exists(QSettings(QSettings::IniFormat, QSettings::UserScope, "QARN", "ui-language").fileName()));
 }
 
 class ContextMarkingTranslator : public QTranslator {
@@ -158,7 +160,8 @@ TEST_F(BridgeWindowTest, DeviceListFollowsTheBackend)
     w->backendCombo->setCurrentIndex(2);  // ASIO: the whole list is replaced, the selection dropped
     EXPECT_EQ(itemData(w->deviceCombo), (QStringList{"null", "asio:Test ASIO"}));
     EXPECT_EQ(w->deviceCombo->currentIndex(), 0);
-    EXPECT_EQ(logLines(*w).last(), QStringLiteral("[界面] ASIO 驱动 1 个（来自 -list-asio；没有就是这台机器没装 ASIO）"));
+    EXPECT_EQ(logLines(*w).last(),
+              QStringLiteral("[界面] ASIO 驱动 1 个（来自 -list-asio；没有就是这台机器没装 ASIO）"));
 
     w->backendCombo->setCurrentIndex(0);
     for (const QByteArray& content : {QByteArray(), QByteArray("\0", 1)}) {
@@ -203,8 +206,10 @@ TEST_F(BridgeWindowTest, SettingsComeBackAfterARestart)
     EXPECT_TRUE(w->autoRxCheck->isChecked());
     EXPECT_FALSE(w->useTrayCheck->isChecked());
     EXPECT_EQ(w->nameEdit->text(), QStringLiteral("Living room, DAC, 2"));
-    EXPECT_EQ(logLines(*w).last(), QStringLiteral("[界面] 已恢复上次设置 (端口 7555, 缓冲 120 ms, 后端 WASAPI（Windows）, 共享通道)"));
-    EXPECT_TRUE(w->statusLine->text().startsWith(QStringLiteral("等待运算机连接… 运算机上：输出设备 → 「输出桥」→ 选「Living room, DAC, 2」")));
+    EXPECT_EQ(logLines(*w).last(),
+              QStringLiteral("[界面] 已恢复上次设置 (端口 7555, 缓冲 120 ms, 后端 WASAPI（Windows）, 共享通道)"));
+    EXPECT_TRUE(w->statusLine->text().startsWith(
+        QStringLiteral("等待运算机连接… 运算机上：输出设备 → 「输出桥」→ 选「Living room, DAC, 2」")));
 }
 
 // A file edited by hand: each case is the INI text and what the widgets show.
@@ -303,11 +308,14 @@ TEST_F(BridgeWindowTest, OnlyTheHeaderDragsTheWindow)
     w->move(100, 100);
     const auto drag = [&w](QPoint local, QPoint by) {
         const QPoint global = w->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(global), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(w.get(), &press);
-        QMouseEvent move(QEvent::MouseMove, QPointF(local + by), QPointF(global + by), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(local + by), QPointF(global + by), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(w.get(), &move);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local + by), QPointF(global + by), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local + by), QPointF(global + by), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w.get(), &release);
     };
     const QPoint start = w->pos();
@@ -494,9 +502,7 @@ TEST_F(BridgeWindowTest, LogLinesFromOtherThreadsArePostedToTheWindow)
 {
     auto w = makeWindow();
     const RunningRxOptions exclusive{QStringLiteral("device:hw:1,0"), 0, true};
-    std::thread([&] {
-        w->onRxLogLine("[bridge] 汇聚开不了: fail direct=0\n", exclusive);
-    }).join();
+    std::thread([&] { w->onRxLogLine("[bridge] 汇聚开不了: fail direct=0\n", exclusive); }).join();
     EXPECT_TRUE(w->banner->isHidden());
     ASSERT_TRUE(waitFor([&] { return !w->banner->isHidden(); }));
     EXPECT_FALSE(w->sharedButton->isHidden());
@@ -561,18 +567,20 @@ TEST_F(BridgeWindowTest, StreamFromTheTestSenderReachesTheVirtualDeviceBitExact)
     sender.setProcessChannelMode(QProcess::MergedChannels);
     sender.start(QStringLiteral(QARN_TEST_SENDER),
                  {"--port", QString::number(w->portSpin->value()), "--session", "5", "--bits", "16", "--encoding", "11",
-                  "--enc-channels", "6", "--file", path(QStringLiteral("src.raw")), "--save", path(QStringLiteral("sent.raw")),
-                  "--prefill-ms", "100", "--packet-frames", "48"});
+                  "--enc-channels", "6", "--file", path(QStringLiteral("src.raw")), "--save",
+                  path(QStringLiteral("sent.raw")), "--prefill-ms", "100", "--packet-frames", "48"});
     ASSERT_TRUE(waitFor([&] { return sender.state() == QProcess::NotRunning; }, 60000));
     ASSERT_EQ(sender.exitCode(), 0) << sender.readAll().toStdString();
 
     qarn_bridge_rx::RxStats& stats = w->receiver->stats();
-    ASSERT_TRUE(waitFor([&] { return stats.in.load() == uint64_t(frames) && QFileInfo(out).size() == source.size(); }, 30000))
+    ASSERT_TRUE(
+        waitFor([&] { return stats.in.load() == uint64_t(frames) && QFileInfo(out).size() == source.size(); }, 30000))
         << "in=" << stats.in.load() << " file=" << QFileInfo(out).size();
 
     w->refreshStatus();
     EXPECT_EQ(w->framesValue->text(), QStringLiteral("%1 / %2").arg(stats.in.load()).arg(stats.out.load()));
-    EXPECT_EQ(w->lossValue->text(), QStringLiteral("%1 / %2 / %3").arg(stats.lost.load()).arg(stats.drop.load()).arg(stats.underrun.load()));
+    EXPECT_EQ(w->lossValue->text(),
+              QStringLiteral("%1 / %2 / %3").arg(stats.lost.load()).arg(stats.drop.load()).arg(stats.underrun.load()));
     EXPECT_EQ(w->lossValue->text().left(5), QStringLiteral("0 / 0"));
     EXPECT_EQ(w->formatValue->text(), QStringLiteral("48000 Hz / 2 ch / 16-bit"));
     EXPECT_EQ(w->heroLabel->text(), QStringLiteral("正在接收 · 48000 Hz / 2 ch / 16-bit"));
@@ -580,7 +588,8 @@ TEST_F(BridgeWindowTest, StreamFromTheTestSenderReachesTheVirtualDeviceBitExact)
     EXPECT_FALSE(deviceText.isEmpty());
     EXPECT_EQ(w->deviceLabel->text(), deviceLineText(deviceText, true));
     EXPECT_EQ(w->containerValue->text(), deviceContainerText(deviceText));
-    EXPECT_TRUE(w->statusLine->text().startsWith(QStringLiteral("运算机：127.0.0.1:"))) << w->statusLine->text().toStdString();
+    EXPECT_TRUE(w->statusLine->text().startsWith(QStringLiteral("运算机：127.0.0.1:")))
+        << w->statusLine->text().toStdString();
     EXPECT_EQ(w->dotLabel->styleSheet(), QStringLiteral("color:#7BC47F;"));
 
     w->stopRx();

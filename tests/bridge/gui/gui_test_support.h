@@ -26,10 +26,7 @@ inline QTemporaryDir& folder()
     return dir;
 }
 
-inline QString path(const QString& name)
-{
-    return QDir(folder().path()).filePath(name);
-}
+inline QString path(const QString& name) { return QDir(folder().path()).filePath(name); }
 
 inline void writeFile(const QString& name, const QByteArray& content)
 {
@@ -74,19 +71,16 @@ inline QSettings farlinkSettings()
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"), QStringLiteral("FarlinkGui"));
 }
 
-inline QString farlinkSettingsFile()
-{
-    return farlinkSettings().fileName();
-}
+inline QString farlinkSettingsFile() { return farlinkSettings().fileName(); }
 
 // Every setting file gone, the default listing back.
 inline void resetStores()
 {
     app();
     QFile::remove(farlinkSettingsFile());
-    QFile::remove(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"),
-                            QStringLiteral("ui-language"))
-                      .fileName());
+    QFile::remove(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"), QStringLiteral("ui-language"))
+            .fileName());
     writeFile(QStringLiteral("list.txt"), defaultListing());
 }
 

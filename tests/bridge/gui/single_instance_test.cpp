@@ -84,7 +84,8 @@ protected:
         env.insert(QStringLiteral("QARN_SETTINGS_DIR"), QDir(folder_.path()).filePath(QStringLiteral("settings")));
         env.insert(QStringLiteral("TMPDIR"), folder_.path());
         env.insert(QStringLiteral("QARN_NO_UPDATE_CHECK"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QARN_PLAYER_PROBE_FIXTURE"), QDir(folder_.path()).filePath(QStringLiteral("list.txt")));
+        env.insert(QStringLiteral("QARN_PLAYER_PROBE_FIXTURE"),
+                   QDir(folder_.path()).filePath(QStringLiteral("list.txt")));
         env.remove(QStringLiteral("QARN_BRIDGE_GUI_SELFTEST"));
         env.remove(QStringLiteral("QARN_LANG"));
         p->setProcessEnvironment(env);
@@ -105,9 +106,9 @@ protected:
 
     static bool forwarded(QProcess* p)
     {
-        return p->state() == QProcess::NotRunning && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0
-               && QString::fromUtf8(p->readAllStandardError())
-                      .contains(QStringLiteral("[bridge-gui] 已有实例在运行 —— 已叫到前台, 本次启动退出"));
+        return p->state() == QProcess::NotRunning && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 &&
+               QString::fromUtf8(p->readAllStandardError())
+                   .contains(QStringLiteral("[bridge-gui] 已有实例在运行 —— 已叫到前台, 本次启动退出"));
     }
 
     QTemporaryDir folder_;
@@ -167,7 +168,9 @@ TEST_F(FarlinkProcesses, StartsAtTheSameMomentGiveOneWindow)
     EXPECT_EQ(running, 1);
     EXPECT_EQ(handedOver, 2);
     QThread::msleep(300);
-    EXPECT_EQ(int(a->state() == QProcess::Running) + int(b->state() == QProcess::Running) + int(c->state() == QProcess::Running), 1);
+    EXPECT_EQ(int(a->state() == QProcess::Running) + int(b->state() == QProcess::Running) +
+                  int(c->state() == QProcess::Running),
+              1);
 }
 
 TEST(SingleInstance, ChannelNameIsPerUser)

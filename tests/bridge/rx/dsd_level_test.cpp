@@ -105,7 +105,8 @@ TEST(DsdLevelControl, InsertsMarkedIdleFramesThatContinueTheChunk) {
         const auto chunk = dopChunk(64, c.width, 2, c.markerPos, c.first);
         EXPECT_EQ(tenth(control, chunk, dop(c.width), 40.0, insert, stats), 0u) << c.what;
         std::vector<uint8_t> want;
-        for (const auto* s : {&c.sample0, &c.sample0, &c.sample1, &c.sample1}) want.insert(want.end(), s->begin(), s->end());
+        for (const auto* s : {&c.sample0, &c.sample0, &c.sample1, &c.sample1})
+            want.insert(want.end(), s->begin(), s->end());
         EXPECT_EQ(insert, want) << c.what;
         EXPECT_EQ(stats.dsdIns.load(), 2u);
         EXPECT_EQ(stats.dsdSkip.load(), 0u);

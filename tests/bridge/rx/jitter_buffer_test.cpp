@@ -17,7 +17,7 @@ StreamFormat pcm48k24() {
 
 TEST(JitterBuffer, Bound) {
     const StreamFormat f = pcm48k24();
-    EXPECT_EQ(JitterBuffer::boundBytes(f, 60), 86400u);   // 4 x 60 is below the 300 ms floor
+    EXPECT_EQ(JitterBuffer::boundBytes(f, 60), 86400u);  // 4 x 60 is below the 300 ms floor
     EXPECT_EQ(JitterBuffer::boundBytes(f, 100), 115200u);
     EXPECT_EQ(JitterBuffer::boundBytes(f, 0), 86400u);
     StreamFormat none;

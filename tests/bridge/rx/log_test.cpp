@@ -29,7 +29,10 @@ TEST(Log, CallbackGetsTheLine) {
 }
 
 TEST(Log, ControlBytesShownAsQuestionMarks) {
-    EXPECT_EQ(printable(std::string("a\nb\r\x1b[31m\x7f" "音", 13)), "a?b??[31m?音");
+    EXPECT_EQ(printable(std::string("a\nb\r\x1b[31m\x7f"
+                                    "音",
+                                    13)),
+              "a?b??[31m?音");
 }
 
 TEST(Log, NumbersIgnoreTheProcessLocale) {

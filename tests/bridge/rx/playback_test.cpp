@@ -52,8 +52,8 @@ struct Fixture {
     std::vector<std::string> lines;
     bool firstWrite = false;
     PlaybackPath make(const StreamFormat& f) {
-        return PlaybackPath(&sink, f, stats, dsd, scratch, [this](const std::string& l) { lines.push_back(l); },
-                            firstWrite);
+        return PlaybackPath(
+            &sink, f, stats, dsd, scratch, [this](const std::string& l) { lines.push_back(l); }, firstWrite);
     }
 };
 
@@ -113,8 +113,8 @@ TEST(PlaybackPath, DopLevelControlWritesInsertedFramesFirst) {
         for (int c = 0; c < 2; ++c) chunk[fr * 6 + c * 3 + 2] = fr % 2 ? 0x05 : 0xFA;
     for (int i = 0; i < 10; ++i) path.play(chunk);
     ASSERT_EQ(fx.sink.writes.size(), 11u);
-    EXPECT_EQ(fx.sink.writes[9], (std::vector<uint8_t>{0x69, 0x69, 0xFA, 0x69, 0x69, 0xFA, 0x69, 0x69, 0x05, 0x69,
-                                                       0x69, 0x05}));
+    EXPECT_EQ(fx.sink.writes[9],
+              (std::vector<uint8_t>{0x69, 0x69, 0xFA, 0x69, 0x69, 0xFA, 0x69, 0x69, 0x05, 0x69, 0x69, 0x05}));
     EXPECT_EQ(fx.sink.writes[10], chunk);  // DSD is never resampled
     EXPECT_EQ(fx.stats.dsdIns.load(), 2u);
 

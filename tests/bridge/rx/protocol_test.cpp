@@ -89,7 +89,8 @@ TEST(Protocol, HeaderCheckTable) {
         {"bytes after the payload ignored", trailing, PacketError::Ok},
         {"size checked before magic", magicAndShort, PacketError::Short},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseHeader(c.data.data(), c.data.size(), nullptr, nullptr), c.want) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(parseHeader(c.data.data(), c.data.size(), nullptr, nullptr), c.want) << c.what;
     EXPECT_EQ(parseHeader(nullptr, 100, nullptr, nullptr), PacketError::Short);
     EXPECT_EQ(empty[24] | (empty[25] << 8) | (empty[26] << 16) | (uint32_t(empty[27]) << 24), kFnvBasis);
 }

@@ -317,7 +317,10 @@ TEST(ReceiverScenario, UnplayableOpensAreRefused) {
         EXPECT_EQ(s.rx.stats().in.load(), 0u) << c.what;
     }
     EXPECT_EQ(s.logs.count("[bridge] 拒绝 Open"), std::size(cases));
-    EXPECT_EQ(s.logs.count("[bridge] 拒绝 Open(会话 #102): 48000 Hz 2 ch 255-bit PCM —— 位深 255-bit 不可用(PCM 只收 16/24/32)\n"), 1u);
+    EXPECT_EQ(
+        s.logs.count(
+            "[bridge] 拒绝 Open(会话 #102): 48000 Hz 2 ch 255-bit PCM —— 位深 255-bit 不可用(PCM 只收 16/24/32)\n"),
+        1u);
     EXPECT_EQ(s.logs.count("帧长 5 B 与 2 ch × 16-bit 不符"), 1u);
     EXPECT_EQ(s.sinksMade.load(), 0) << "no device is opened for an unplayable format";
 

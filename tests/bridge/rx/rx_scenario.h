@@ -104,7 +104,9 @@ private:
 // The time as the receiver sees it: moves only when the test says so.
 class ManualClock {
 public:
-    Receiver::Clock::time_point now() const { return Receiver::Clock::time_point(Receiver::Clock::duration(ns_.load())); }
+    Receiver::Clock::time_point now() const {
+        return Receiver::Clock::time_point(Receiver::Clock::duration(ns_.load()));
+    }
     void advance(std::chrono::nanoseconds d) { ns_.fetch_add(d.count()); }
 
 private:

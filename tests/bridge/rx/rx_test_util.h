@@ -6,9 +6,8 @@
 #include "receiver.h"
 
 #include <chrono>
-#include <cstdlib>
-#include <unistd.h>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -17,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace rxtest {
@@ -70,13 +70,16 @@ public:
         send(PacketType::Audio, session, seq, payload.data(), payload.size());
     }
     void close(uint32_t session) { send(PacketType::Close, session, 0, nullptr, 0); }
-    void meta(uint32_t session, const std::string& text) { send(PacketType::Meta, session, 0, text.data(), text.size()); }
+    void meta(uint32_t session, const std::string& text) {
+        send(PacketType::Meta, session, 0, text.data(), text.size());
+    }
 };
 
 // A sender over loopback: for the tests of the socket itself.
 class PacketWriter : public Sender {
 public:
-    explicit PacketWriter(uint16_t receiverPort, bool secondAddress = false) : to_(net::Address::loopback(receiverPort)) {
+    explicit PacketWriter(uint16_t receiverPort, bool secondAddress = false)
+        : to_(net::Address::loopback(receiverPort)) {
         socket_.open(nullptr);
         if (secondAddress) {
             // 127.0.0.2 is another host as far as the receiver can tell.

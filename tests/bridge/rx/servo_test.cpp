@@ -46,8 +46,8 @@ struct LoopResult {
 };
 
 static LoopResult runLoop(double devicePpm, double startMs, double seconds) {
-    const double rate = 1000.0;          // frames per second (small, so a long run stays quick)
-    const size_t framesPerPacket = 10;   // one payload per 10 ms tick
+    const double rate = 1000.0;         // frames per second (small, so a long run stays quick)
+    const size_t framesPerPacket = 10;  // one payload per 10 ms tick
     const double tick = 0.010;
     ClockServo servo;
     Resampler r;

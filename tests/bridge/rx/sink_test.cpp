@@ -62,10 +62,14 @@ TEST(MakeSink, DeviceStrings) {
         int backend;
     };
     const std::vector<Case> cases{
-        {"asio:My Driver", true, "My Driver", true, 2}, {"alsa:hw:1,0", true, "hw:1,0", false, 1},
-        {"device:", true, "", false, 1},               {"usb:abc", true, "usb:abc", false, 1},
-        {"Device:x", false, "", false, 0},             {"usb", false, "", false, 0},
-        {"null", false, "", false, 0},                 {"", false, "", false, 0},
+        {"asio:My Driver", true, "My Driver", true, 2},
+        {"alsa:hw:1,0", true, "hw:1,0", false, 1},
+        {"device:", true, "", false, 1},
+        {"usb:abc", true, "usb:abc", false, 1},
+        {"Device:x", false, "", false, 0},
+        {"usb", false, "", false, 0},
+        {"null", false, "", false, 0},
+        {"", false, "", false, 0},
     };
     for (const Case& c : cases) {
         SinkOptions o{c.text, false, 1, 24, {}};
@@ -126,8 +130,10 @@ TEST(DeviceSink, RateFallbackGivesARatio) {
     EXPECT_EQ(t[0].rate, 44100);
     EXPECT_EQ(t[1].rate, 48000);
     EXPECT_DOUBLE_EQ(sink.rateRatio(), 48000.0 / 44100.0);
-    EXPECT_EQ(v.logs.count("[bridge] 设备不支持 44100 Hz ⇒ 改用 48000 Hz 打开, 接收端做一次速率换算(44100 → 48000, 带宽按设备能力)\n"),
-              1u);
+    EXPECT_EQ(
+        v.logs.count(
+            "[bridge] 设备不支持 44100 Hz ⇒ 改用 48000 Hz 打开, 接收端做一次速率换算(44100 → 48000, 带宽按设备能力)\n"),
+        1u);
     EXPECT_EQ(sink.describe(), "dev=48000Hz/16bit,src=44100Hz,bits=16->16,sw=1,direct=1");
     EXPECT_EQ(sink.deviceFrameRate(), 48000.0);
     // Resampled to the device rate, the stream drains at its own byte rate.
@@ -178,7 +184,8 @@ TEST(DeviceSink, EveryOpenFailsThenOneRetry) {
     // 10 rates x 2 depths x 2 passes (with exclusive off pass 2 repeats pass 1), twice.
     EXPECT_EQ(readTrace(v.trace).size(), 80u);
     EXPECT_EQ(v.logs.count("250 ms 后重试一轮"), 1u);
-    EXPECT_EQ(v.logs.count("从 48000 Hz 试到 8000 Hz、位深自动(源位深→16)、独占与共享、所选后端 与平台默认后端全都失败"), 1u);
+    EXPECT_EQ(
+        v.logs.count("从 48000 Hz 试到 8000 Hz、位深自动(源位深→16)、独占与共享、所选后端 与平台默认后端全都失败"), 1u);
     EXPECT_EQ(v.logs.count("重试成功"), 0u);
 }
 

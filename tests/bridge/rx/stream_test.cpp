@@ -104,8 +104,10 @@ TEST(Stream, FailedFormatBlocksOnlyItself) {
     auto reply = w.reply(3000ms);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->text, "fail: 输出设备打不开");
-    EXPECT_EQ(r.logs.count("[bridge] 汇聚开不了: 176400 Hz 2 ch 24-bit DoP（10 秒内不再重试; 换一台设备或改用共享通道后再试）\n"),
-              1u);
+    EXPECT_EQ(
+        r.logs.count(
+            "[bridge] 汇聚开不了: 176400 Hz 2 ch 24-bit DoP（10 秒内不再重试; 换一台设备或改用共享通道后再试）\n"),
+        1u);
     w.audio(1, 0, std::vector<uint8_t>(600, 0));
     reply = w.reply();
     ASSERT_TRUE(reply);

@@ -37,7 +37,8 @@ Read readBack(const std::vector<std::string>& argv) {
 }
 
 int settingsRc(const qe::ParsedArgs& args, std::string& text) {
-    qe::Job job(qe::Output{[&](bool, std::string_view t) { text += std::string(t); }}, std::make_shared<qe::StopState>());
+    qe::Job job(qe::Output{[&](bool, std::string_view t) { text += std::string(t); }},
+                std::make_shared<qe::StopState>());
     qe::Settings s;
     return qe::readSettings(args, job, s);
 }
@@ -88,7 +89,8 @@ TEST(EngineContract, EveryAdvancedRow) {
                 EXPECT_TRUE(occ[0]->values.empty());
             } else if (!value.empty() || row.defaultText[0] != '\0') {
                 ASSERT_EQ(occ.size(), 1u) << row.flag;
-                EXPECT_EQ(occ[0]->values, std::vector<std::string>{value.empty() ? row.defaultText : value}) << row.flag;
+                EXPECT_EQ(occ[0]->values, std::vector<std::string>{value.empty() ? row.defaultText : value})
+                    << row.flag;
             } else {
                 EXPECT_TRUE(occ.empty()) << row.flag;
             }
@@ -116,36 +118,92 @@ TEST(EngineContract, EveryBuilderBranch) {
     {
         ConversionOptions o = base();
         o.externalDecoder = "/lib/-dec.so";
-        o.artist = "-Artist"; o.title = "T"; o.album = "Al"; o.genre = "G"; o.year = "1999"; o.comment = "--c";
-        o.track_number = 7; o.metadata_from_input = true;
+        o.artist = "-Artist";
+        o.title = "T";
+        o.album = "Al";
+        o.genre = "G";
+        o.year = "1999";
+        o.comment = "--c";
+        o.track_number = 7;
+        o.metadata_from_input = true;
         o.log_file = "/tmp/e.log";
-        o.oversampling = 256; o.taps = 4096; o.passband_cutoff = 20000; o.stopband_cutoff = 24000;
-        o.enable_high_bandwidth = true; o.opencl = true; o.cuda = true; o.stopgain_alpha = 0.5;
-        o.algorithm = "remez"; o.max_iterations = 40; o.grid_density = 16;
-        o.unsrs = true; o.swapchannels = true; o.predistortion = false; o.report = true; o.pdfreport = true;
-        o.reset_channels = 4; o.quad = true; o.abs_value = 0.8; o.abs_db_value = -3;
-        o.enable_eq = true; o.eq_bands = {{1000, 3, 0.707, 'q'}, {80, -2, 1, 'o'}, {8000, 1.5, 2, 'k'}, {60, 2, 1, 's'}};
+        o.oversampling = 256;
+        o.taps = 4096;
+        o.passband_cutoff = 20000;
+        o.stopband_cutoff = 24000;
+        o.enable_high_bandwidth = true;
+        o.opencl = true;
+        o.cuda = true;
+        o.stopgain_alpha = 0.5;
+        o.algorithm = "remez";
+        o.max_iterations = 40;
+        o.grid_density = 16;
+        o.unsrs = true;
+        o.swapchannels = true;
+        o.predistortion = false;
+        o.report = true;
+        o.pdfreport = true;
+        o.reset_channels = 4;
+        o.quad = true;
+        o.abs_value = 0.8;
+        o.abs_db_value = -3;
+        o.enable_eq = true;
+        o.eq_bands = {{1000, 3, 0.707, 'q'}, {80, -2, 1, 'o'}, {8000, 1.5, 2, 'k'}, {60, 2, 1, 's'}};
         o.eq_precut_db = -2;
-        o.denoise_tier = 3; o.keep_harmonics = true; o.dsd_family = 48000; o.filter_type = "";
-        o.dst_compression = 5; o.noise_profiling = o.report_peak = o.report_rms = o.report_no_dynamic_range = o.verbose_log = true;
-        o.sos_ef = true; o.cifb = true; o.crfb = true; o.dxd = true; o.poly = true;
-        o.apply_dsre = true; o.apply_hrtf = true; o.hrtf_mode = 0; o.hrtf_mix = 0.5; o.hrtf_side_mix = 0.7; o.hrtf_depth = 2;
-        o.tone_bass_db = 3; o.tone_treble_db = -2;
-        o.apply_surround = true; o.surround_side = true; o.surround_balance = -10;
+        o.denoise_tier = 3;
+        o.keep_harmonics = true;
+        o.dsd_family = 48000;
+        o.filter_type = "";
+        o.dst_compression = 5;
+        o.noise_profiling = o.report_peak = o.report_rms = o.report_no_dynamic_range = o.verbose_log = true;
+        o.sos_ef = true;
+        o.cifb = true;
+        o.crfb = true;
+        o.dxd = true;
+        o.poly = true;
+        o.apply_dsre = true;
+        o.apply_hrtf = true;
+        o.hrtf_mode = 0;
+        o.hrtf_mix = 0.5;
+        o.hrtf_side_mix = 0.7;
+        o.hrtf_depth = 2;
+        o.tone_bass_db = 3;
+        o.tone_treble_db = -2;
+        o.apply_surround = true;
+        o.surround_side = true;
+        o.surround_balance = -10;
         o.conv_reverb_on = true;
         records.push_back({"everything forward", o});
     }
     {
         ConversionOptions o = base();
-        o.algorithm = "window"; o.window_type = "kaiser"; o.beta = 8.6; o.mash = true; o.force_channels = true;
-        o.unsrs = true; o.quad = true; o.reset_channels = 2; o.hrtf_mode = 2; o.apply_hrtf = true; o.dsd_family = 44100;
-        o.apply_surround = true; o.predistortion = true; o.pdfreport = false; o.apply_dsre = true; o.dsreMix = 0;
+        o.algorithm = "window";
+        o.window_type = "kaiser";
+        o.beta = 8.6;
+        o.mash = true;
+        o.force_channels = true;
+        o.unsrs = true;
+        o.quad = true;
+        o.reset_channels = 2;
+        o.hrtf_mode = 2;
+        o.apply_hrtf = true;
+        o.dsd_family = 44100;
+        o.apply_surround = true;
+        o.predistortion = true;
+        o.pdfreport = false;
+        o.apply_dsre = true;
+        o.dsreMix = 0;
         records.push_back({"window, mash, forced channels", o});
     }
     {
         ConversionOptions o = base();
-        o.algorithm = "minphase"; o.quad = true; o.reset_channels = 2; o.apply_hrtf = true; o.hrtf_mode = 1;
-        o.enable_eq = true; o.use_dst = true;
+        o.algorithm = "minphase";
+        o.quad = true;
+        o.reset_channels = 2;
+        o.apply_hrtf = true;
+        o.hrtf_mode = 1;
+        o.enable_eq = true;
+        o.use_dst = true;
         o.output = "/out/a.dff";
         records.push_back({"minphase, dff, dst", o});
     }
@@ -157,13 +215,21 @@ TEST(EngineContract, EveryBuilderBranch) {
     }
     {
         ConversionOptions o = base();
-        o.reverse = true; o.output = "/out/x.FLAC"; o.log_file = "/tmp/e.log"; o.tone_bass_db = -1; o.tone_treble_db = 2;
-        o.trim_tail_padding = true; o.headroom = true; o.conv_reverb_on = true; o.use_dst = true;
+        o.reverse = true;
+        o.output = "/out/x.FLAC";
+        o.log_file = "/tmp/e.log";
+        o.tone_bass_db = -1;
+        o.tone_treble_db = 2;
+        o.trim_tail_padding = true;
+        o.headroom = true;
+        o.conv_reverb_on = true;
+        o.use_dst = true;
         records.push_back({"reverse flac", o});
     }
     {
         ConversionOptions o = base();
-        o.reverse = true; o.output = "/out/x.wav";
+        o.reverse = true;
+        o.output = "/out/x.wav";
         records.push_back({"reverse wav", o});
     }
     for (const auto& [what, o] : records) expectReadWhole(o, what);
@@ -189,7 +255,8 @@ TEST(EngineContract, ValuesReadBack) {
     EXPECT_EQ(r.args.positional[0], "/out/-song.dsf");
 
     std::string text;
-    qe::Job job(qe::Output{[&](bool, std::string_view t) { text += std::string(t); }}, std::make_shared<qe::StopState>());
+    qe::Job job(qe::Output{[&](bool, std::string_view t) { text += std::string(t); }},
+                std::make_shared<qe::StopState>());
     qe::Settings s;
     ASSERT_EQ(qe::readSettings(r.args, job, s), 0) << text;
     EXPECT_EQ(s.oversampling, 1024);
@@ -200,4 +267,4 @@ TEST(EngineContract, ValuesReadBack) {
     EXPECT_EQ(s.order, 7);  // "--order 9" asked; the engine's highest stable order ran
 }
 
-} // namespace
+}  // namespace

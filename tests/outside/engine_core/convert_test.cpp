@@ -11,8 +11,8 @@
 
 namespace {
 
-using qet::TempDir;
 using qet::runEngine;
+using qet::TempDir;
 
 inspect::Audio loadOk(const std::string& path) {
     inspect::Audio a;
@@ -21,12 +21,18 @@ inspect::Audio loadOk(const std::string& path) {
     return a;
 }
 
-double levelOf(const inspect::Audio& a, int ch, double f = 1000.0) { return inspect::measure(a.ch[ch], a.rate, f).levelDb; }
+double levelOf(const inspect::Audio& a, int ch, double f = 1000.0) {
+    return inspect::measure(a.ch[ch], a.rate, f).levelDb;
+}
 
 TEST(EngineConvert, RoundTripKeepsToneLevelAndBand) {
     TempDir t;
     qet::writeTone(t / "in.wav", 1.0, {0.5, 0.5});
-    struct Case { std::string dsd, pcm; std::vector<std::string> extra; double maxNoise; };
+    struct Case {
+        std::string dsd, pcm;
+        std::vector<std::string> extra;
+        double maxNoise;
+    };
     const std::vector<Case> cases = {
         {"a.dsf", "a.wav", {"--oversampling", "64"}, -105.0},
         {"b.dff", "b.flac", {"--oversampling", "64"}, -90.0},  // FLAC holds 24 bits
@@ -78,15 +84,15 @@ TEST(EngineModulator, EveryOrderTracksItsInput) {
 TEST(EngineConvert, DsfHeaderTagsAndExactLength) {
     TempDir t;
     qet::writeTone(t / "in.wav", 0.5, {0.25});
-    const auto r = runEngine({"-i", t / "in.wav", "--artist", "Ärtist", "--title", "Tïtle", "--album", "Al",
-                              "--track", "3", t / "o.dsf"});
+    const auto r = runEngine(
+        {"-i", t / "in.wav", "--artist", "Ärtist", "--title", "Tïtle", "--album", "Al", "--track", "3", t / "o.dsf"});
     ASSERT_EQ(r.rc, 0) << r.err;
     const auto a = loadOk(t / "o.dsf");
     EXPECT_EQ(a.dsdSamples, 22050u * 64u);
     EXPECT_EQ(a.artist, "Ärtist");
     EXPECT_EQ(a.title, "Tïtle");
     // File size: 92 header bytes, whole 4096-byte blocks, then the tag.
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((t / "o.dsf").c_str(), &st), 0);
     const uint64_t blocks = (22050u * 64u / 8 + 4095) / 4096;
     const size_t tag = qe::buildId3(qe::Tags{"Ärtist", "Tïtle", "Al", "", "", "", "3"}).size();
@@ -234,7 +240,7 @@ TEST(EngineConvert, ProgressLinesAndLog) {
     EXPECT_TRUE(r.errHas("note: --dehum is accepted but not applied"));
     // Every job appends to the log, which is private to the user.
     ASSERT_EQ(runEngine({"-i", t / "in.wav", "--log-file", t / "e.log", t / "o2.dsf"}).rc, 0);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((t / "e.log").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     std::ifstream f(t / "e.log");
@@ -261,7 +267,11 @@ TEST(EngineConvert, ExitCodes) {
     TempDir t;
     qet::writeTone(t / "in.wav", 0.2, {0.5});
     { std::ofstream(t / "song.m4a") << "....ftypM4A "; }
-    struct Case { std::vector<std::string> args; int rc; const char* needle; };
+    struct Case {
+        std::vector<std::string> args;
+        int rc;
+        const char* needle;
+    };
     const std::vector<Case> cases = {
         {{"-i", t / "in.wav", "--bogus", t / "o.dsf"}, -2, "[engine] unknown option: --bogus"},
         {{"-i", t / "in.wav", "--oversampling", "100", t / "o.dsf"}, -2, "bad value for --oversampling"},
@@ -283,4 +293,4 @@ TEST(EngineConvert, ExitCodes) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -59,8 +59,8 @@ std::string cueFor(const std::string& bin, const std::vector<int>& startsCd) {
     std::string text = "FILE \"" + bin + "\" BINARY\n";
     for (size_t i = 0; i < startsCd.size(); ++i) {
         char line[96];
-        std::snprintf(line, sizeof line, "  TRACK %02zu AUDIO\n    INDEX 01 %02d:%02d:%02d\n", i + 1, startsCd[i] / 75 / 60,
-                      startsCd[i] / 75 % 60, startsCd[i] % 75);
+        std::snprintf(line, sizeof line, "  TRACK %02zu AUDIO\n    INDEX 01 %02d:%02d:%02d\n", i + 1,
+                      startsCd[i] / 75 / 60, startsCd[i] / 75 % 60, startsCd[i] % 75);
         text += line;
     }
     return text;
@@ -275,4 +275,4 @@ TEST(EngineIsoImage, PlainIso9660NamesAndBrokenImages) {
     }
 }
 
-} // namespace
+}  // namespace

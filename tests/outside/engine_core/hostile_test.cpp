@@ -15,11 +15,16 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void putLe(Bytes& b, size_t at, uint64_t v, int n) { for (int i = 0; i < n; ++i) b.at(at + i) = static_cast<uint8_t>(v >> (8 * i)); }
-void putBe(Bytes& b, size_t at, uint64_t v, int n) { for (int i = 0; i < n; ++i) b.at(at + i) = static_cast<uint8_t>(v >> (8 * (n - 1 - i))); }
+void putLe(Bytes& b, size_t at, uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) b.at(at + i) = static_cast<uint8_t>(v >> (8 * i));
+}
+void putBe(Bytes& b, size_t at, uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) b.at(at + i) = static_cast<uint8_t>(v >> (8 * (n - 1 - i)));
+}
 
 void save(const std::string& path, const Bytes& b) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 Bytes load(const std::string& path) {
@@ -57,18 +62,52 @@ TEST(EngineHostile, DamagedDsdHeaders) {
     Files f;
     ASSERT_GT(f.dsf.size(), 92u);
     ASSERT_EQ(f.reverse(f.dsf, ".dsf"), 0);
-    struct Case { const char* what; Bytes bytes; const char* ext; int rc; };
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* ext;
+        int rc;
+    };
     std::vector<Case> cases;
     cases.push_back({"empty", {}, ".dsf", -10});
     cases.push_back({"magic only", Bytes(f.dsf.begin(), f.dsf.begin() + 10), ".dsf", -10});
     cases.push_back({"header only", Bytes(f.dsf.begin(), f.dsf.begin() + 92), ".dsf", -10});
-    { Bytes b = f.dsf; putLe(b, 52, 1000, 4); cases.push_back({"1000 channels", b, ".dsf", -10}); }
-    { Bytes b = f.dsf; putLe(b, 72, 1u << 30, 4); cases.push_back({"huge block size", b, ".dsf", -10}); }
-    { Bytes b = f.dsf; putLe(b, 56, 0, 4); cases.push_back({"rate 0", b, ".dsf", -10}); }
-    { Bytes b = f.dsf; putLe(b, 32, ~0ull, 8); cases.push_back({"fmt size beyond the file", b, ".dsf", -10}); }
-    { Bytes b = f.dsf; putLe(b, 84, 3, 8); cases.push_back({"data chunk too small", b, ".dsf", -10}); }
-    { Bytes b = f.dsf; putLe(b, 64, ~0ull >> 1, 8); putLe(b, 84, ~0ull >> 1, 8); cases.push_back({"data chunk beyond the file", b, ".dsf", -10}); }
-    { Bytes b = f.dsf; putLe(b, 20, ~0ull, 8); cases.push_back({"metadata pointer beyond the file", b, ".dsf", 0}); }
+    {
+        Bytes b = f.dsf;
+        putLe(b, 52, 1000, 4);
+        cases.push_back({"1000 channels", b, ".dsf", -10});
+    }
+    {
+        Bytes b = f.dsf;
+        putLe(b, 72, 1u << 30, 4);
+        cases.push_back({"huge block size", b, ".dsf", -10});
+    }
+    {
+        Bytes b = f.dsf;
+        putLe(b, 56, 0, 4);
+        cases.push_back({"rate 0", b, ".dsf", -10});
+    }
+    {
+        Bytes b = f.dsf;
+        putLe(b, 32, ~0ull, 8);
+        cases.push_back({"fmt size beyond the file", b, ".dsf", -10});
+    }
+    {
+        Bytes b = f.dsf;
+        putLe(b, 84, 3, 8);
+        cases.push_back({"data chunk too small", b, ".dsf", -10});
+    }
+    {
+        Bytes b = f.dsf;
+        putLe(b, 64, ~0ull >> 1, 8);
+        putLe(b, 84, ~0ull >> 1, 8);
+        cases.push_back({"data chunk beyond the file", b, ".dsf", -10});
+    }
+    {
+        Bytes b = f.dsf;
+        putLe(b, 20, ~0ull, 8);
+        cases.push_back({"metadata pointer beyond the file", b, ".dsf", 0});
+    }
     {
         Bytes b = f.dsf;
         const size_t id3 = findChunk(b, "ID3");
@@ -77,10 +116,26 @@ TEST(EngineHostile, DamagedDsdHeaders) {
         cases.push_back({"ID3 frame larger than the tag", b, ".dsf", 0});
     }
     cases.push_back({"DFF magic only", Bytes(f.dff.begin(), f.dff.begin() + 12), ".dff", -10});
-    { Bytes b = f.dff; putBe(b, findChunk(b, "PROP") + 4, ~0ull, 8); cases.push_back({"DFF PROP beyond the file", b, ".dff", -10}); }
-    { Bytes b = f.dff; putBe(b, findChunk(b, "CHNL") + 12, 0, 2); cases.push_back({"DFF without channels", b, ".dff", -10}); }
-    { Bytes b = f.dff; std::memcpy(&b[findChunk(b, "CMPR") + 12], "DST ", 4); cases.push_back({"DFF with DST", b, ".dff", -30}); }
-    { Bytes b = f.dff; b.resize(b.size() / 2); cases.push_back({"DFF cut in half", b, ".dff", -10}); }
+    {
+        Bytes b = f.dff;
+        putBe(b, findChunk(b, "PROP") + 4, ~0ull, 8);
+        cases.push_back({"DFF PROP beyond the file", b, ".dff", -10});
+    }
+    {
+        Bytes b = f.dff;
+        putBe(b, findChunk(b, "CHNL") + 12, 0, 2);
+        cases.push_back({"DFF without channels", b, ".dff", -10});
+    }
+    {
+        Bytes b = f.dff;
+        std::memcpy(&b[findChunk(b, "CMPR") + 12], "DST ", 4);
+        cases.push_back({"DFF with DST", b, ".dff", -30});
+    }
+    {
+        Bytes b = f.dff;
+        b.resize(b.size() / 2);
+        cases.push_back({"DFF cut in half", b, ".dff", -10});
+    }
     cases.push_back({"WAV that is not one", Bytes{'R', 'I', 'F', 'F', 1, 2, 3}, ".dsf", -10});
     for (const Case& c : cases) {
         std::string err;
@@ -122,7 +177,10 @@ TEST(EngineHostile, Id3AndCueParsers) {
     v2[3] = 2;
     EXPECT_FALSE(qe::parseId3(v2.data(), v2.size(), t));
 
-    struct Case { const char* text; const char* needle; };
+    struct Case {
+        const char* text;
+        const char* needle;
+    };
     const std::vector<Case> cues = {
         {"", "no audio track"},
         {"TRACK 01 AUDIO\nINDEX 01 00:00:00\n", "TRACK before any FILE"},
@@ -151,13 +209,16 @@ TEST(EngineHostile, Id3AndCueParsers) {
 
 TEST(EngineHostile, OversizedCueSheetIsRefused) {
     qet::TempDir t;
-    { std::ofstream f(t / "big.cue"); f << std::string(2u << 20, ' '); }
+    {
+        std::ofstream f(t / "big.cue");
+        f << std::string(2u << 20, ' ');
+    }
     const auto r = qet::runEngine({"-i", "cdda://cue:" + (t / "big.cue") + "?track=1", t / "o.dsf"});
     EXPECT_EQ(r.rc, -10);
     EXPECT_TRUE(r.errHas("too large for a cue sheet"));
 }
 
-} // namespace
+}  // namespace
 
 // A file cut in the middle of its audio: what is there is converted, a warning says how much is
 // missing, and the job ends with -10 so that the window shows the failure.
@@ -168,7 +229,12 @@ TEST(EngineHostile, TruncatedInputConvertsWhatIsThereAndFails) {
     ASSERT_EQ(qet::runEngine({"-i", f.dir / "tone.wav", f.dir / "tone.dff"}).rc, 0);
     qet::writeTone(f.dir / "tone.flac", 1.0, {0.5, 0.5}, 1000.0, 44100, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
     // Compressed frames are not all of one size: a cut FLAC holds roughly, not exactly, 60 %.
-    struct Case { const char* name; const char* out; bool reverse; double presentSeconds, tolerance; };
+    struct Case {
+        const char* name;
+        const char* out;
+        bool reverse;
+        double presentSeconds, tolerance;
+    };
     for (const Case c : {Case{"tone.wav", "w.dsf", false, 0.6, 0.02}, Case{"tone.dsf", "s.wav", true, 0.6, 0.02},
                          Case{"tone.dff", "d.wav", true, 0.6, 0.02}, Case{"tone.dff", "d.dsf", false, 0.6, 0.02},
                          Case{"tone.flac", "f.dsf", false, 0.6, 0.1}}) {
@@ -184,7 +250,8 @@ TEST(EngineHostile, TruncatedInputConvertsWhatIsThereAndFails) {
         ASSERT_FALSE(r.errLines.empty());
         const std::string& last = r.errLines.back();
         EXPECT_NE(last.find("[engine] the input is truncated: '" + cut + "' announces 1.00 s of audio, but 0.4"),
-                  std::string::npos) << last;
+                  std::string::npos)
+            << last;
         EXPECT_NE(last.find(" s that are there"), std::string::npos) << last;
         inspect::Audio a;
         std::string err;
@@ -214,7 +281,9 @@ TEST(EngineHostile, DsfSampleCountBeyondItsDataStopsAtTheData) {
     putLe(b, 64, samples + 200000, 8);
     std::string err;
     EXPECT_EQ(f.reverse(b, ".dsf", &err), 0) << err;
-    EXPECT_NE(err.find("note: the header announces " + std::to_string(samples + 200000) + " samples per channel, the data holds " +
-                       std::to_string(samples)), std::string::npos) << err;
+    EXPECT_NE(err.find("note: the header announces " + std::to_string(samples + 200000) +
+                       " samples per channel, the data holds " + std::to_string(samples)),
+              std::string::npos)
+        << err;
     EXPECT_TRUE(load(f.dir / "x.wav") == honest);
 }

@@ -22,8 +22,8 @@ Parsed parse(std::vector<std::string> v) {
 }
 
 TEST(EngineOptions, ValuesMayBeEmptyOrBeginWithDash) {
-    const Parsed p = parse({"-i", "-in.wav", "--artist", "", "--title", "--not-an-option", "--absdb", "-3.5",
-                            "--track", "-1", "out.dsf"});
+    const Parsed p = parse(
+        {"-i", "-in.wav", "--artist", "", "--title", "--not-an-option", "--absdb", "-3.5", "--track", "-1", "out.dsf"});
     ASSERT_EQ(p.rc, 0) << p.error;
     EXPECT_EQ((*p.args.last("-i"))[0], "-in.wav");
     EXPECT_EQ((*p.args.last("--artist"))[0], "");
@@ -53,7 +53,10 @@ TEST(EngineOptions, VariableArities) {
 }
 
 TEST(EngineOptions, Errors) {
-    struct Case { std::vector<std::string> args; const char* needle; };
+    struct Case {
+        std::vector<std::string> args;
+        const char* needle;
+    };
     const std::vector<Case> cases = {
         {{"--no-such-option"}, "unknown option: --no-such-option"},
         {{"-i"}, "needs 1 value"},
@@ -84,4 +87,4 @@ TEST(EngineOptions, HostBlockCloseTheLine) {
     EXPECT_FALSE(q.args.inprocHost);
 }
 
-} // namespace
+}  // namespace

@@ -69,11 +69,12 @@ struct Disc {
     Disc() {
         qet::writeTone(dir / "disc.wav", 3.0, {0.5, 0.5}, 1000.0, 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         cue = dir / "disc.cue";
-        std::ofstream(cue) << "\xEF\xBB\xBFREM DATE 1999\r\nPERFORMER \"The Band\"\r\nTITLE \"Album\"\r\n"
-                              "FILE \"disc.wav\" WAVE\r\n"
-                              "  TRACK 01 AUDIO\r\n    TITLE \"First\"\r\n    INDEX 01 00:00:00\r\n"
-                              "  TRACK 02 AUDIO\r\n    TITLE \"Se\tcond\"\r\n    INDEX 00 00:01:00\r\n    INDEX 01 00:01:30\r\n"
-                              "  TRACK 03 AUDIO\r\n    INDEX 01 00:02:00\r\n";
+        std::ofstream(cue)
+            << "\xEF\xBB\xBFREM DATE 1999\r\nPERFORMER \"The Band\"\r\nTITLE \"Album\"\r\n"
+               "FILE \"disc.wav\" WAVE\r\n"
+               "  TRACK 01 AUDIO\r\n    TITLE \"First\"\r\n    INDEX 01 00:00:00\r\n"
+               "  TRACK 02 AUDIO\r\n    TITLE \"Se\tcond\"\r\n    INDEX 00 00:01:00\r\n    INDEX 01 00:01:30\r\n"
+               "  TRACK 03 AUDIO\r\n    INDEX 01 00:02:00\r\n";
     }
 };
 
@@ -88,7 +89,10 @@ TEST(EngineDisc, CueSheetListsOneLinePerTrackWithTheUrlLast) {
     for (int i = 0; i < 3; ++i) {
         std::vector<std::string> f;
         size_t pos = 0, tab;
-        while ((tab = lines[i].find('\t', pos)) != std::string::npos) { f.push_back(lines[i].substr(pos, tab - pos)); pos = tab + 1; }
+        while ((tab = lines[i].find('\t', pos)) != std::string::npos) {
+            f.push_back(lines[i].substr(pos, tab - pos));
+            pos = tab + 1;
+        }
         f.push_back(lines[i].substr(pos));
         ASSERT_EQ(f.size(), 3u) << lines[i];
         EXPECT_EQ(f[0], "TRACK");
@@ -112,7 +116,8 @@ TEST(EngineDisc, CueSheetListsOneLinePerTrackWithTheUrlLast) {
 TEST(EngineDisc, CueTrackConvertsJustThatTrack) {
     Disc disc;
     // Track 2 runs from 1.4 s (INDEX 01 00:01:30) to the next track at 2.0 s.
-    const auto r = qet::runEngine({"-i", "cdda://cue:" + disc.cue + "?track=2", "--metadata-from-input", disc.dir / "t2.dsf"});
+    const auto r =
+        qet::runEngine({"-i", "cdda://cue:" + disc.cue + "?track=2", "--metadata-from-input", disc.dir / "t2.dsf"});
     ASSERT_EQ(r.rc, 0) << r.err;
     inspect::Audio a;
     std::string err;
@@ -136,7 +141,10 @@ TEST(EngineDisc, CueTrackBoundsFollowTheFilesRate) {
     qet::writeTone(t / "hi.wav", 3.0, {0.5, 0.5}, 1000.0, 48000);
     qet::writeTone(t / "cd.wav", 3.0, {0.5, 0.5});
     ASSERT_EQ(qet::runEngine({"-i", t / "cd.wav", t / "image.dsf"}).rc, 0);
-    struct Case { const char* file; uint32_t dsdRate; };
+    struct Case {
+        const char* file;
+        uint32_t dsdRate;
+    };
     for (const Case c : {Case{"hi.wav", 48000u * 64u}, Case{"image.dsf", 44100u * 64u}}) {
         const std::string cue = t / (std::string(c.file) + ".cue");
         std::ofstream(cue) << "FILE \"" << c.file << "\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
@@ -161,7 +169,7 @@ TEST(EngineDisc, CueTrackBoundsFollowTheFilesRate) {
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -171,10 +179,11 @@ std::string listedLength(const std::string& list, int track) {
     const size_t at = list.find(key);
     if (at == std::string::npos) return {};
     const size_t open = list.find('(', at), close = list.find(')', at);
-    return open == std::string::npos || close == std::string::npos ? std::string() : list.substr(open + 1, close - open - 1);
+    return open == std::string::npos || close == std::string::npos ? std::string()
+                                                                   : list.substr(open + 1, close - open - 1);
 }
 
-} // namespace
+}  // namespace
 
 // Reversed or absurd INDEX times: such a track is an error with a clear line, never an empty file
 // reported as done, and no listed length runs past the file's real length.
@@ -183,8 +192,8 @@ TEST(EngineDisc, ReversedOrAbsurdIndexTimes) {
     qet::writeTone(t / "three.wav", 3.0, {0.5, 0.5});
     const std::string cue = t / "bad.cue";
     std::ofstream(cue) << "FILE \"three.wav\" WAVE\n"
-                          "  TRACK 01 AUDIO\n    INDEX 01 00:02:00\n"   // the next track begins before it
-                          "  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n"   // runs on to the absurd track 3
+                          "  TRACK 01 AUDIO\n    INDEX 01 00:02:00\n"  // the next track begins before it
+                          "  TRACK 02 AUDIO\n    INDEX 01 00:01:00\n"  // runs on to the absurd track 3
                           "  TRACK 03 AUDIO\n    INDEX 01 9999:58:00\n"
                           "  TRACK 04 AUDIO\n    INDEX 01 9999:59:00\n";
     int rc;
@@ -195,9 +204,14 @@ TEST(EngineDisc, ReversedOrAbsurdIndexTimes) {
     EXPECT_EQ(listedLength(list, 3), "0:00") << list;
     EXPECT_EQ(listedLength(list, 4), "0:00") << list;
 
-    struct Case { int track; int rc; const char* line; };
-    for (const Case c : {Case{1, -10, "[engine] cue track 1 of '" }, Case{3, -10, "[engine] cue track 3 begins at 9999:58:00, beyond the 3.00 s"},
-                         Case{2, 0, nullptr}}) {
+    struct Case {
+        int track;
+        int rc;
+        const char* line;
+    };
+    for (const Case c :
+         {Case{1, -10, "[engine] cue track 1 of '"},
+          Case{3, -10, "[engine] cue track 3 begins at 9999:58:00, beyond the 3.00 s"}, Case{2, 0, nullptr}}) {
         const std::string out = t / ("t" + std::to_string(c.track) + ".dsf");
         const auto r = qet::runEngine({"-i", "cdda://cue:" + cue + "?track=" + std::to_string(c.track), out});
         EXPECT_EQ(r.rc, c.rc) << r.err;

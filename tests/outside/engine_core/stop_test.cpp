@@ -32,8 +32,20 @@ struct Queue {
     std::condition_variable cv;
     std::deque<std::string> lines;
     bool closed = false;
-    void push(const std::string& l) { { std::lock_guard<std::mutex> g(m); lines.push_back(l); } cv.notify_all(); }
-    void close() { { std::lock_guard<std::mutex> g(m); closed = true; } cv.notify_all(); }
+    void push(const std::string& l) {
+        {
+            std::lock_guard<std::mutex> g(m);
+            lines.push_back(l);
+        }
+        cv.notify_all();
+    }
+    void close() {
+        {
+            std::lock_guard<std::mutex> g(m);
+            closed = true;
+        }
+        cv.notify_all();
+    }
 };
 
 extern "C" int testPop(void* q, char* buf, int len) {
@@ -53,7 +65,7 @@ extern "C" int testPop(void* q, char* buf, int len) {
 }
 
 off_t sizeOf(const std::string& p) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? st.st_size : -1;
 }
 
@@ -150,8 +162,10 @@ TEST(EngineStop, HostBlockNeedsTheGateAndNullFunctionIsNeverCalled) {
     EXPECT_EQ(callEntry({"-i", t / "in.wav", t / "a.dsf", "-inproc-host"}), -2);
     EXPECT_LT(sizeOf(t / "a.dsf"), 0);
     ::setenv("QARN_INPROC", "1", 1);
-    EXPECT_EQ(callEntry({"-i", t / "in.wav", t / "b.dsf", "-inproc-host", "-inproc-ctl", "0", "-inproc-ctl-fn", "0"}), 0);
-    EXPECT_EQ(callEntry({"-i", t / "in.wav", t / "c.dsf", "-inproc-host", "-inproc-ctl", "1", "-inproc-ctl-fn", "x"}), -2);
+    EXPECT_EQ(callEntry({"-i", t / "in.wav", t / "b.dsf", "-inproc-host", "-inproc-ctl", "0", "-inproc-ctl-fn", "0"}),
+              0);
+    EXPECT_EQ(callEntry({"-i", t / "in.wav", t / "c.dsf", "-inproc-host", "-inproc-ctl", "1", "-inproc-ctl-fn", "x"}),
+              -2);
     ::unsetenv("QARN_INPROC");
 }
 
@@ -244,4 +258,4 @@ TEST(EngineStop, ProgramRefusesTheHostBlock) {
     EXPECT_EQ(finish(c, seen), 254);  // -2
 }
 
-} // namespace
+}  // namespace

@@ -44,7 +44,8 @@ inline void writeTone(const std::string& path, double seconds, std::vector<doubl
     const auto n = static_cast<sf_count_t>(seconds * rate);
     std::vector<double> frame(amps.size());
     for (sf_count_t i = 0; i < n; ++i) {
-        for (size_t c = 0; c < amps.size(); ++c) frame[c] = amps[c] * std::sin(2 * M_PI * freq * static_cast<double>(i) / rate);
+        for (size_t c = 0; c < amps.size(); ++c)
+            frame[c] = amps[c] * std::sin(2 * M_PI * freq * static_cast<double>(i) / rate);
         sf_writef_double(sf, frame.data(), 1);
     }
     sf_close(sf);
@@ -80,11 +81,11 @@ inline Run runEngine(const std::vector<std::string>& args, std::shared_ptr<qe::S
         (isErr ? r.err : r.out) += std::string(text);
         if (!isErr && onOut) onOut(std::string(text));
     }};
-    r.rc = qe::runEngine(static_cast<int>(argv.size()), argv.data(), out,
-                         stop ? stop : std::make_shared<qe::StopState>());
+    r.rc =
+        qe::runEngine(static_cast<int>(argv.size()), argv.data(), out, stop ? stop : std::make_shared<qe::StopState>());
     splitLines(r.out, r.outLines);
     splitLines(r.err, r.errLines);
     return r;
 }
 
-} // namespace qet
+}  // namespace qet

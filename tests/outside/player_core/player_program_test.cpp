@@ -70,17 +70,17 @@ TEST(PlayerProgram, EndsWithThreeOnStopAndZeroAtTheEnd) {
     std::string shortWav = dir.file("short.wav");
     writeSilence(shortWav, 8000, 1600);
     auto t0 = std::chrono::steady_clock::now();
-    EXPECT_EQ(runProgram({"-i", longWav, "-dev", "virtual:" + dir.file("a.raw")}, "stop\n",
-                         std::chrono::milliseconds(200)),
-              3);
+    EXPECT_EQ(
+        runProgram({"-i", longWav, "-dev", "virtual:" + dir.file("a.raw")}, "stop\n", std::chrono::milliseconds(200)),
+        3);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
     // Standard input at its end does not stop playback.
     EXPECT_EQ(runProgram({"-i", shortWav, "-dev", "virtual:" + dir.file("b.raw")}, "", std::chrono::milliseconds(0)),
               0);
     EXPECT_EQ(qarn_test::readFile(dir.file("b.raw")).size(), 1600u * 4);
     // Nor does an open standard input keep a finished player from ending.
-    EXPECT_EQ(runProgram({"-i", shortWav, "-dev", "virtual:" + dir.file("c.raw")}, "", std::chrono::milliseconds(0),
-                         true),
-              0);
+    EXPECT_EQ(
+        runProgram({"-i", shortWav, "-dev", "virtual:" + dir.file("c.raw")}, "", std::chrono::milliseconds(0), true),
+        0);
     EXPECT_EQ(runProgram({"-dev", "default"}, "", std::chrono::milliseconds(0)), 2);
 }

@@ -147,7 +147,11 @@ TEST(Player, ExitCodesOfBadRequests) {
     std::string wav = dir.file("a.wav");
     writeWav(wav, 48000, 2, SF_FORMAT_PCM_16, 480);
     std::string dff = dir.file("x.dff");
-    { std::FILE* f = std::fopen(dff.c_str(), "wb"); std::fputs("FRM8", f); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(dff.c_str(), "wb");
+        std::fputs("FRM8", f);
+        std::fclose(f);
+    }
     std::string dev = "virtual:" + dir.file("o.raw");
     struct Case {
         std::vector<std::string> args;
@@ -184,7 +188,7 @@ TEST(Player, PlaysPcmBitExactInTheFilesContainer) {
         {SF_FORMAT_PCM_16, "", 2},
         {SF_FORMAT_PCM_24, "", 3},
         {SF_FORMAT_PCM_32, "", 4},
-        {SF_FORMAT_PCM_24, "?bits=32", 4},       // no 24-bit: played in 32-bit containers
+        {SF_FORMAT_PCM_24, "?bits=32", 4},         // no 24-bit: played in 32-bit containers
         {SF_FORMAT_PCM_24, "?bits=16&excl=0", 2},  // shared mixer at 16 bits
     };
     for (const Case& c : cases) {
@@ -249,7 +253,8 @@ std::string writeDsf(const std::string& path, uint64_t samplesPerChannel, int gr
     std::string data;
     for (int g = 0; g < groups; ++g)
         for (int ch = 0; ch < 2; ++ch)
-            for (uint32_t i = 0; i < block; ++i) data.push_back(char((i + 3 * uint32_t(g) + 128 * uint32_t(ch)) & 0xff));
+            for (uint32_t i = 0; i < block; ++i)
+                data.push_back(char((i + 3 * uint32_t(g) + 128 * uint32_t(ch)) & 0xff));
     auto le = [](uint64_t v, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s.push_back(char((v >> (8 * i)) & 0xff));
@@ -387,7 +392,8 @@ TEST(PlayerProbe, ListsDevicesAndRefusesBadCalls) {
 TEST(PlayerProbe, FixtureFilesStandInForTheMachinesDevices) {
     TempDir dir;
     const std::string listing = "=== output devices (ALSA) ===\n[default] default\nhw:3,0\tUSB DAC: USB Audio\n"
-                                "[virtual] virtual:" + dir.file("out.raw") + "?iec=1\n";
+                                "[virtual] virtual:" +
+                                dir.file("out.raw") + "?iec=1\n";
     const std::string drivers = "=== ASIO drivers ===\n[0] Test ASIO  (2 out)\n";
     {
         std::FILE* f = std::fopen(dir.file("list.txt").c_str(), "wb");

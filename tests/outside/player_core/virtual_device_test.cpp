@@ -88,11 +88,11 @@ TEST(VirtualSpecParse, RefusesBadText) {
         "f?bits=20",             // depth not taken
         "f?float=yes",           // flag other than 0/1
         "f?dop=2",
-        "f?ppm=1,5",             // decimal comma
-        "f?ppm=200000",          // beyond 10 %
+        "f?ppm=1,5",     // decimal comma
+        "f?ppm=200000",  // beyond 10 %
         "f?ppm=",
-        "f?volume=3",            // unknown parameter
-        "f?native",              // no value
+        "f?volume=3",  // unknown parameter
+        "f?native",    // no value
         "f?trace=",
     };
     for (const char* text : bad) {
@@ -243,8 +243,8 @@ TEST(VirtualDevice, WritesEveryByteInOrderAndAppends) {
 TEST(VirtualDevice, ReportsNameActualAndHealth) {
     TempDir dir;
     std::string path = dir.file("o.raw");
-    qarn_output* h = qarn_output_open(("virtual:" + path + "?bits=16&rates=96000").c_str(), 0, 96000, 2, 24, 0,
-                                      0, 0, 0, 0, 0, 0);
+    qarn_output* h =
+        qarn_output_open(("virtual:" + path + "?bits=16&rates=96000").c_str(), 0, 96000, 2, 24, 0, 0, 0, 0, 0, 0, 0);
     ASSERT_NE(h, nullptr);
     EXPECT_STREQ(qarn_output_name(h), ("virtual:" + path).c_str());
     int rate = -1, ch = -1, bits = -1, fl = -1, direct = -1;
@@ -314,8 +314,7 @@ TEST(VirtualDevice, PpmChangesHowMuchAFixedTimePlays) {
         auto* dev = static_cast<VirtualDevice*>(h);
         auto t0 = clock.now();
         std::vector<char> chunk(200);  // 100 ms
-        while (clock.now() - t0 < std::chrono::seconds(100))
-            ASSERT_EQ(qarn_output_write(h, chunk.data(), 200), 200);
+        while (clock.now() - t0 < std::chrono::seconds(100)) ASSERT_EQ(qarn_output_write(h, chunk.data(), 200), 200);
         double elapsed = std::chrono::duration<double>(clock.now() - t0).count();
         double playedSeconds = double(dev->consumedBytes()) / 2000.0;
         EXPECT_NEAR(playedSeconds - elapsed, elapsed * ppm * 1e-6, 0.001) << ppm;

@@ -224,8 +224,8 @@ TEST(SmokeAbout, ReportLineAndExitCode)
         testing::internal::CaptureStdout();
         reportSmokeAbout(7, chars, QStringLiteral("Available audio OUTPUT devices (ALSA):"));
         const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(out, "SMOKE_ABOUT trigger_ms=7 result_chars=" + std::to_string(chars)
-                           + " head=\"Available audio OUTPUT devices (ALSA):\"\n");
+        EXPECT_EQ(out, "SMOKE_ABOUT trigger_ms=7 result_chars=" + std::to_string(chars) +
+                           " head=\"Available audio OUTPUT devices (ALSA):\"\n");
         EXPECT_EQ(runAppEventLoop(), code) << chars;
     }
     clearAppExitRequest();
@@ -239,10 +239,14 @@ TEST(ExternalLinks, OnlyWebAddressesLeaveTheProgram)
         return true;
     });
     const std::pair<const char*, bool> cases[] = {
-        {"https://www.itu.int/rec/R-REC-BS.1770", true}, {"HTTP://example.org/a", true},
-        {"file:///etc/passwd", false},                    {"javascript:alert(1)", false},
-        {"mailto:someone@example.org", false},           {"#section", false},
-        {"smb://host/share", false},                     {"http:relative", false},
+        {"https://www.itu.int/rec/R-REC-BS.1770", true},
+        {"HTTP://example.org/a", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"mailto:someone@example.org", false},
+        {"#section", false},
+        {"smb://host/share", false},
+        {"http:relative", false},
     };
     for (const auto& [text, allowed] : cases)
         EXPECT_EQ(openExternalLink(QUrl(QString::fromLatin1(text))), allowed) << text;
@@ -278,7 +282,8 @@ TEST(Documents, WindowsFollowTheLanguageAndOpenLinksOnlyOnClick)
         const char* lang;
         const char* heading;
     };
-    for (const Case& c : {Case{"hant", "参考标准与文献"}, Case{"pl", "Normy i literatura"}, Case{"ja", "Reference standards"}}) {
+    for (const Case& c :
+         {Case{"hant", "参考标准与文献"}, Case{"pl", "Normy i literatura"}, Case{"ja", "Reference standards"}}) {
         SCOPED_TRACE(c.lang);
         qputenv("QARN_LANG", c.lang);
         showReferencesDialog(&parent);
@@ -292,7 +297,8 @@ TEST(Documents, WindowsFollowTheLanguageAndOpenLinksOnlyOnClick)
         auto* browser = dialog->findChild<QTextBrowser*>();
         ASSERT_TRUE(browser);
         EXPECT_FALSE(browser->openExternalLinks());
-        EXPECT_TRUE(browser->toPlainText().startsWith(QString::fromUtf8(c.heading))) << browser->toPlainText().left(40).toStdString();
+        EXPECT_TRUE(browser->toPlainText().startsWith(QString::fromUtf8(c.heading)))
+            << browser->toPlainText().left(40).toStdString();
         // Clicks reach the handler; only the web address is opened, and the page stays put.
         emit browser->anchorClicked(QUrl(QStringLiteral("file:///etc/passwd")));
         emit browser->anchorClicked(QUrl(QStringLiteral("https://tech.ebu.ch/publications/r128")));
@@ -331,4 +337,4 @@ TEST(EqualizerDemo, ShowsThreeBandsOnTheEqualizerPage)
     EXPECT_EQ(window.eqTable->item(2, 0)->text().toDouble(), 6000.0);
 }
 
-} // namespace
+}  // namespace

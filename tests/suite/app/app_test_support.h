@@ -17,12 +17,12 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QSpinBox>
-#include <QThread>
-#include <QTimer>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -117,7 +117,8 @@ inline QProcessEnvironment programEnvironment(const QString& folder)
     env.insert(QStringLiteral("TMPDIR"), folder);
     env.insert(QStringLiteral("QARN_NO_UPDATE_CHECK"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (const char* name : {"QARN_AI_GUI_LOG", "QARN_GUI_TAB", "QARN_AI_TAB", "QARN_ENGINE_LOG", "QARN_AI_AUTOCLOSE", "QARN_LANG"})
+    for (const char* name :
+         {"QARN_AI_GUI_LOG", "QARN_GUI_TAB", "QARN_AI_TAB", "QARN_ENGINE_LOG", "QARN_AI_AUTOCLOSE", "QARN_LANG"})
         env.remove(QString::fromLatin1(name));
     return env;
 }
@@ -146,9 +147,8 @@ inline void changeFromDefault(QWidget* widget, const char* name)
         spin->setValue(wanted != spin->value() ? wanted : wanted + 1);
     } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget)) {
         // The dB unit is chosen before: a negative gain needs its range.
-        const double wanted = std::strcmp(name, "absSpin") == 0
-                                  ? -12.5
-                                  : spin->minimum() + (spin->maximum() - spin->minimum()) * 0.37;
+        const double wanted =
+            std::strcmp(name, "absSpin") == 0 ? -12.5 : spin->minimum() + (spin->maximum() - spin->minimum()) * 0.37;
         spin->setValue(wanted != spin->value() ? wanted : wanted + spin->singleStep());
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(QStringLiteral("/音乐/%1, 第二").arg(QLatin1String(name)));
@@ -274,4 +274,4 @@ private:
     QStringList* journal;
 };
 
-} // namespace apptest
+}  // namespace apptest

@@ -18,8 +18,7 @@ bool isNullDevice(int fd)
 {
     struct stat got {};
     struct stat null {};
-    return fstat(fd, &got) == 0 && stat("/dev/null", &null) == 0 && S_ISCHR(got.st_mode) &&
-           got.st_rdev == null.st_rdev;
+    return fstat(fd, &got) == 0 && stat("/dev/null", &null) == 0 && S_ISCHR(got.st_mode) && got.st_rdev == null.st_rdev;
 }
 
 int closedDescriptors()
@@ -87,4 +86,4 @@ TEST(Console, ReopenRefusesMissingArguments)
     EXPECT_FALSE(reopenStdStream(stdout, 1, nullptr));
 }
 
-} // namespace
+}  // namespace

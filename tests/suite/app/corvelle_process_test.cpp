@@ -190,7 +190,8 @@ TEST_F(CorvelleProcess, WindowStartsAndLogsItsSettingsFile)
         const QList<QByteArray> got = firstMirrorLines(args, QStringLiteral("gui-%1.log").arg(args.size()));
         ASSERT_GE(got.size(), 2);
         EXPECT_EQ(got[0], ("[log] 参数保存位置: " + folder.filePath("settings/QARN/Corvelle.ini")).toUtf8());
-        EXPECT_EQ(got[1], QStringLiteral("[log] 引擎核: 进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)").toUtf8());
+        EXPECT_EQ(got[1],
+                  QStringLiteral("[log] 引擎核: 进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)").toUtf8());
     }
 }
 
@@ -244,7 +245,7 @@ TEST_F(CorvelleProcess, LayoutReportComesFromTheRunningWindow)
 
     qint64 first = -1;
     const QList<QByteArray> lines = layoutLines(true, &first);
-    const char* keys[] = {"rv_wet", "rv_filter", "rv_fade", "rv_pre", "rv_premix",
+    const char* keys[] = {"rv_wet",  "rv_filter", "rv_fade", "rv_pre", "rv_premix",
                           "rv_size", "rv_mix",    "mon_vol", "mon_dev"};
     ASSERT_EQ(lines.size(), 9);
     // The timer starts after the process did: the report can never come earlier.
@@ -270,7 +271,7 @@ TEST_F(CorvelleProcess, LayoutReportComesFromTheRunningWindow)
     EXPECT_TRUE(layoutLines(false, &none).isEmpty());
 }
 
-} // namespace
+}  // namespace
 
 // Even with the in-process gate open in the environment, a command line cannot hand the engine
 // function addresses to call.
@@ -281,9 +282,9 @@ TEST_F(CorvelleProcess, EngineRoleRefusesTheHostBlock)
     writeWav(input);
     const QString output = folder.filePath(QStringLiteral("host.dsf"));
     for (const char* word : {"-inproc-host", "-inproc-ctl", "-inproc-ctl-fn"}) {
-        const Finished got = run(corvelle(), {QStringLiteral("-i"), input, output, QString::fromLatin1(word),
-                                              QStringLiteral("1"), QStringLiteral("-inproc-ctl-fn"),
-                                              QStringLiteral("4096")});
+        const Finished got =
+            run(corvelle(), {QStringLiteral("-i"), input, output, QString::fromLatin1(word), QStringLiteral("1"),
+                             QStringLiteral("-inproc-ctl-fn"), QStringLiteral("4096")});
         EXPECT_EQ(got.exitCode, 254) << word;
         EXPECT_TRUE(got.err.contains("does not take -inproc-host")) << word;
         EXPECT_FALSE(QFile::exists(output)) << word;
@@ -302,8 +303,9 @@ TEST_F(CorvelleProcess, EngineRoleKeepsOptionsThatQtAlsoKnows)
     writeWav(input);
     const QString dff = folder.filePath(QStringLiteral("tagged.dff"));
     const QString refDff = folder.filePath(QStringLiteral("tagged-ref.dff"));
-    const QStringList tagArgs{QStringLiteral("-i"), input, QStringLiteral("--artist"), QString(),
-                              QStringLiteral("--title"), QStringLiteral("Nocturne")};
+    const QStringList tagArgs{QStringLiteral("-i"),       input,
+                              QStringLiteral("--artist"), QString(),
+                              QStringLiteral("--title"),  QStringLiteral("Nocturne")};
     const Finished tagged = run(corvelle(), tagArgs + QStringList{dff});
     ASSERT_EQ(tagged.exitCode, 0) << tagged.err.toStdString();
     ASSERT_EQ(run(engine, tagArgs + QStringList{refDff}).exitCode, 0);

@@ -27,7 +27,7 @@ struct LineCase {
     bool batch;
     int total;
     int index;
-    int bar;           // expected bar value; -1: unchanged
+    int bar;             // expected bar value; -1: unchanged
     const char* logged;  // expected pane line; nullptr: nothing
 };
 
@@ -50,20 +50,19 @@ TEST_P(ConversionLineTest, GoesToTheBarOrThePane)
         EXPECT_TRUE(paneLines(*window).isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ConversionLineTest,
-    ::testing::Values(LineCase{"[PROGRESS] 42.5%", false, false, 0, 0, 425, nullptr},
-                      LineCase{"[PROGRESS] 42.5%", true, false, 0, 0, -1, "[PROGRESS] 42.5%"},
-                      LineCase{"进度: 150", false, false, 0, 0, 1000, nullptr},
-                      LineCase{"[PROGRESS] done", false, false, 0, 0, -1, "[PROGRESS] done"},
-                      LineCase{"[PROGRESS] 50%", false, true, 4, 2, 625, nullptr},
-                      LineCase{"[PROGRESS] 0%", false, true, 4, 4, 1000, nullptr},
-                      // A batch whose size is not known yet shows the file's own fraction.
-                      LineCase{"[PROGRESS] 30%", false, true, 0, 0, 300, nullptr},
-                      LineCase{"[progress] 30%", false, false, 0, 0, -1, "[progress] 30%"},
-                      LineCase{"plain line\r", false, false, 0, 0, -1, "plain line"},
-                      LineCase{"\r", false, false, 0, 0, -1, nullptr},
-                      LineCase{"", false, false, 0, 0, -1, nullptr}),
+INSTANTIATE_TEST_SUITE_P(Lines, ConversionLineTest,
+                         ::testing::Values(LineCase{"[PROGRESS] 42.5%", false, false, 0, 0, 425, nullptr},
+                                           LineCase{"[PROGRESS] 42.5%", true, false, 0, 0, -1, "[PROGRESS] 42.5%"},
+                                           LineCase{"进度: 150", false, false, 0, 0, 1000, nullptr},
+                                           LineCase{"[PROGRESS] done", false, false, 0, 0, -1, "[PROGRESS] done"},
+                                           LineCase{"[PROGRESS] 50%", false, true, 4, 2, 625, nullptr},
+                                           LineCase{"[PROGRESS] 0%", false, true, 4, 4, 1000, nullptr},
+                                           // A batch whose size is not known yet shows the file's own fraction.
+                                           LineCase{"[PROGRESS] 30%", false, true, 0, 0, 300, nullptr},
+                                           LineCase{"[progress] 30%", false, false, 0, 0, -1, "[progress] 30%"},
+                                           LineCase{"plain line\r", false, false, 0, 0, -1, "plain line"},
+                                           LineCase{"\r", false, false, 0, 0, -1, nullptr},
+                                           LineCase{"", false, false, 0, 0, -1, nullptr}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(EngineOutputTest, StandardErrorLinesAreErrors)
@@ -154,4 +153,4 @@ TEST_F(EngineOutputTest, FinalizedLineWithoutPathOrMonitoring)
     EXPECT_EQ(paneLines(*window), QStringList({"[engine] recording finalized: /x.dsf"}));
 }
 
-} // namespace
+}  // namespace

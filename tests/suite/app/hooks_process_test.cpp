@@ -27,8 +27,8 @@ protected:
         ASSERT_TRUE(folder.isValid());
         env = apptest::programEnvironment(folder.path());
         env.insert(QStringLiteral("QARN_GUI_INPROC"), QStringLiteral("1"));
-        for (const char* name : {"QARN_LANG", "QARN_GUI_SMOKE", "QARN_GUI_SMOKE_ABOUT", "QARN_GUI_SHOT", "QARN_GUI_DUMP_MOD",
-                                 "QARN_AI_DUMPSETTINGS", "QARN_GUI_EQDEMO", "QARN_AI_AUTORUN"})
+        for (const char* name : {"QARN_LANG", "QARN_GUI_SMOKE", "QARN_GUI_SMOKE_ABOUT", "QARN_GUI_SHOT",
+                                 "QARN_GUI_DUMP_MOD", "QARN_AI_DUMPSETTINGS", "QARN_GUI_EQDEMO", "QARN_AI_AUTORUN"})
             env.remove(QString::fromLatin1(name));
     }
 
@@ -118,7 +118,7 @@ TEST_F(HookProcess, AboutSmokeReportsTheEnginesDeviceList)
     for (const char* lang : {"zh", "en", "pl"}) {
         SCOPED_TRACE(lang);
         const Outcome got = run({QStringLiteral("QARN_GUI_SMOKE"), QStringLiteral("QARN_GUI_SMOKE_ABOUT"),
-                             QStringLiteral("QARN_LANG=") + QString::fromLatin1(lang)});
+                                 QStringLiteral("QARN_LANG=") + QString::fromLatin1(lang)});
         ASSERT_TRUE(got.finished);
         EXPECT_EQ(got.exitCode, 0) << got.out.toStdString();
         const QList<QByteArray> about = linesStartingWith(got.out, "SMOKE_ABOUT ");
@@ -136,10 +136,12 @@ TEST_F(HookProcess, ModulatorDumpListsEveryRadioAndEndsWithZero)
     const Outcome got = run({QStringLiteral("QARN_GUI_DUMP_MOD"), QStringLiteral("QARN_GUI_SMOKE_ABOUT")});
     ASSERT_TRUE(got.finished);
     EXPECT_EQ(got.exitCode, 0);
-    const QList<QByteArray> expected{
-        "SMOKE_MOD default=sos-ef",       "SMOKE_MOD radio=single  args=--order 9",
-        "SMOKE_MOD radio=mash    args=--mash", "SMOKE_MOD radio=sos-ef  args=--sos-ef",
-        "SMOKE_MOD radio=cifb    args=--cifb 9", "SMOKE_MOD radio=crfb    args=--crfb 9"};
+    const QList<QByteArray> expected{"SMOKE_MOD default=sos-ef",
+                                     "SMOKE_MOD radio=single  args=--order 9",
+                                     "SMOKE_MOD radio=mash    args=--mash",
+                                     "SMOKE_MOD radio=sos-ef  args=--sos-ef",
+                                     "SMOKE_MOD radio=cifb    args=--cifb 9",
+                                     "SMOKE_MOD radio=crfb    args=--crfb 9"};
     EXPECT_EQ(linesStartingWith(got.out, "SMOKE"), expected) << got.out.toStdString();
     // The window was destroyed on this return too: its state is saved.
     EXPECT_TRUE(QFile::exists(settingsFile()));
@@ -164,8 +166,8 @@ TEST_F(HookProcess, SettingsDumpShowsTheFileAsItWasThenSavesIt)
     EXPECT_TRUE(keys.contains(QStringLiteral("[settings] ui/artistEdit = Añña").toUtf8())) << second.err.toStdString();
     const QSettings written(settingsFile(), QSettings::IniFormat);
     EXPECT_EQ(linesStartingWith(second.err, "[settings] dumped "),
-              QList<QByteArray>{"[settings] dumped " + QByteArray::number(keys.size()) + " keys -> "
-                                + settingsFile().toUtf8()});
+              QList<QByteArray>{"[settings] dumped " + QByteArray::number(keys.size()) + " keys -> " +
+                                settingsFile().toUtf8()});
     EXPECT_EQ(qsizetype(keys.size()), written.allKeys().size());
 }
 
@@ -235,4 +237,4 @@ TEST_F(HookProcess, LongShotPathKeepsTheWholeLine)
     EXPECT_EQ(log.readAll(), line);
 }
 
-} // namespace
+}  // namespace

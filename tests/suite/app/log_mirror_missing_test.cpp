@@ -29,4 +29,4 @@ TEST(LogMirror, MissingFolderIsRetriedOnEveryLine)
     QDir(folder).removeRecursively();
 }
 
-} // namespace
+}  // namespace

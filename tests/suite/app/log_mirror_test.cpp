@@ -31,10 +31,9 @@ TEST(LogMirror, EveryPaneLineWithItsPrefix)
     const QStringList lines = apptest::fileLines(mirror);
     ASSERT_GE(lines.size(), 5);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[log] 参数保存位置: ")));
-    EXPECT_EQ(lines.mid(lines.size() - 3),
-              QStringList({"[err] 错误: <b>x</b>", "[log] normal", "[log] later"}));
+    EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({"[err] 错误: <b>x</b>", "[log] normal", "[log] later"}));
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_EQ(apptest::paneLines(window), QStringList({"later"}));
 }
 
-} // namespace
+}  // namespace

@@ -111,7 +111,10 @@ TEST_F(LogPaneTest, BatchGoesInAsOneEditWithItsColours)
 }
 
 // Expected pane content after a flood: the last lines of everything, as the pane's limit keeps them.
-QStringList lastLines(const QStringList& all, int blocks) { return all.mid(std::max<qsizetype>(0, all.size() - (blocks - 1))); }
+QStringList lastLines(const QStringList& all, int blocks)
+{
+    return all.mid(std::max<qsizetype>(0, all.size() - (blocks - 1)));
+}
 
 void pumpUntilCaughtUp(MainWindow& window)
 {
@@ -214,8 +217,8 @@ TEST_F(LogPaneTest, EngineLogTailCountsBlankLinesButHidesThem)
     writeEngineLog("one\n   \n\n  two  \n");
     window->appendEngineLogTail();
     EXPECT_EQ(paneLines(*window),
-              QStringList({QStringLiteral("── 引擎日志 (末尾 3 行): %1 ──").arg(window->engineLogFile), "  one",
-                           "    two  "}));
+              QStringList(
+                  {QStringLiteral("── 引擎日志 (末尾 3 行): %1 ──").arg(window->engineLogFile), "  one", "    two  "}));
 }
 
 TEST_F(LogPaneTest, EngineLogTailReadsOnlyTheLast64KiB)
@@ -245,4 +248,4 @@ TEST_F(LogPaneTest, NoEngineLogShowsNothing)
     EXPECT_TRUE(paneLines(*window).isEmpty());
 }
 
-} // namespace
+}  // namespace

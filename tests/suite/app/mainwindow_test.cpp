@@ -8,24 +8,24 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTranslator>
-#include <QSplitter>
 #include <QVBoxLayout>
-#include <QFile>
-#include <QIcon>
-#include <QImage>
 
 #include <cstdio>
 #include <unistd.h>
@@ -138,9 +138,9 @@ TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
             order << w;
     }
     ASSERT_EQ(order.size(), 10);
-    const QList<QWidget*> expected = {window.startBtn,   window.stopBtn,    window.clearLogBtn,  window.verboseCheck,
-                                      window.keepLogCheck, window.aboutBtn, window.noticesBtn, window.referencesBtn,
-                                      window.progressBar};
+    const QList<QWidget*> expected = {window.startBtn,     window.stopBtn,       window.clearLogBtn,
+                                      window.verboseCheck, window.keepLogCheck,  window.aboutBtn,
+                                      window.noticesBtn,   window.referencesBtn, window.progressBar};
     EXPECT_EQ(order.mid(0, 9), expected);
     auto* engineLabel = qobject_cast<QLabel*>(order[9]);
     ASSERT_NE(engineLabel, nullptr);
@@ -184,26 +184,50 @@ TEST_F(MainWindowTest, LayoutReportNamesTheRecordingWidgetsThatExist)
 TEST_F(MainWindowTest, MembersExistWithTheirStartStates)
 {
     MainWindow window;
-    const std::vector<std::pair<const char*, QWidget*>> members = {
-        {"queuePanel", window.queuePanel}, {"addFilesBtn", window.addFilesBtn}, {"addDirBtn", window.addDirBtn},
-        {"addDiscBtn", window.addDiscBtn}, {"removeBtn", window.removeBtn}, {"clearBtn", window.clearBtn},
-        {"previewBtn", window.previewBtn}, {"trackPresetBtn", window.trackPresetBtn},
-        {"countLabel", window.countLabel}, {"fileList", window.fileList}, {"outEdit", window.outEdit},
-        {"outBrowseBtn", window.outBrowseBtn}, {"decLibPath", window.decLibPath},
-        {"decLibChooseBtn", window.decLibChooseBtn}, {"decLibClearBtn", window.decLibClearBtn},
-        {"outDirEdit", window.outDirEdit}, {"outDirBrowseBtn", window.outDirBrowseBtn},
-        {"fmtCombo", window.fmtCombo}, {"namePatternEdit", window.namePatternEdit},
-        {"artistLabel", window.artistLabel}, {"artistEdit", window.artistEdit}, {"titleLabel", window.titleLabel},
-        {"titleEdit", window.titleEdit}, {"albumLabel", window.albumLabel}, {"albumEdit", window.albumEdit},
-        {"genreLabel", window.genreLabel}, {"genreEdit", window.genreEdit}, {"yearLabel", window.yearLabel},
-        {"yearEdit", window.yearEdit}, {"trackNumSpin", window.trackNumSpin},
-        {"commentLabel", window.commentLabel}, {"commentEdit", window.commentEdit},
-        {"metaFromInputCheck", window.metaFromInputCheck}, {"optionTabs", window.optionTabs},
-        {"startBtn", window.startBtn}, {"stopBtn", window.stopBtn}, {"clearLogBtn", window.clearLogBtn},
-        {"verboseCheck", window.verboseCheck}, {"keepLogCheck", window.keepLogCheck},
-        {"aboutBtn", window.aboutBtn}, {"noticesBtn", window.noticesBtn},
-        {"referencesBtn", window.referencesBtn}, {"progressBar", window.progressBar},
-        {"logPane", window.logPane}};
+    const std::vector<std::pair<const char*, QWidget*>> members = {{"queuePanel", window.queuePanel},
+                                                                   {"addFilesBtn", window.addFilesBtn},
+                                                                   {"addDirBtn", window.addDirBtn},
+                                                                   {"addDiscBtn", window.addDiscBtn},
+                                                                   {"removeBtn", window.removeBtn},
+                                                                   {"clearBtn", window.clearBtn},
+                                                                   {"previewBtn", window.previewBtn},
+                                                                   {"trackPresetBtn", window.trackPresetBtn},
+                                                                   {"countLabel", window.countLabel},
+                                                                   {"fileList", window.fileList},
+                                                                   {"outEdit", window.outEdit},
+                                                                   {"outBrowseBtn", window.outBrowseBtn},
+                                                                   {"decLibPath", window.decLibPath},
+                                                                   {"decLibChooseBtn", window.decLibChooseBtn},
+                                                                   {"decLibClearBtn", window.decLibClearBtn},
+                                                                   {"outDirEdit", window.outDirEdit},
+                                                                   {"outDirBrowseBtn", window.outDirBrowseBtn},
+                                                                   {"fmtCombo", window.fmtCombo},
+                                                                   {"namePatternEdit", window.namePatternEdit},
+                                                                   {"artistLabel", window.artistLabel},
+                                                                   {"artistEdit", window.artistEdit},
+                                                                   {"titleLabel", window.titleLabel},
+                                                                   {"titleEdit", window.titleEdit},
+                                                                   {"albumLabel", window.albumLabel},
+                                                                   {"albumEdit", window.albumEdit},
+                                                                   {"genreLabel", window.genreLabel},
+                                                                   {"genreEdit", window.genreEdit},
+                                                                   {"yearLabel", window.yearLabel},
+                                                                   {"yearEdit", window.yearEdit},
+                                                                   {"trackNumSpin", window.trackNumSpin},
+                                                                   {"commentLabel", window.commentLabel},
+                                                                   {"commentEdit", window.commentEdit},
+                                                                   {"metaFromInputCheck", window.metaFromInputCheck},
+                                                                   {"optionTabs", window.optionTabs},
+                                                                   {"startBtn", window.startBtn},
+                                                                   {"stopBtn", window.stopBtn},
+                                                                   {"clearLogBtn", window.clearLogBtn},
+                                                                   {"verboseCheck", window.verboseCheck},
+                                                                   {"keepLogCheck", window.keepLogCheck},
+                                                                   {"aboutBtn", window.aboutBtn},
+                                                                   {"noticesBtn", window.noticesBtn},
+                                                                   {"referencesBtn", window.referencesBtn},
+                                                                   {"progressBar", window.progressBar},
+                                                                   {"logPane", window.logPane}};
     for (const auto& [name, widget] : members) {
         SCOPED_TRACE(name);
         ASSERT_NE(widget, nullptr);
@@ -345,19 +369,15 @@ TEST_P(TabHookTest, SelectsTheExpectedPage)
 INSTANTIATE_TEST_SUITE_P(Hooks, TabHookTest,
                          ::testing::Values(TabHookCase{"QARN_GUI_TAB", "5", 5}, TabHookCase{"QARN_GUI_TAB", "6", 6},
                                            // The recording page does not exist yet when this hook runs.
-                                           TabHookCase{"QARN_GUI_TAB", "7", 0},
-                                           TabHookCase{"QARN_GUI_TAB", "-1", 0},
-                                           TabHookCase{"QARN_GUI_TAB", "abc", 0},
-                                           TabHookCase{"QARN_GUI_TAB", " 4x", 4},
+                                           TabHookCase{"QARN_GUI_TAB", "7", 0}, TabHookCase{"QARN_GUI_TAB", "-1", 0},
+                                           TabHookCase{"QARN_GUI_TAB", "abc", 0}, TabHookCase{"QARN_GUI_TAB", " 4x", 4},
                                            // Too large for an int (atoi cut it down to 5 here) or
                                            // for a long: nothing is selected.
                                            TabHookCase{"QARN_GUI_TAB", "4294967301", 0},
                                            TabHookCase{"QARN_GUI_TAB", "99999999999999999999999", 0},
-                                           TabHookCase{"QARN_AI_TAB", "录音", 7},
-                                           TabHookCase{"QARN_AI_TAB", "滤波", 1},
+                                           TabHookCase{"QARN_AI_TAB", "录音", 7}, TabHookCase{"QARN_AI_TAB", "滤波", 1},
                                            // Titles only, never an index; exact match.
-                                           TabHookCase{"QARN_AI_TAB", "7", 0},
-                                           TabHookCase{"QARN_AI_TAB", "录", 0}),
+                                           TabHookCase{"QARN_AI_TAB", "7", 0}, TabHookCase{"QARN_AI_TAB", "录", 0}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(MainWindowTest, DecoderLibraryChoiceCancelAndClear)
@@ -372,8 +392,7 @@ TEST_F(MainWindowTest, DecoderLibraryChoiceCancelAndClear)
     EXPECT_EQ(scripted.asked[0].kind, QStringLiteral("open"));
     EXPECT_EQ(scripted.asked[0].title, QStringLiteral("选择外部解码库"));
     EXPECT_EQ(scripted.asked[0].text, QString());
-    EXPECT_EQ(scripted.asked[0].extra,
-              QStringLiteral("动态库 (%1);;所有文件 (*)").arg(decoderLibraryFileFilter()));
+    EXPECT_EQ(scripted.asked[0].extra, QStringLiteral("动态库 (%1);;所有文件 (*)").arg(decoderLibraryFileFilter()));
 
     // A second choice cancelled keeps the first; it starts where the first one is.
     window.decLibChooseBtn->click();
@@ -439,8 +458,8 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
 
     MainWindowTestAccess::poll(window);
 
-    EXPECT_EQ(journal, QStringList({"conversion.poll", "player.poll", "recorder.poll", "deviceTest.poll",
-                                    "monitor.poll"}));
+    EXPECT_EQ(journal,
+              QStringList({"conversion.poll", "player.poll", "recorder.poll", "deviceTest.poll", "monitor.poll"}));
     // The conversion drain is time-boxed: on a busy machine its rest follows on a timer. Each
     // box's lines keep their order, and the player's and the recorder's come in poll order.
     static_cast<FakeSession*>(window.playerSession.get())->onPoll = nullptr;
@@ -526,17 +545,21 @@ TEST_P(DestructorStopTest, StopsSessionsInOrderWithTheirWaits)
 
 INSTANTIATE_TEST_SUITE_P(
     Shutdown, DestructorStopTest,
-    ::testing::Values(
-        StopCase{"ChildRecorderEnds", false, true,
-                 {"conversion.kill", "conversion.waitForFinished(2000)", "player.writeLine(stop\\n)",
-                  "player.waitForFinished(5000)", "player.destroyed", "recorder.writeLine(q)",
-                  "recorder.waitForFinished(8000)", "recorder.destroyed", "monitor.destroyed",
-                  "deviceTest.destroyed", "conversion.destroyed"}},
-        StopCase{"InProcessRecorderIgnoresTheWait", true, false,
-                 {"conversion.kill", "conversion.waitForFinished(2000)", "player.writeLine(stop\\n)",
-                  "player.waitForFinished(5000)", "player.kill", "player.destroyed",
-                  "recorder.writeLine(stop-record)", "recorder.waitForFinished(8000)", "recorder.kill",
-                  "recorder.destroyed", "monitor.destroyed", "deviceTest.destroyed", "conversion.destroyed"}}),
+    ::testing::Values(StopCase{"ChildRecorderEnds",
+                               false,
+                               true,
+                               {"conversion.kill", "conversion.waitForFinished(2000)", "player.writeLine(stop\\n)",
+                                "player.waitForFinished(5000)", "player.destroyed", "recorder.writeLine(q)",
+                                "recorder.waitForFinished(8000)", "recorder.destroyed", "monitor.destroyed",
+                                "deviceTest.destroyed", "conversion.destroyed"}},
+                      StopCase{"InProcessRecorderIgnoresTheWait",
+                               true,
+                               false,
+                               {"conversion.kill", "conversion.waitForFinished(2000)", "player.writeLine(stop\\n)",
+                                "player.waitForFinished(5000)", "player.kill", "player.destroyed",
+                                "recorder.writeLine(stop-record)", "recorder.waitForFinished(8000)", "recorder.kill",
+                                "recorder.destroyed", "monitor.destroyed", "deviceTest.destroyed",
+                                "conversion.destroyed"}}),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, DestructorWithoutSessionsClearsTheLiveWindow)
@@ -548,4 +571,4 @@ TEST_F(MainWindowTest, DestructorWithoutSessionsClearsTheLiveWindow)
     EXPECT_EQ(currentMainWindow, nullptr);
 }
 
-} // namespace
+}  // namespace

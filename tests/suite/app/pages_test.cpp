@@ -54,68 +54,151 @@ struct Member {
     int page;
 };
 
-#define M(member, kind, pageIndex) Member{#member, w.member, kind, pageIndex}
+#define M(member, kind, pageIndex)                                                                                     \
+    Member { #member, w.member, kind, pageIndex }
 
 TEST_F(PagesTest, EveryMemberExistsOnItsPageWithItsKind)
 {
     MainWindow w;
     const std::vector<Member> members = {
-        M(osCombo, "QComboBox", 0), M(famCombo, "QComboBox", 0), M(dsdRateLabel, "QLabel", 0),
-        M(tapsSpin, "QSpinBox", 0), M(modSingleRadio, "QRadioButton", 0), M(modMashRadio, "QRadioButton", 0),
-        M(modSosEfRadio, "QRadioButton", 0), M(modCifbRadio, "QRadioButton", 0), M(modCrfbRadio, "QRadioButton", 0),
-        M(polyCheck, "QCheckBox", 0), M(presetClassicBtn, "QPushButton", 0), M(presetPopBtn, "QPushButton", 0),
-        M(presetJazzBtn, "QPushButton", 0), M(presetManagerBtn, "QPushButton", 0), M(dstCheck, "QCheckBox", 0),
-        M(dxdCheck, "QCheckBox", 0), M(reverseCheck, "QCheckBox", 0), M(dstCompSpin, "QSpinBox", 0),
-        M(highBwCheck, "QCheckBox", 0), M(openclCheck, "QCheckBox", 0), M(cudaCheck, "QCheckBox", 0),
-        M(pdfCheck, "QCheckBox", 0), M(reportCheck, "QCheckBox", 0), M(noiseProfCheck, "QCheckBox", 0),
-        M(denoiseCombo, "QComboBox", 0), M(keepHarmCheck, "QCheckBox", 0), M(peakCheck, "QCheckBox", 0),
-        M(rmsCheck, "QCheckBox", 0), M(noDynRangeCheck, "QCheckBox", 0),
+        M(osCombo, "QComboBox", 0),
+        M(famCombo, "QComboBox", 0),
+        M(dsdRateLabel, "QLabel", 0),
+        M(tapsSpin, "QSpinBox", 0),
+        M(modSingleRadio, "QRadioButton", 0),
+        M(modMashRadio, "QRadioButton", 0),
+        M(modSosEfRadio, "QRadioButton", 0),
+        M(modCifbRadio, "QRadioButton", 0),
+        M(modCrfbRadio, "QRadioButton", 0),
+        M(polyCheck, "QCheckBox", 0),
+        M(presetClassicBtn, "QPushButton", 0),
+        M(presetPopBtn, "QPushButton", 0),
+        M(presetJazzBtn, "QPushButton", 0),
+        M(presetManagerBtn, "QPushButton", 0),
+        M(dstCheck, "QCheckBox", 0),
+        M(dxdCheck, "QCheckBox", 0),
+        M(reverseCheck, "QCheckBox", 0),
+        M(dstCompSpin, "QSpinBox", 0),
+        M(highBwCheck, "QCheckBox", 0),
+        M(openclCheck, "QCheckBox", 0),
+        M(cudaCheck, "QCheckBox", 0),
+        M(pdfCheck, "QCheckBox", 0),
+        M(reportCheck, "QCheckBox", 0),
+        M(noiseProfCheck, "QCheckBox", 0),
+        M(denoiseCombo, "QComboBox", 0),
+        M(keepHarmCheck, "QCheckBox", 0),
+        M(peakCheck, "QCheckBox", 0),
+        M(rmsCheck, "QCheckBox", 0),
+        M(noDynRangeCheck, "QCheckBox", 0),
 
-        M(algoCombo, "QComboBox", 1), M(ftCombo, "QComboBox", 1), M(predistCheck, "QCheckBox", 1),
-        M(windowGroup, "QGroupBox", 1), M(remezGroup, "QGroupBox", 1), M(winCombo, "QComboBox", 1),
-        M(betaSpin, "QDoubleSpinBox", 1), M(maxIterSpin, "QSpinBox", 1), M(gridSpin, "QSpinBox", 1),
-        M(sgaSpin, "QDoubleSpinBox", 1), M(pcSpin, "QSpinBox", 1), M(scSpin, "QSpinBox", 1),
-        M(absSpin, "QDoubleSpinBox", 1), M(absUnitCombo, "QComboBox", 1),
+        M(algoCombo, "QComboBox", 1),
+        M(ftCombo, "QComboBox", 1),
+        M(predistCheck, "QCheckBox", 1),
+        M(windowGroup, "QGroupBox", 1),
+        M(remezGroup, "QGroupBox", 1),
+        M(winCombo, "QComboBox", 1),
+        M(betaSpin, "QDoubleSpinBox", 1),
+        M(maxIterSpin, "QSpinBox", 1),
+        M(gridSpin, "QSpinBox", 1),
+        M(sgaSpin, "QDoubleSpinBox", 1),
+        M(pcSpin, "QSpinBox", 1),
+        M(scSpin, "QSpinBox", 1),
+        M(absSpin, "QDoubleSpinBox", 1),
+        M(absUnitCombo, "QComboBox", 1),
 
-        M(eqCheck, "QCheckBox", 2), M(eqPanel, "QWidget", 2), M(eqAddBtn, "QPushButton", 2),
-        M(eqRemoveBtn, "QPushButton", 2), M(eqClearBtn, "QPushButton", 2), M(eqTable, "QTableWidget", 2),
-        M(eqCurve, "EqCurveWidget", 2), M(eqNoteLabel, "QLabel", 2),
+        M(eqCheck, "QCheckBox", 2),
+        M(eqPanel, "QWidget", 2),
+        M(eqAddBtn, "QPushButton", 2),
+        M(eqRemoveBtn, "QPushButton", 2),
+        M(eqClearBtn, "QPushButton", 2),
+        M(eqTable, "QTableWidget", 2),
+        M(eqCurve, "EqCurveWidget", 2),
+        M(eqNoteLabel, "QLabel", 2),
 
-        M(hrtfCheck, "QCheckBox", 3), M(hrtfGroup, "QGroupBox", 3), M(hrtfModeCombo, "QComboBox", 3),
-        M(hrtfMixSpin, "QDoubleSpinBox", 3), M(hrtfSideMixSpin, "QDoubleSpinBox", 3),
-        M(hrtfDepthSpin, "QDoubleSpinBox", 3), M(surroundCheck, "QCheckBox", 3), M(surroundGroup, "QGroupBox", 3),
-        M(surroundDelaySpin, "QSpinBox", 3), M(surroundMixSpin, "QSpinBox", 3), M(surroundSideCheck, "QCheckBox", 3),
-        M(surroundBalSpin, "QSpinBox", 3), M(toneGroup, "QGroupBox", 3), M(bassSpin, "QDoubleSpinBox", 3),
-        M(trebleSpin, "QDoubleSpinBox", 3), M(eqPrecutSpin, "QDoubleSpinBox", 3), M(trimTailCheck, "QCheckBox", 3),
-        M(headroomCheck, "QCheckBox", 3), M(reverbCheck, "QCheckBox", 3), M(reverbGroup, "QGroupBox", 3),
-        M(convRvWetSpin, "QDoubleSpinBox", 3), M(convRvFilterSpin, "QDoubleSpinBox", 3),
-        M(convRvFadeSpin, "QDoubleSpinBox", 3), M(convRvPreSpin, "QDoubleSpinBox", 3),
-        M(convRvPremixSpin, "QDoubleSpinBox", 3), M(convRvSizeSpin, "QDoubleSpinBox", 3),
-        M(convRvMixSpin, "QDoubleSpinBox", 3), M(dsreCheck, "QCheckBox", 3), M(dsreGroup, "QGroupBox", 3),
+        M(hrtfCheck, "QCheckBox", 3),
+        M(hrtfGroup, "QGroupBox", 3),
+        M(hrtfModeCombo, "QComboBox", 3),
+        M(hrtfMixSpin, "QDoubleSpinBox", 3),
+        M(hrtfSideMixSpin, "QDoubleSpinBox", 3),
+        M(hrtfDepthSpin, "QDoubleSpinBox", 3),
+        M(surroundCheck, "QCheckBox", 3),
+        M(surroundGroup, "QGroupBox", 3),
+        M(surroundDelaySpin, "QSpinBox", 3),
+        M(surroundMixSpin, "QSpinBox", 3),
+        M(surroundSideCheck, "QCheckBox", 3),
+        M(surroundBalSpin, "QSpinBox", 3),
+        M(toneGroup, "QGroupBox", 3),
+        M(bassSpin, "QDoubleSpinBox", 3),
+        M(trebleSpin, "QDoubleSpinBox", 3),
+        M(eqPrecutSpin, "QDoubleSpinBox", 3),
+        M(trimTailCheck, "QCheckBox", 3),
+        M(headroomCheck, "QCheckBox", 3),
+        M(reverbCheck, "QCheckBox", 3),
+        M(reverbGroup, "QGroupBox", 3),
+        M(convRvWetSpin, "QDoubleSpinBox", 3),
+        M(convRvFilterSpin, "QDoubleSpinBox", 3),
+        M(convRvFadeSpin, "QDoubleSpinBox", 3),
+        M(convRvPreSpin, "QDoubleSpinBox", 3),
+        M(convRvPremixSpin, "QDoubleSpinBox", 3),
+        M(convRvSizeSpin, "QDoubleSpinBox", 3),
+        M(convRvMixSpin, "QDoubleSpinBox", 3),
+        M(dsreCheck, "QCheckBox", 3),
+        M(dsreGroup, "QGroupBox", 3),
         M(dsreMixSpin, "QDoubleSpinBox", 3),
 
-        M(forceChCheck, "QCheckBox", 4), M(resetChSpin, "QSpinBox", 4), M(quadCheck, "QCheckBox", 4),
-        M(unsrsCheck, "QCheckBox", 4), M(swapCheck, "QCheckBox", 4),
+        M(forceChCheck, "QCheckBox", 4),
+        M(resetChSpin, "QSpinBox", 4),
+        M(quadCheck, "QCheckBox", 4),
+        M(unsrsCheck, "QCheckBox", 4),
+        M(swapCheck, "QCheckBox", 4),
 
-        M(dacDevEdit, "QLineEdit", 5), M(dacStreamCheck, "QCheckBox", 5), M(playBtn, "QPushButton", 5),
+        M(dacDevEdit, "QLineEdit", 5),
+        M(dacStreamCheck, "QCheckBox", 5),
+        M(playBtn, "QPushButton", 5),
         M(stopPlayBtn, "QPushButton", 5),
 
-        M(recBackendLabel, "QLabel", 7), M(recProbeBtn, "QPushButton", 7), M(recDevCombo, "QComboBox", 7),
-        M(recBackendNoteLabel, "QLabel", 7), M(recChSpin, "QSpinBox", 7), M(recGainSpin, "QDoubleSpinBox", 7),
-        M(recRateSpin, "QSpinBox", 7), M(recDurSpin, "QSpinBox", 7), M(recHeadSpin, "QDoubleSpinBox", 7),
-        M(recBufSpin, "QSpinBox", 7), M(recExclCheck, "QCheckBox", 7), M(recDsdCheck, "QCheckBox", 7),
-        M(recDsdModeCombo, "QComboBox", 7), M(recDsdRateCombo, "QComboBox", 7), M(recFxCheck, "QCheckBox", 7),
-        M(recDenoiseCombo, "QComboBox", 7), M(recEqCheck, "QCheckBox", 7), M(recWidthSpin, "QDoubleSpinBox", 7),
-        M(recReverbCheck, "QCheckBox", 7), M(recRvWetSpin, "QDoubleSpinBox", 7),
-        M(recRvFilterSpin, "QDoubleSpinBox", 7), M(recRvFadeSpin, "QDoubleSpinBox", 7),
-        M(recRvPreSpin, "QDoubleSpinBox", 7), M(recRvPremixSpin, "QDoubleSpinBox", 7),
-        M(recRvSizeSpin, "QDoubleSpinBox", 7), M(recRvMixSpin, "QDoubleSpinBox", 7),
-        M(recBackingEdit, "QLineEdit", 7), M(recBackingBrowseBtn, "QPushButton", 7),
-        M(recBackingGain, "QDoubleSpinBox", 7), M(recBackingIntoRec, "QCheckBox", 7),
-        M(recMonitorCheck, "QCheckBox", 7), M(monVolSpin, "QDoubleSpinBox", 7), M(monLatSpin, "QSpinBox", 7),
-        M(recMonDevCombo, "QComboBox", 7), M(monTestBtn, "QPushButton", 7), M(monToggleBtn, "QPushButton", 7),
-        M(devRefreshBtn, "QPushButton", 7), M(monBackendNoteLabel, "QLabel", 7), M(monBackendCombo, "QComboBox", 7),
-        M(monAsioDriver, "QLineEdit", 7), M(recPdfCheck, "QCheckBox", 7), M(recStartBtn, "QPushButton", 7),
+        M(recBackendLabel, "QLabel", 7),
+        M(recProbeBtn, "QPushButton", 7),
+        M(recDevCombo, "QComboBox", 7),
+        M(recBackendNoteLabel, "QLabel", 7),
+        M(recChSpin, "QSpinBox", 7),
+        M(recGainSpin, "QDoubleSpinBox", 7),
+        M(recRateSpin, "QSpinBox", 7),
+        M(recDurSpin, "QSpinBox", 7),
+        M(recHeadSpin, "QDoubleSpinBox", 7),
+        M(recBufSpin, "QSpinBox", 7),
+        M(recExclCheck, "QCheckBox", 7),
+        M(recDsdCheck, "QCheckBox", 7),
+        M(recDsdModeCombo, "QComboBox", 7),
+        M(recDsdRateCombo, "QComboBox", 7),
+        M(recFxCheck, "QCheckBox", 7),
+        M(recDenoiseCombo, "QComboBox", 7),
+        M(recEqCheck, "QCheckBox", 7),
+        M(recWidthSpin, "QDoubleSpinBox", 7),
+        M(recReverbCheck, "QCheckBox", 7),
+        M(recRvWetSpin, "QDoubleSpinBox", 7),
+        M(recRvFilterSpin, "QDoubleSpinBox", 7),
+        M(recRvFadeSpin, "QDoubleSpinBox", 7),
+        M(recRvPreSpin, "QDoubleSpinBox", 7),
+        M(recRvPremixSpin, "QDoubleSpinBox", 7),
+        M(recRvSizeSpin, "QDoubleSpinBox", 7),
+        M(recRvMixSpin, "QDoubleSpinBox", 7),
+        M(recBackingEdit, "QLineEdit", 7),
+        M(recBackingBrowseBtn, "QPushButton", 7),
+        M(recBackingGain, "QDoubleSpinBox", 7),
+        M(recBackingIntoRec, "QCheckBox", 7),
+        M(recMonitorCheck, "QCheckBox", 7),
+        M(monVolSpin, "QDoubleSpinBox", 7),
+        M(monLatSpin, "QSpinBox", 7),
+        M(recMonDevCombo, "QComboBox", 7),
+        M(monTestBtn, "QPushButton", 7),
+        M(monToggleBtn, "QPushButton", 7),
+        M(devRefreshBtn, "QPushButton", 7),
+        M(monBackendNoteLabel, "QLabel", 7),
+        M(monBackendCombo, "QComboBox", 7),
+        M(monAsioDriver, "QLineEdit", 7),
+        M(recPdfCheck, "QCheckBox", 7),
+        M(recStartBtn, "QPushButton", 7),
         M(recStopBtn, "QPushButton", 7),
     };
     for (const Member& m : members) {
@@ -205,16 +288,15 @@ TEST_F(PagesTest, StartStates)
     EXPECT_EQ(w.surroundDelaySpin->value(), 15);
     EXPECT_EQ(w.surroundMixSpin->value(), 80);
     EXPECT_EQ(w.surroundBalSpin->minimum(), -100);
-    for (QCheckBox* box : {w.hrtfCheck, w.surroundCheck, w.trimTailCheck, w.headroomCheck, w.reverbCheck,
-                           w.dsreCheck})
+    for (QCheckBox* box : {w.hrtfCheck, w.surroundCheck, w.trimTailCheck, w.headroomCheck, w.reverbCheck, w.dsreCheck})
         EXPECT_FALSE(box->isChecked());
     struct Rv {
         QDoubleSpinBox* spin;
         double max, value;
     };
-    for (const Rv& rv : {Rv{w.convRvWetSpin, 200, 100}, Rv{w.convRvFilterSpin, 100, 50},
-                         Rv{w.convRvFadeSpin, 100, 0}, Rv{w.convRvPreSpin, 100, 0}, Rv{w.convRvPremixSpin, 100, 50},
-                         Rv{w.convRvSizeSpin, 100, 50}, Rv{w.convRvMixSpin, 100, 25}}) {
+    for (const Rv& rv : {Rv{w.convRvWetSpin, 200, 100}, Rv{w.convRvFilterSpin, 100, 50}, Rv{w.convRvFadeSpin, 100, 0},
+                         Rv{w.convRvPreSpin, 100, 0}, Rv{w.convRvPremixSpin, 100, 50}, Rv{w.convRvSizeSpin, 100, 50},
+                         Rv{w.convRvMixSpin, 100, 25}}) {
         EXPECT_EQ(rv.spin->decimals(), 0);
         EXPECT_DOUBLE_EQ(rv.spin->singleStep(), 5);
         EXPECT_DOUBLE_EQ(rv.spin->maximum(), rv.max);
@@ -256,9 +338,8 @@ TEST_F(PagesTest, StartStates)
         double max, value;
     };
     for (const Cell& c : {Cell{w.recRvWetSpin, 200, 100}, Cell{w.recRvFilterSpin, 100, 50},
-                          Cell{w.recRvFadeSpin, 100, 0}, Cell{w.recRvPreSpin, 100, 0},
-                          Cell{w.recRvPremixSpin, 100, 50}, Cell{w.recRvSizeSpin, 100, 50},
-                          Cell{w.recRvMixSpin, 100, 25}}) {
+                          Cell{w.recRvFadeSpin, 100, 0}, Cell{w.recRvPreSpin, 100, 0}, Cell{w.recRvPremixSpin, 100, 50},
+                          Cell{w.recRvSizeSpin, 100, 50}, Cell{w.recRvMixSpin, 100, 25}}) {
         EXPECT_EQ(c.spin->decimals(), 1);
         EXPECT_DOUBLE_EQ(c.spin->singleStep(), 1);
         EXPECT_DOUBLE_EQ(c.spin->maximum(), c.max);
@@ -345,11 +426,11 @@ TEST_F(PagesTest, ReverseModeDisablesTheEncoderAndTags)
 {
     MainWindow w;
     const std::vector<QWidget*> governed = {
-        w.osCombo,      w.tapsSpin,      w.pcSpin,        w.scSpin,         w.dstCheck,     w.dxdCheck,
-        w.highBwCheck,  w.predistCheck,  w.polyCheck,     w.modSingleRadio, w.modMashRadio, w.modSosEfRadio,
-        w.modCifbRadio, w.modCrfbRadio,  w.algoCombo,     w.ftCombo,        w.windowGroup,  w.remezGroup,
-        w.openclCheck,  w.pdfCheck,      w.noiseProfCheck, w.peakCheck,     w.rmsCheck,     w.artistEdit,
-        w.titleEdit,    w.albumEdit,     w.genreEdit,     w.yearEdit,       w.commentEdit,  w.trackNumSpin,
+        w.osCombo,           w.tapsSpin,     w.pcSpin,         w.scSpin,         w.dstCheck,     w.dxdCheck,
+        w.highBwCheck,       w.predistCheck, w.polyCheck,      w.modSingleRadio, w.modMashRadio, w.modSosEfRadio,
+        w.modCifbRadio,      w.modCrfbRadio, w.algoCombo,      w.ftCombo,        w.windowGroup,  w.remezGroup,
+        w.openclCheck,       w.pdfCheck,     w.noiseProfCheck, w.peakCheck,      w.rmsCheck,     w.artistEdit,
+        w.titleEdit,         w.albumEdit,    w.genreEdit,      w.yearEdit,       w.commentEdit,  w.trackNumSpin,
         w.metaFromInputCheck};
     // noDynRangeCheck follows the PDF-report switch instead, which is off here.
     const std::vector<QWidget*> untouched = {w.famCombo, w.reportCheck, w.denoiseCombo, w.fmtCombo,
@@ -384,9 +465,9 @@ TEST_F(PagesTest, DstAndDxdExcludeEachOther)
         bool dst, dxd;
     };
     const Step steps[] = {
-        {&MainWindow::dstCheck, true, true, false},  {&MainWindow::dxdCheck, true, false, true},
-        {&MainWindow::dstCheck, true, true, false},  {&MainWindow::dstCheck, false, false, false},
-        {&MainWindow::dxdCheck, true, false, true},  {&MainWindow::dxdCheck, false, false, false},
+        {&MainWindow::dstCheck, true, true, false}, {&MainWindow::dxdCheck, true, false, true},
+        {&MainWindow::dstCheck, true, true, false}, {&MainWindow::dstCheck, false, false, false},
+        {&MainWindow::dxdCheck, true, false, true}, {&MainWindow::dxdCheck, false, false, false},
     };
     MainWindow w;
     int i = 0;
@@ -531,8 +612,7 @@ TEST_F(PagesTest, MonitorSwitchAndBackingTrackChooser)
     EXPECT_EQ(answers.asked[0].kind, QStringLiteral("open"));
     EXPECT_EQ(answers.asked[0].title, QStringLiteral("选择伴奏文件"));
     EXPECT_EQ(answers.asked[0].text, QString());
-    EXPECT_EQ(answers.asked[0].extra,
-              QStringLiteral("音频文件 (*.wav *.flac *.aiff *.aif *.tta *.wv);;所有文件 (*)"));
+    EXPECT_EQ(answers.asked[0].extra, QStringLiteral("音频文件 (*.wav *.flac *.aiff *.aif *.tta *.wv);;所有文件 (*)"));
 }
 
 TEST_F(PagesTest, TypedDeviceNamesAreNotAddedToTheLists)

@@ -165,18 +165,10 @@ TEST_F(Settings, EveryTableRowNamesAWidgetOfItsKind)
         QWidget* widget = row.widget(w);
         ASSERT_NE(widget, nullptr);
         switch (row.kind) {
-        case ControlKind::Check:
-            EXPECT_NE(qobject_cast<QAbstractButton*>(widget), nullptr);
-            break;
-        case ControlKind::Spin:
-            EXPECT_NE(qobject_cast<QSpinBox*>(widget), nullptr);
-            break;
-        case ControlKind::DoubleSpin:
-            EXPECT_NE(qobject_cast<QDoubleSpinBox*>(widget), nullptr);
-            break;
-        case ControlKind::Line:
-            EXPECT_NE(qobject_cast<QLineEdit*>(widget), nullptr);
-            break;
+        case ControlKind::Check: EXPECT_NE(qobject_cast<QAbstractButton*>(widget), nullptr); break;
+        case ControlKind::Spin: EXPECT_NE(qobject_cast<QSpinBox*>(widget), nullptr); break;
+        case ControlKind::DoubleSpin: EXPECT_NE(qobject_cast<QDoubleSpinBox*>(widget), nullptr); break;
+        case ControlKind::Line: EXPECT_NE(qobject_cast<QLineEdit*>(widget), nullptr); break;
         case ControlKind::ComboIndex:
         case ControlKind::ComboData:
         case ControlKind::ComboText:
@@ -188,8 +180,7 @@ TEST_F(Settings, EveryTableRowNamesAWidgetOfItsKind)
             EXPECT_TRUE(qobject_cast<QComboBox*>(widget)->isEditable());
             break;
         case ControlKind::None:
-        case ControlKind::Special:
-            break;
+        case ControlKind::Special: break;
         }
         if (row.persisted) {
             EXPECT_TRUE(widgetValue(widget).isValid());
@@ -229,4 +220,4 @@ TEST_F(Settings, PerKindRules)
     EXPECT_FALSE(widgetValue(&other).isValid());
 }
 
-} // namespace
+}  // namespace

@@ -189,7 +189,8 @@ TEST(EngineRole, EngineGetsEverythingFromItsFirstArgumentOn)
         {"values that look like Qt options",
          {"C", "-i", "a.wav", "--title", "-platform", "--artist", "-style", "--album", "-reverse", "b.dsf"},
          {"C", "-i", "a.wav", "--title", "-platform", "--artist", "-style", "--album", "-reverse", "b.dsf"}},
-        {"empty values", {"C", "-i", "a.wav", "--artist", "", "--title", "", "b.dff"},
+        {"empty values",
+         {"C", "-i", "a.wav", "--artist", "", "--title", "", "b.dff"},
          {"C", "-i", "a.wav", "--artist", "", "--title", "", "b.dff"}},
         {"a value option without its value", {"C", "-style"}, {"C", "-style"}},
         {"no argument", {"C"}, {}},
@@ -212,4 +213,4 @@ TEST(EngineRole, EngineGetsEverythingFromItsFirstArgumentOn)
     }
 }
 
-} // namespace
+}  // namespace

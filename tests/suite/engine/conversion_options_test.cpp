@@ -43,9 +43,9 @@ TEST(ConversionOptions, DefaultRecord)
     EXPECT_EQ(o.eq_precut_db, 0);
     EXPECT_EQ(o.conv_rv_fade, 0);
     EXPECT_EQ(o.conv_rv_pre, 0);
-    EXPECT_FALSE(o.reverse || o.mash || o.cifb || o.crfb || o.sos_ef || o.quad || o.force_channels ||
-                 o.enable_eq || o.predistortion || o.apply_hrtf || o.apply_surround || o.conv_reverb_on ||
-                 o.metadata_from_input || o.verbose_log || o.use_dst || o.unsrs);
+    EXPECT_FALSE(o.reverse || o.mash || o.cifb || o.crfb || o.sos_ef || o.quad || o.force_channels || o.enable_eq ||
+                 o.predistortion || o.apply_hrtf || o.apply_surround || o.conv_reverb_on || o.metadata_from_input ||
+                 o.verbose_log || o.use_dst || o.unsrs);
     EXPECT_TRUE(o.inputs.empty());
     EXPECT_TRUE(o.output.empty() && o.outputDir.empty() && o.namingTemplate.empty() && o.outputExt.empty());
     EXPECT_TRUE(o.externalDecoder.empty() && o.log_file.empty() && o.algorithm.empty() && o.window_type.empty());

@@ -17,9 +17,9 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QRegularExpression>
 
 #include <cstring>
 
@@ -27,8 +27,8 @@
 
 #include <atomic>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <sys/types.h>
 #include <unistd.h>
@@ -104,8 +104,8 @@ TEST(EngineSessionMode, InProcessUnlessExactlyZero)
         const char* value;  // nullptr: unset
         bool inproc;
     };
-    for (const Case& c : {Case{nullptr, true}, Case{"", true}, Case{"1", true}, Case{"0", false},
-                          Case{"00", true}, Case{"no", true}}) {
+    for (const Case& c :
+         {Case{nullptr, true}, Case{"", true}, Case{"1", true}, Case{"0", false}, Case{"00", true}, Case{"no", true}}) {
         if (c.value)
             qputenv("QARN_GUI_INPROC", c.value);
         else
@@ -122,8 +122,8 @@ TEST_F(Sessions, ChildLinesKeepTheirChannelAndSplitWritesJoin)
     EngineProcSession s(nullptr);
     Recorder r;
     r.attach(s);
-    ASSERT_EQ(s.start(fakeEngine(), {"raw", "ab", "flush", "sleep", "150", "raw", "c\\r\\n", "flush", "err",
-                                     "problem", "out", "tail", "raw", "no line feed", "exit", "3"}),
+    ASSERT_EQ(s.start(fakeEngine(), {"raw", "ab", "flush", "sleep", "150", "raw", "c\\r\\n", "flush", "err", "problem",
+                                     "out", "tail", "raw", "no line feed", "exit", "3"}),
               0);
     EXPECT_EQ(s.start(fakeEngine(), {"out", "second"}), -2);
     ASSERT_TRUE(runUntilFinished(s, r));

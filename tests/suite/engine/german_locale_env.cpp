@@ -27,7 +27,6 @@ public:
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
 
-[[maybe_unused]] ::testing::Environment* const kGermanLocale =
-    ::testing::AddGlobalTestEnvironment(new GermanLocale);
+[[maybe_unused]] ::testing::Environment* const kGermanLocale = ::testing::AddGlobalTestEnvironment(new GermanLocale);
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST(InProcEngineJobs, ManyShortJobsBesideBusyThreads)
             runner.sendControl("stop");
         results.push_back(runner.wait(10000));
         std::lock_guard<std::mutex> lock(mutex);
-        if (text.find("[engine] cannot open") != std::string::npos || text.find("[engine] cannot read") != std::string::npos)
+        if (text.find("[engine] cannot open") != std::string::npos ||
+            text.find("[engine] cannot read") != std::string::npos)
             ++withReason;
     }
     busy = false;

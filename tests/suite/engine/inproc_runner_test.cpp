@@ -9,12 +9,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
-#include <memory>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -23,12 +23,12 @@
 #include <unistd.h>
 #include <vector>
 #ifdef _WIN32
-#include <io.h>
 #include <windows.h>
+#include <io.h>
 #endif
 
-using qarn::InProcRunner;
 using qarn::InprocCtlQueue;
+using qarn::InProcRunner;
 using namespace std::chrono_literals;
 
 namespace {
@@ -261,8 +261,7 @@ TEST(InProcRunner, ThrowingEntryBecomesAnInprocLine)
         ASSERT_EQ(runner.start({"QarnEngine"}, c.sink()), 0);
         EXPECT_EQ(runner.wait(5000), -1);
         const std::string text = c.all();
-        EXPECT_NE(text.find(std::string(k.line) + "[inproc] engine entry returned rc=-1 (args=6)\n"),
-                  std::string::npos)
+        EXPECT_NE(text.find(std::string(k.line) + "[inproc] engine entry returned rc=-1 (args=6)\n"), std::string::npos)
             << text;
     }
 }
@@ -297,11 +296,10 @@ TEST(InProcRunner, ThrowingSinkDoesNotStopTheReader)
 
     std::atomic<int> calls{0};
     InProcRunner runner(&fake_engine_main);
-    int started = runner.start(script({"out", "a", "flush", "sleep", "30", "out", "b"}),
-                               [&calls](const std::string&) {
-                                   ++calls;
-                                   throw std::runtime_error("sink says no");
-                               });
+    int started = runner.start(script({"out", "a", "flush", "sleep", "30", "out", "b"}), [&calls](const std::string&) {
+        ++calls;
+        throw std::runtime_error("sink says no");
+    });
     const int rc = runner.wait(5000);
     dup2(savedErr, 2);
     close(savedErr);

@@ -205,12 +205,8 @@ TEST(EngineOutput, ProgressLines)
         double fraction;  // < 0: not a progress value
     };
     const Case cases[] = {
-        {"[PROGRESS] 42.5%", false, 0.425},
-        {"[PROGRESS] 42.5%", true, -1},
-        {"进度: 150", false, 1.0},
-        {"[PROGRESS] done", false, -1},
-        {"[progress] 10%", false, -1},
-        {"file 3 of 9 [PROGRESS] 7", false, 0.03},
+        {"[PROGRESS] 42.5%", false, 0.425}, {"[PROGRESS] 42.5%", true, -1}, {"进度: 150", false, 1.0},
+        {"[PROGRESS] done", false, -1},     {"[progress] 10%", false, -1},  {"file 3 of 9 [PROGRESS] 7", false, 0.03},
         {"plain line 50", false, -1},
     };
     for (const Case& c : cases) {

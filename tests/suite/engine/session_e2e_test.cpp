@@ -164,7 +164,9 @@ TEST_P(PlayerThroughSessions, PlaysAFileToTheEnd)
     JobRun r;
     r.attach(*s);
     ASSERT_EQ(s->start(program(kPlayer), {"-i", wav, "-dev", "virtual:" + raw}), 0) << s->errorText().toStdString();
-    ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 20000)) << r.out.toStdString();
+    ASSERT_TRUE(pump(
+        *s, [&] { return r.finished > 0; }, 20000))
+        << r.out.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_FALSE(r.crashed);
     EXPECT_TRUE(r.out.contains("[PROGRESS] ")) << r.out.toStdString();
@@ -179,10 +181,14 @@ TEST_P(PlayerThroughSessions, StopEndsPlayback)
     JobRun r;
     r.attach(*s);
     ASSERT_EQ(s->start(program(kPlayer), {"-i", wav, "-dev", "virtual:" + dir.filePath("o.raw")}), 0);
-    ASSERT_TRUE(pump(*s, [&] { return r.out.contains("[player] output:"); }, 10000)) << r.out.toStdString();
+    ASSERT_TRUE(pump(
+        *s, [&] { return r.out.contains("[player] output:"); }, 10000))
+        << r.out.toStdString();
     // As the window does it: the word, a line feed, and writeLine's own line feed.
     EXPECT_GT(s->writeLine(QStringLiteral("stop\n")), 0);
-    ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 10000)) << r.out.toStdString();
+    ASSERT_TRUE(pump(
+        *s, [&] { return r.finished > 0; }, 10000))
+        << r.out.toStdString();
     EXPECT_EQ(r.exitCode, 3) << r.out.toStdString();
 }
 
@@ -200,13 +206,14 @@ TEST(PlayerFactory, ChildModeFindsThePlayerProgram)
     JobRun r;
     r.attach(*s);
     ASSERT_EQ(s->start(program, {"-i", "/nonexistent.wav"}), 0);
-    ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 10000));
+    ASSERT_TRUE(pump(
+        *s, [&] { return r.finished > 0; }, 10000));
     EXPECT_EQ(r.exitCode, 4);  // the player's "input unreadable"
 }
 
 #ifdef QARN_ENGINE_PROGRAM
-#include "engine/engine_args.h"
 #include "engine/conversion_options.h"
+#include "engine/engine_args.h"
 
 namespace {
 
@@ -246,7 +253,9 @@ TEST_P(EngineThroughSessions, ConvertsAFile)
     JobRun r;
     r.attach(*s);
     ASSERT_EQ(s->start(program(kEngine), conversionArgs(wav, dsf)), 0) << s->errorText().toStdString();
-    ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 60000)) << r.out.toStdString();
+    ASSERT_TRUE(pump(
+        *s, [&] { return r.finished > 0; }, 60000))
+        << r.out.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
     EXPECT_FALSE(r.crashed);
     QFile out(dsf);
@@ -263,11 +272,13 @@ TEST_P(EngineThroughSessions, StopEndsAConversion)
     JobRun r;
     r.attach(*s);
     ASSERT_EQ(s->start(program(kEngine), conversionArgs(wav, dir.filePath("long.dsf"))), 0);
-    ASSERT_TRUE(pump(*s, [&] { return r.out.contains("[PROGRESS]") || r.finished > 0; }, 60000))
+    ASSERT_TRUE(pump(
+        *s, [&] { return r.out.contains("[PROGRESS]") || r.finished > 0; }, 60000))
         << r.out.toStdString();
     ASSERT_EQ(r.finished, 0) << "the conversion ended before it could be stopped";
     EXPECT_EQ(s->stop(5000), GetParam() == Kind::InProcess ? 0 : 195);
-    ASSERT_TRUE(pump(*s, [&] { return r.finished > 0; }, 5000));
+    ASSERT_TRUE(pump(
+        *s, [&] { return r.finished > 0; }, 5000));
     EXPECT_EQ(r.exitCode, GetParam() == Kind::InProcess ? -61 : 195) << r.out.toStdString();
     EXPECT_FALSE(r.crashed);
 }

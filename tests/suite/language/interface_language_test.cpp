@@ -64,7 +64,8 @@ protected:
     }
     static QSettings storedFile()
     {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"), QStringLiteral("ui-language"));
+        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("QARN"),
+                         QStringLiteral("ui-language"));
     }
 
 private:
@@ -91,9 +92,21 @@ TEST_F(UiLanguageTest, TableHoldsTwelveLanguagesAndOnlyArabicIsRightToLeft)
 TEST_F(UiLanguageTest, NormalisesLocaleNames)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh_TW", "hant"}, {"zh-Hant-CN", "hant"}, {"zh_HK", "hant"}, {"zh_MO", "hant"}, {"zh_CN", "zh"},
-        {"zh", "zh"},      {"pt_BR", "pt"},        {"  DE  ", "de"},  {"hant", "hant"}, {"sv_SE", ""},
-        {"", ""},          {"   ", ""},            {"fr_FR.UTF-8", "fr"}, {"it", ""},   {"-en", ""},
+        {"zh_TW", "hant"},
+        {"zh-Hant-CN", "hant"},
+        {"zh_HK", "hant"},
+        {"zh_MO", "hant"},
+        {"zh_CN", "zh"},
+        {"zh", "zh"},
+        {"pt_BR", "pt"},
+        {"  DE  ", "de"},
+        {"hant", "hant"},
+        {"sv_SE", ""},
+        {"", ""},
+        {"   ", ""},
+        {"fr_FR.UTF-8", "fr"},
+        {"it", ""},
+        {"-en", ""},
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ(normalizeUiLanguage(QString::fromUtf8(text)), QLatin1String(code)) << text;
@@ -247,8 +260,8 @@ TEST_F(UiLanguageTest, QtLanguageAndDocumentTag)
     EXPECT_EQ(uiLanguageToQtLanguage(QStringLiteral("en")), QLocale::English);
     EXPECT_EQ(uiLanguageToQtLanguage(QStringLiteral("ko")), QLocale::Korean);
     EXPECT_EQ(uiLanguageToQtLanguage(QStringLiteral("xx")), QLocale::English);
-    const std::pair<const char*, const char*> tags[] = {
-        {"zh", "zh"}, {"hant", "zh"}, {"pl", "pl"}, {"en", "en"}, {"ar", "en"}, {"de", "en"}};
+    const std::pair<const char*, const char*> tags[] = {{"zh", "zh"}, {"hant", "zh"}, {"pl", "pl"},
+                                                        {"en", "en"}, {"ar", "en"},   {"de", "en"}};
     for (const auto& [stored, tag] : tags) {
         saveUiLanguage(QLatin1String(stored));
         EXPECT_EQ(uiLanguageTag(), QLatin1String(tag)) << stored;

@@ -133,7 +133,8 @@ TEST_F(EqTableTest, EleventhBandIsRefusedWithALogLine)
     EXPECT_EQ(w.eqUnitCombos.size(), 10);
     const QStringList lines = apptest::paneLines(w);
     ASSERT_EQ(lines.size(), linesBefore + 1);
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("最多 10 段 (引擎 DUDedeveduz 上限)"))) << lines.last().toStdString();
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("最多 10 段 (引擎 DUDedeveduz 上限)")))
+        << lines.last().toStdString();
     EXPECT_FALSE(apptest::lineHasOwnColour(w, int(lines.size()) - 1));
 }
 

@@ -9,15 +9,52 @@
 namespace {
 
 // The order is a contract: the builder emits the rows in it and presets are read against it.
-const std::vector<std::string> kFlags = {
-    "--dehum", "--dehum-q", "--decrackle", "--decrackle-threshold", "--expand", "--expand-threshold",
-    "--expand-ratio", "--expand-knee", "--expand-attack", "--expand-release", "--wiener", "--wiener-floor",
-    "--wiener-frame", "--master", "--pitch-correct", "--pitch-correct-params", "--mp-ns", "--mp-poles",
-    "--single-pole", "--no-ns", "--quantization-type", "--quantization-ratio", "--stereo", "--stereo-auto",
-    "--stereo-width", "--stereo-crossfeed", "--eq-bass", "--eq-presence", "--eq-air", "--equalizer", "--measure",
-    "--pdf-report", "--noise-profile", "--bit", "--float", "--sampling", "--lowpass", "--dxd-samplerate",
-    "--dxd-max-precision", "--dxd-taps", "--dsre-mix", "--stop-lossy", "--music-type", "--mastering-preset",
-    "--cover", "--hrtf-load"};
+const std::vector<std::string> kFlags = {"--dehum",
+                                         "--dehum-q",
+                                         "--decrackle",
+                                         "--decrackle-threshold",
+                                         "--expand",
+                                         "--expand-threshold",
+                                         "--expand-ratio",
+                                         "--expand-knee",
+                                         "--expand-attack",
+                                         "--expand-release",
+                                         "--wiener",
+                                         "--wiener-floor",
+                                         "--wiener-frame",
+                                         "--master",
+                                         "--pitch-correct",
+                                         "--pitch-correct-params",
+                                         "--mp-ns",
+                                         "--mp-poles",
+                                         "--single-pole",
+                                         "--no-ns",
+                                         "--quantization-type",
+                                         "--quantization-ratio",
+                                         "--stereo",
+                                         "--stereo-auto",
+                                         "--stereo-width",
+                                         "--stereo-crossfeed",
+                                         "--eq-bass",
+                                         "--eq-presence",
+                                         "--eq-air",
+                                         "--equalizer",
+                                         "--measure",
+                                         "--pdf-report",
+                                         "--noise-profile",
+                                         "--bit",
+                                         "--float",
+                                         "--sampling",
+                                         "--lowpass",
+                                         "--dxd-samplerate",
+                                         "--dxd-max-precision",
+                                         "--dxd-taps",
+                                         "--dsre-mix",
+                                         "--stop-lossy",
+                                         "--music-type",
+                                         "--mastering-preset",
+                                         "--cover",
+                                         "--hrtf-load"};
 
 const AdvancedOption* find(const std::string& flag)
 {
@@ -119,8 +156,13 @@ TEST(AdvancedOptionTable, ToolTipsVerbatim)
 TEST(AdvancedCategoryName, Titles)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "Repair / Denoise"}, {1, "Noise Shaping"}, {2, "Stereo & EQ"}, {3, "Report & Measure"},
-        {4, "Output (extra)"},   {5, "?"},             {-1, "?"},
+        {0, "Repair / Denoise"},
+        {1, "Noise Shaping"},
+        {2, "Stereo & EQ"},
+        {3, "Report & Measure"},
+        {4, "Output (extra)"},
+        {5, "?"},
+        {-1, "?"},
     };
     for (const auto& [category, title] : cases)
         EXPECT_STREQ(advancedCategoryName(category), title) << category;

@@ -76,8 +76,8 @@ TEST_P(Autorun, RunsTheBatchAndClosesItself)
     queuetest::writeWav(c);
     const QString out = dir.filePath("out") + QLatin1Char('/');
     // A missing input is dropped; the empty part between the bars is no part.
-    env.insert(QStringLiteral("QARN_AI_AUTORUN"),
-               a + QStringLiteral("||") + dir.filePath("in/missing.wav") + QLatin1Char('|') + c + QLatin1Char('|') + out);
+    env.insert(QStringLiteral("QARN_AI_AUTORUN"), a + QStringLiteral("||") + dir.filePath("in/missing.wav") +
+                                                      QLatin1Char('|') + c + QLatin1Char('|') + out);
     env.insert(QStringLiteral("QARN_AI_AUTOCLOSE"), QString());
     ASSERT_TRUE(run(60000)) << mirrorLines().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(exitCode, 0);
@@ -104,7 +104,8 @@ TEST_P(Autorun, RunsTheBatchAndClosesItself)
     for (const auto& [input, output, n] : {std::tuple{a, oa, 1}, std::tuple{c, oc, 2}}) {
         EXPECT_EQ(mine[i++], QStringLiteral("[log] ━━━ [%1/2] %2 → %3").arg(n).arg(input, output));
         const QString args = mine[i++];
-        EXPECT_TRUE(args.startsWith(child ? QStringLiteral("[log] 执行: ") : QStringLiteral("[log] [DLL 进程内] 参数: ")))
+        EXPECT_TRUE(
+            args.startsWith(child ? QStringLiteral("[log] 执行: ") : QStringLiteral("[log] [DLL 进程内] 参数: ")))
             << args.toStdString();
         EXPECT_TRUE(args.contains(QStringLiteral("\"-i\" \"%1\"").arg(input))) << args.toStdString();
         EXPECT_TRUE(args.endsWith(QStringLiteral("\"%1\"").arg(output))) << args.toStdString();
@@ -199,4 +200,4 @@ TEST_P(Autorun, StaysOpenWhenNothingStarts)
 INSTANTIATE_TEST_SUITE_P(Both, Autorun, ::testing::Values("1", "0"),
                          [](const auto& info) { return QByteArray(info.param) == "1" ? "InProcess" : "Child"; });
 
-} // namespace
+}  // namespace

@@ -23,10 +23,7 @@ protected:
     void SetUp() override { apptest::app(); }
 };
 
-void setCell(MainWindow& w, int row, int column, const QString& text)
-{
-    w.eqTable->item(row, column)->setText(text);
-}
+void setCell(MainWindow& w, int row, int column, const QString& text) { w.eqTable->item(row, column)->setText(text); }
 
 TEST_F(Binding, FilterDesignDecidesWhichParametersReachTheRecord)
 {
@@ -276,11 +273,8 @@ TEST_F(Binding, DstRuleCorrectsTheOutputAndSaysSo)
         const char* after;
         bool warned;
     } rows[] = {
-        {"C:/x/a.DFF", "C:/x/a.DFF", false},
-        {"C:/x/a.dsf", "C:/x/a.dff", true},
-        {"C:/x/a", "C:/x/a.dff", true},
-        {"C:/x.d/a", "C:/x.d/a.dff", true},
-        {"", "output.dff", false},
+        {"C:/x/a.DFF", "C:/x/a.DFF", false}, {"C:/x/a.dsf", "C:/x/a.dff", true}, {"C:/x/a", "C:/x/a.dff", true},
+        {"C:/x.d/a", "C:/x.d/a.dff", true},  {"", "output.dff", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.out);
@@ -410,4 +404,4 @@ TEST_F(Binding, OutputChoosersThroughTheSeam)
     EXPECT_EQ(w.outDirEdit->text(), QStringLiteral("/out/folder"));
 }
 
-} // namespace
+}  // namespace

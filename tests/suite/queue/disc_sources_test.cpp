@@ -56,8 +56,8 @@ struct FakeLibrary {
     static inline std::vector<int> sizes;
     static inline std::vector<std::string> urls;
     static inline std::string reply;
-    static inline int result = 0;       // 0: the reply's length
-    static inline int secondResult = 0; // when not 0, the result of every later call
+    static inline int result = 0;        // 0: the reply's length
+    static inline int secondResult = 0;  // when not 0, the result of every later call
     static inline bool writeNoNul = false;
 
     static void reset(const std::string& text)
@@ -123,8 +123,9 @@ TEST_F(DiscListing, ALongReplyIsFetchedWithASecondCallOfItsLengthPlusOne)
 
 TEST_F(DiscListing, KeepsOnlyFileAndTrackLinesOfThreeOrMoreFields)
 {
-    FakeLibrary::reset("TRACK\tonly two\n\n\nOTHER\ta\tcdda://x\nFILE\tdir/a.wav\tdisc://file:/i.iso?file=dir/a.wav\textra\n"
-                       "TRACK\t\tcdda://cue:/c.cue?track=3\ntrack\tlower\tcdda://y\n");
+    FakeLibrary::reset(
+        "TRACK\tonly two\n\n\nOTHER\ta\tcdda://x\nFILE\tdir/a.wav\tdisc://file:/i.iso?file=dir/a.wav\textra\n"
+        "TRACK\t\tcdda://cue:/c.cue?track=3\ntrack\tlower\tcdda://y\n");
     QList<DiscItem> items{{QStringLiteral("stale"), QStringLiteral("stale")}};
     QString error;
     ASSERT_TRUE(listDiscContents(QStringLiteral("/i.iso"), items, error));
@@ -215,7 +216,10 @@ protected:
         };
     }
 
-    static QStringList lastLines(const MainWindow& w, int n) { return apptest::paneLines(w).mid(apptest::paneLines(w).size() - n); }
+    static QStringList lastLines(const MainWindow& w, int n)
+    {
+        return apptest::paneLines(w).mid(apptest::paneLines(w).size() - n);
+    }
 };
 
 TEST_F(DiscDialog, ListsTicksAllAndQueuesTheTickedItems)
@@ -240,7 +244,8 @@ TEST_F(DiscDialog, ListsTicksAllAndQueuesTheTickedItems)
     w.addDiscBtn->click();
     EXPECT_EQ(title, QStringLiteral("从光盘/镜像添加音源"));
     EXPECT_EQ(size, QSize(720, 460));
-    const QString t1 = QStringLiteral("cdda://cue:/m/a.cue?track=1"), t3 = QStringLiteral("cdda://cue:/m/a.cue?track=3");
+    const QString t1 = QStringLiteral("cdda://cue:/m/a.cue?track=1"),
+                  t3 = QStringLiteral("cdda://cue:/m/a.cue?track=3");
     EXPECT_EQ(w.inputFiles, (QStringList{t1, t3}));
     EXPECT_EQ(w.inputKeys, (QSet<QString>{inputPathKey(t1), inputPathKey(t3)}));
     ASSERT_EQ(w.fileList->count(), 2);
@@ -249,9 +254,10 @@ TEST_F(DiscDialog, ListsTicksAllAndQueuesTheTickedItems)
     EXPECT_EQ(w.fileList->item(1)->toolTip(), t3);
     EXPECT_EQ(w.countLabel->text(), QStringLiteral("2 个文件"));
     EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("已添加 2 个光盘音源"));
-    EXPECT_EQ(lastLines(w, 3), (QStringList{QStringLiteral("光盘/镜像对话框: 关闭返回码=1（1=OK、0=Cancel），列表 3 项"),
-                                          QStringLiteral("光盘/镜像对话框: 勾选 2 项"),
-                                          QStringLiteral("光盘音源入列: 新增 2 / 重复 0 / 收到 2（列表现有 2）")}));
+    EXPECT_EQ(lastLines(w, 3),
+              (QStringList{QStringLiteral("光盘/镜像对话框: 关闭返回码=1（1=OK、0=Cancel），列表 3 项"),
+                           QStringLiteral("光盘/镜像对话框: 勾选 2 项"),
+                           QStringLiteral("光盘音源入列: 新增 2 / 重复 0 / 收到 2（列表现有 2）")}));
 
     // The same items again add only the new one; another letter case is a duplicate exactly where
     // file names ignore case, as for files.
@@ -260,9 +266,11 @@ TEST_F(DiscDialog, ListsTicksAllAndQueuesTheTickedItems)
     w.addDiscSources({t1, QStringLiteral("cdda://cue:/m/a.cue?track=2"), t3, upper});
     EXPECT_EQ(w.inputFiles.size(), foldsCase ? 3 : 4);
     const int dup = foldsCase ? 3 : 2;
-    EXPECT_EQ(lastLines(w, 2),
-              (QStringList{QStringLiteral("光盘音源入列: 新增 %1 / 重复 %2 / 收到 4（列表现有 %3）").arg(4 - dup).arg(dup).arg(w.inputFiles.size()),
-                           QStringLiteral("已跳过 %1 个重复项").arg(dup)}));
+    EXPECT_EQ(lastLines(w, 2), (QStringList{QStringLiteral("光盘音源入列: 新增 %1 / 重复 %2 / 收到 4（列表现有 %3）")
+                                                .arg(4 - dup)
+                                                .arg(dup)
+                                                .arg(w.inputFiles.size()),
+                                            QStringLiteral("已跳过 %1 个重复项").arg(dup)}));
     // Removed disc rows can come back: their keys went with them.
     w.fileList->item(0)->setSelected(true);
     w.removeSelectedInputs();
@@ -280,7 +288,8 @@ TEST_F(DiscDialog, CancelNothingTickedEmptySourceAndReadFailures)
     answers.answerDialog(run(QStringLiteral("/m/a.cue"), nullptr, false));
     w.showDiscSourceDialog();
     EXPECT_TRUE(w.inputFiles.isEmpty());
-    EXPECT_EQ(lastLines(w, 1), QStringList{QStringLiteral("光盘/镜像对话框: 关闭返回码=0（1=OK、0=Cancel），列表 3 项")});
+    EXPECT_EQ(lastLines(w, 1),
+              QStringList{QStringLiteral("光盘/镜像对话框: 关闭返回码=0（1=OK、0=Cancel），列表 3 项")});
 
     // OK with nothing ticked.
     answers.answerDialog(run(QStringLiteral("/m/a.cue"), [](QDialog* d) { button(d, "全不选")->click(); }));
@@ -293,7 +302,8 @@ TEST_F(DiscDialog, CancelNothingTickedEmptySourceAndReadFailures)
 
     // An empty source asks nothing of the library.
     FakeLibrary::reset(trackLines(1));
-    answers.answerDialog(run(QStringLiteral("   "), [](QDialog* d) { EXPECT_EQ(list(d)->count(), 0); }, false));
+    answers.answerDialog(run(
+        QStringLiteral("   "), [](QDialog* d) { EXPECT_EQ(list(d)->count(), 0); }, false));
     w.showDiscSourceDialog();
     EXPECT_TRUE(FakeLibrary::sizes.empty());
     // The dialog is asked first, then its boxes.
@@ -342,7 +352,8 @@ TEST_F(DiscDialog, DriveAndImageButtonsReplaceTheSource)
         return int(QDialog::Rejected);
     });
     w.showDiscSourceDialog();
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("/dev/sr1"), QStringLiteral("/dev/sr1"), QStringLiteral("/m/other/b.bin")}));
+    EXPECT_EQ(seen,
+              (QStringList{QStringLiteral("/dev/sr1"), QStringLiteral("/dev/sr1"), QStringLiteral("/m/other/b.bin")}));
     ASSERT_EQ(answers.asked.size(), 4);
     EXPECT_EQ(answers.asked[1].kind, QStringLiteral("text"));
     EXPECT_EQ(answers.asked[1].title, QStringLiteral("光驱"));
@@ -415,7 +426,8 @@ TEST(DiscBatch, ThreeTracksOfOneCueWriteThreeFiles)
         w.startConversion();
         ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.converting; }, 60000)) << "the batch did not end";
         for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(w.fileList->item(i)->text().startsWith(QStringLiteral("✓ "))) << w.fileList->item(i)->text().toStdString();
+            EXPECT_TRUE(w.fileList->item(i)->text().startsWith(QStringLiteral("✓ ")))
+                << w.fileList->item(i)->text().toStdString();
 
         const QStringList outputs = QDir(dir.filePath("out")).entryList(QDir::Files, QDir::Name);
         ASSERT_EQ(outputs.size(), 3) << outputs.join(QLatin1Char(',')).toStdString();
@@ -432,4 +444,4 @@ TEST(DiscBatch, ThreeTracksOfOneCueWriteThreeFiles)
     qunsetenv("QARN_GUI_INPROC");
 }
 
-} // namespace
+}  // namespace

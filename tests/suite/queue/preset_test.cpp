@@ -39,13 +39,13 @@ CO everyPresetFieldSet()
             continue;
         ++n;
         if (auto* f = std::get_if<bool CO::*>(&row.field))
-            o.**f = !(o.**f);
+            o.** f = !(o.**f);
         else if (auto* f = std::get_if<int CO::*>(&row.field))
-            o.**f = -1000 - n;
+            o.** f = -1000 - n;
         else if (auto* f = std::get_if<double CO::*>(&row.field))
-            o.**f = n + 0.125;
+            o.** f = n + 0.125;
         else if (auto* f = std::get_if<std::string CO::*>(&row.field))
-            o.**f = "值 " + std::to_string(n);
+            o.** f = "值 " + std::to_string(n);
     }
     o.eq_bands = {EqBand{1000, -3.5, 0.707, 'q'}, EqBand{60, 2, 1, 's'}};
     o.advanced = {{"--dehum", "1"}, {"--stereo-width", "1.2"}};
@@ -117,7 +117,9 @@ TEST(PresetFormat, TheReaderTakesWhatItKnows)
              EXPECT_EQ(o.taps, -5);
          }},
         {"advanced takes texts only", R"({"advanced": {"--dehum": "1", "--dehum-q": 10}})", 0,
-         [](const CO& o) { EXPECT_EQ(o.advanced, (std::map<std::string, std::string>{{"--dehum", "1"}})); }},
+         [](const CO& o) {
+             EXPECT_EQ(o.advanced, (std::map<std::string, std::string>{{"--dehum", "1"}}));
+         }},
         {"advanced that is no object", R"({"advanced": ["--dehum"]})", 0,
          [](const CO& o) { EXPECT_TRUE(o.advanced.empty()); }},
         {"bands", R"({"eq_bands": [{"centerFreq": 0, "gainDB": 3}, {"centerFreq": 100, "bwType": "hz"},
@@ -161,8 +163,7 @@ TEST(PresetFormat, ReadOverABaseKeepsWhatThePresetDoesNotName)
     base.eq_bands = {EqBand{100, 1, 1, 'q'}, EqBand{200, 2, 2, 'o'}};
     base.advanced = {{"--dehum", "1"}, {"--master", "1"}};
     const CO read = MainWindow::presetFromJson(
-        parse(R"({"eq_bands": [{"centerFreq": 300}], "advanced": {"--master": "2"}, "report": true})"), nullptr,
-        &base);
+        parse(R"({"eq_bands": [{"centerFreq": 300}], "advanced": {"--master": "2"}, "report": true})"), nullptr, &base);
     EXPECT_EQ(read.taps, 4096);
     EXPECT_TRUE(read.report);
     ASSERT_EQ(read.eq_bands.size(), 3u);
@@ -305,7 +306,8 @@ TEST_F(Presets, ANameIsNeverAPath)
             m.savePresetAs();
             ASSERT_EQ(answers.asked.size(), 2);
             EXPECT_EQ(answers.asked[1].title, QStringLiteral("预设"));
-            EXPECT_TRUE(answers.asked[1].text.startsWith(QStringLiteral("保存失败: "))) << answers.asked[1].text.toStdString();
+            EXPECT_TRUE(answers.asked[1].text.startsWith(QStringLiteral("保存失败: ")))
+                << answers.asked[1].text.toStdString();
         }
         // Cancelled or blank: nothing asked after the name.
         answers.asked.clear();
@@ -360,14 +362,15 @@ TEST_F(Presets, LoadSetsTheWidgetsFromTheFileAndItsDefaults)
     EXPECT_EQ(w.algoCombo->currentIndex(), 0);
     EXPECT_EQ(w.tapsSpin->value(), 0);
 
-
     answers.asked.clear();
     EXPECT_EQ(load(QStringLiteral("Broken")), QDialog::Rejected);
     EXPECT_EQ(load(QStringLiteral("List")), QDialog::Rejected);
     ASSERT_EQ(answers.asked.size(), 4);
     EXPECT_EQ(answers.asked[1].title, QStringLiteral("预设"));
-    EXPECT_TRUE(answers.asked[1].text.startsWith(QStringLiteral("预设文件解析失败: "))) << answers.asked[1].text.toStdString();
-    EXPECT_TRUE(answers.asked[3].text.startsWith(QStringLiteral("预设文件解析失败: "))) << answers.asked[3].text.toStdString();
+    EXPECT_TRUE(answers.asked[1].text.startsWith(QStringLiteral("预设文件解析失败: ")))
+        << answers.asked[1].text.toStdString();
+    EXPECT_TRUE(answers.asked[3].text.startsWith(QStringLiteral("预设文件解析失败: ")))
+        << answers.asked[3].text.toStdString();
 }
 
 TEST_F(Presets, DeleteAsksFirst)
@@ -467,4 +470,4 @@ TEST_F(Presets, PerTrackDialogAssignsPresetsToEntries)
     EXPECT_EQ(answers.asked[0].title, QStringLiteral("转换中"));
 }
 
-} // namespace
+}  // namespace

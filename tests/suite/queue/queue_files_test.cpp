@@ -14,10 +14,10 @@ TEST(QueueFiles, ExtensionTablesComparedOnTheTextAfterTheLastDot)
         bool audio;
         bool external;
     } rows[] = {
-        {"C:/Music/A.WAV", true, false},  {"x.FLAC", true, false},     {"song.m4a", true, true},
-        {"song.mp3", false, true},        {"song.MKA", false, true},    {"disc.iso", true, false},
-        {"noextension", false, false},    {"C:/a.b/file", false, false}, {"C:/a.wav/file", false, false},
-        {"track.opus", false, true},      {"t.aif", true, false},       {"t.aiff.txt", false, false},
+        {"C:/Music/A.WAV", true, false}, {"x.FLAC", true, false},       {"song.m4a", true, true},
+        {"song.mp3", false, true},       {"song.MKA", false, true},     {"disc.iso", true, false},
+        {"noextension", false, false},   {"C:/a.b/file", false, false}, {"C:/a.wav/file", false, false},
+        {"track.opus", false, true},     {"t.aif", true, false},        {"t.aiff.txt", false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
@@ -48,9 +48,12 @@ TEST(QueueFiles, OutputExtensionComesFromTheLastPathComponentOnly)
         const char* ext;
         const char* stem;
     } rows[] = {
-        {"E:/out/x.dff", ".dff", "E:/out/x"},   {"E:/out/x", "", "E:/out/x"},
-        {"E:/out.d/x", "", "E:/out.d/x"},       {"E:\\out.d\\x", "", "E:\\out.d\\x"},
-        {"song.tar.DSF", ".DSF", "song.tar"},   {"E:/out/", "", "E:/out/"},
+        {"E:/out/x.dff", ".dff", "E:/out/x"},
+        {"E:/out/x", "", "E:/out/x"},
+        {"E:/out.d/x", "", "E:/out.d/x"},
+        {"E:\\out.d\\x", "", "E:\\out.d\\x"},
+        {"song.tar.DSF", ".DSF", "song.tar"},
+        {"E:/out/", "", "E:/out/"},
         {"E:/v1.2/take.wav", ".wav", "E:/v1.2/take"},
     };
     for (const Row& row : rows) {
@@ -118,4 +121,4 @@ TEST(QueueFiles, SameFileSeesThroughRelativePathsAndLinks)
     EXPECT_FALSE(isSameFile(dir.filePath("b.dsf"), dir.filePath("c.dsf")));
 }
 
-} // namespace
+}  // namespace

@@ -58,4 +58,4 @@ inline void pumpFor(int ms)
     }
 }
 
-} // namespace queuetest
+}  // namespace queuetest

@@ -225,7 +225,8 @@ TEST_F(QueueWindow, RowLabelsOfFilesAndDiscSources)
     for (const Row& row : rows)
         EXPECT_EQ(w.queueItemLabel(QString::fromUtf8(row.entry), row.state), row.label) << row.entry;
     w.trackPresets.insert(QStringLiteral("/music/a.wav"), QStringLiteral("/p/warm.v2.json"));
-    EXPECT_EQ(w.queueItemLabel(QStringLiteral("/music/a.wav"), QueueRowState::Done), QStringLiteral("✓ /music/a.wav  ◇ 预设: warm.v2"));
+    EXPECT_EQ(w.queueItemLabel(QStringLiteral("/music/a.wav"), QueueRowState::Done),
+              QStringLiteral("✓ /music/a.wav  ◇ 预设: warm.v2"));
     // Outside the queue nothing happens.
     w.setQueueItemState(0, QueueRowState::Done);
     w.setQueueItemState(-1, QueueRowState::Done);
@@ -261,7 +262,7 @@ TEST_F(QueueWindow, ChoosersGoThroughTheDialogSeam)
     EXPECT_EQ(w.statusBar()->currentMessage(), QStringLiteral("目录中没有音频文件"));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -296,4 +297,4 @@ TEST(ConversionDrain, SplitLinesAndAFloodKeepTheirOrderAndTheEndComesLast)
     EXPECT_TRUE(w.batch.conversionBacklog.isEmpty());
 }
 
-} // namespace
+}  // namespace

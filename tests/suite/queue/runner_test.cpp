@@ -18,9 +18,10 @@ enum class Mode { InProcess, Child };
 // are left out (they belong to the engine).
 QStringList runnerLines(const MainWindow& w)
 {
-    static const char* const prefixes[] = {"━━━", "[DLL 进程内]", "执行: ", "转换会话: ", "✓ ", "✗ ", "■ ", "停止: ",
-                                           "完成: ", "全部完成: ", "转换已停止", "待转换文件", "输出重名", "输出会覆盖", "正在",
-                                           "终止当前", "引擎 2 秒"};
+    static const char* const prefixes[] = {
+        "━━━",      "[DLL 进程内]", "执行: ", "转换会话: ", "✓ ",         "✗ ",
+        "■ ",       "停止: ",       "完成: ", "全部完成: ", "转换已停止", "待转换文件",
+        "输出重名", "输出会覆盖",   "正在",   "终止当前",   "引擎 2 秒"};
     QStringList lines;
     for (const QString& line : apptest::paneLines(w))
         for (const char* prefix : prefixes)
@@ -145,7 +146,8 @@ TEST_P(Runner, BatchOfThreeWithTheMiddleOneFailing)
     // begins with a line feed.
     const qsizetype exitLine = pane.indexOf(QStringLiteral("✗ 退出码: %1").arg(child() ? 246 : -10));
     ASSERT_GE(exitLine, 0);
-    EXPECT_TRUE(pane.at(exitLine + 1).startsWith(QStringLiteral("── 引擎日志 (末尾 "))) << pane.at(exitLine + 1).toStdString();
+    EXPECT_TRUE(pane.at(exitLine + 1).startsWith(QStringLiteral("── 引擎日志 (末尾 ")))
+        << pane.at(exitLine + 1).toStdString();
     EXPECT_EQ(apptest::lineColour(w, int(exitLine)), QColor(200, 60, 60));
     EXPECT_EQ(pane.at(pane.size() - 2), QString());
 
@@ -177,7 +179,8 @@ TEST_P(Runner, ASingleFailingFileShowsNoBox)
     ScriptedDialogs answers;
     w.startConversion();
     runToTheEnd();
-    EXPECT_EQ(runnerLines(w).mid(0, 2), (QStringList{QStringLiteral("待转换文件: 1 个"), QStringLiteral("━━━ 转换 ") + bad}));
+    EXPECT_EQ(runnerLines(w).mid(0, 2),
+              (QStringList{QStringLiteral("待转换文件: 1 个"), QStringLiteral("━━━ 转换 ") + bad}));
     EXPECT_TRUE(answers.asked.isEmpty());
     EXPECT_EQ(w.progressBar->value(), 0);
 }
@@ -236,7 +239,8 @@ TEST_P(Runner, OutputsThatWouldCollideGetNumbers)
     const QString fourth = dir.filePath("out/a (3).dsf");
     const QStringList lines = runnerLines(w);
     EXPECT_TRUE(lines.contains(QStringLiteral("━━━ [2/4] %1 → %2").arg(a2, second)));
-    EXPECT_TRUE(lines.contains(QStringLiteral("输出重名: %1 已被本批次的另一个文件占用, 改写到 %2").arg(first, second)));
+    EXPECT_TRUE(
+        lines.contains(QStringLiteral("输出重名: %1 已被本批次的另一个文件占用, 改写到 %2").arg(first, second)));
     EXPECT_TRUE(lines.contains(QStringLiteral("━━━ [4/4] %1 → %2").arg(a4, fourth)));
     EXPECT_EQ(lines.last(), QStringLiteral("全部完成: 4 OK"));
     for (const QString& out : {first, second, third, fourth})
@@ -363,9 +367,9 @@ bool startWaitingJob(MainWindow& w, const QString& input, const QString& out)
     w.addInputFiles({input});
     w.outEdit->setText(out);
     w.startConversion();
-    return queuetest::pumpUntil([&] {
-        return apptest::paneLines(w).filter(QStringLiteral("unknown: ")).size() > 0 || !w.converting;
-    }) && w.converting;
+    return queuetest::pumpUntil(
+               [&] { return apptest::paneLines(w).filter(QStringLiteral("unknown: ")).size() > 0 || !w.converting; }) &&
+           w.converting;
 }
 #endif
 
@@ -455,4 +459,4 @@ TEST(RunnerKeeps, AnUntouchedOutputOfAKilledChild)
 #endif
 }
 
-} // namespace
+}  // namespace

@@ -97,11 +97,14 @@ std::vector<CheckRow> checkRows()
              w.titleEdit->setText(QStringLiteral("   "));
          },
          warn, QStringLiteral("元数据"),
-         QStringLiteral("输出 .dff 必须填「艺术家」和「标题」两个值\n(它们是 DFF 的 COMT 标签; 必填项, 不填不开始转换)")},
-        {"taps 100", [](W& w, const QString&) { w.outEdit->setText(QStringLiteral("a.dsf")), w.tapsSpin->setValue(100); },
-         warn, QStringLiteral("Taps"), QStringLiteral("Taps 必须是偶数且不小于 512 (0 = 用引擎默认值)")},
-        {"taps 513", [](W& w, const QString&) { w.outEdit->setText(QStringLiteral("a.dsf")), w.tapsSpin->setValue(513); },
-         warn, QStringLiteral("Taps"), QStringLiteral("Taps 必须是偶数且不小于 512 (0 = 用引擎默认值)")},
+         QStringLiteral(
+             "输出 .dff 必须填「艺术家」和「标题」两个值\n(它们是 DFF 的 COMT 标签; 必填项, 不填不开始转换)")},
+        {"taps 100",
+         [](W& w, const QString&) { w.outEdit->setText(QStringLiteral("a.dsf")), w.tapsSpin->setValue(100); }, warn,
+         QStringLiteral("Taps"), QStringLiteral("Taps 必须是偶数且不小于 512 (0 = 用引擎默认值)")},
+        {"taps 513",
+         [](W& w, const QString&) { w.outEdit->setText(QStringLiteral("a.dsf")), w.tapsSpin->setValue(513); }, warn,
+         QStringLiteral("Taps"), QStringLiteral("Taps 必须是偶数且不小于 512 (0 = 用引擎默认值)")},
         {"transition band",
          [](W& w, const QString&) {
              w.outEdit->setText(QStringLiteral("OUT.DSF"));
@@ -119,8 +122,11 @@ std::vector<CheckRow> checkRows()
          crit, QStringLiteral("输出目录"), QString()},
         {"no output file for one input", [=](W& w, const QString& d) { queue(w, d, {"a.wav"}); }, warn,
          QStringLiteral("输出格式"), kFormat},
-        {"no output file for several", [=](W& w, const QString& d) { queue(w, d, {"a.wav", "b.wav"}); }, warn,
-         QStringLiteral("输出文件"), QStringLiteral("请选择输出文件")},
+        {"no output file for several",
+         [=](W& w, const QString& d) {
+             queue(w, d, {"a.wav", "b.wav"});
+         },
+         warn, QStringLiteral("输出文件"), QStringLiteral("请选择输出文件")},
         {"noise profile without pdf",
          [=](W& w, const QString& d) {
              queue(w, d, {"a.wav"});
@@ -129,7 +135,8 @@ std::vector<CheckRow> checkRows()
              w.noiseProfCheck->setChecked(true);
              w.noiseProfCheck->blockSignals(false);
          },
-         warn, QStringLiteral("噪声本底分析"), QStringLiteral("噪声本底分析需要勾选 PDF 报告才能生效\n请启用「PDF 报告」开关")},
+         warn, QStringLiteral("噪声本底分析"),
+         QStringLiteral("噪声本底分析需要勾选 PDF 报告才能生效\n请启用「PDF 报告」开关")},
         {"equaliser without bands",
          [=](W& w, const QString& d) {
              queue(w, d, {"a.wav"});
@@ -224,4 +231,4 @@ TEST_F(StartChecks, StopWhileIdleOnlyLogs)
     EXPECT_FALSE(w.batch.stopRequested);
 }
 
-} // namespace
+}  // namespace

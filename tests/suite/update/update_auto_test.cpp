@@ -32,7 +32,7 @@ TEST(UpdateAutoMode, DownloadsWithoutAskingAndQuitsWithoutANotice)
     checker->exeName = QStringLiteral("Corvelle");
     checker->launcher = [&](const QString&, const QString&, bool) {
         ++launches;
-        return update::ScriptLaunch {true, 0, 5};
+        return update::ScriptLaunch{true, 0, 5};
     };
     testing::internal::CaptureStderr();
     EXPECT_TRUE(waitFor([&] { return quits > 0; }, 60000));

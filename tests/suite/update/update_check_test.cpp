@@ -49,10 +49,7 @@ Outcome runCheck(const QString& url, int timeoutMs = update::transferTimeoutMs)
     return out;
 }
 
-QByteArray withKey(QByteArray text)
-{
-    return text.replace("@KEY@", update::platformKey().toUtf8());
-}
+QByteArray withKey(QByteArray text) { return text.replace("@KEY@", update::platformKey().toUtf8()); }
 
 const QByteArray sha = "ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef0123456789";
 const QByteArray shaLower = QByteArray(sha).toLower();
@@ -67,10 +64,9 @@ TEST(UpdateVersion, ComparesTheFirstThreeNumbers)
         int expected;
     };
     const Row rows[] = {
-        {"6.77.14", "6.77.14", 0},   {"6.77.14", "6.77.14.1", 0}, {"6.77.14", "6.78", -1},
-        {"6.77.14", "6.77.x", 1},    {"6.77.14", "7", -1},        {"6.77.14", "6.77.15", -1},
-        {"6.77.14", "6.77.9", 1},    {"1..3", "1.0.3", 0},        {"", "0.0.0", 0},
-        {"6.77.14", "6.77.14-beta", 1}, {"10.0.0", "9.99.99", 1},
+        {"6.77.14", "6.77.14", 0}, {"6.77.14", "6.77.14.1", 0},    {"6.77.14", "6.78", -1},  {"6.77.14", "6.77.x", 1},
+        {"6.77.14", "7", -1},      {"6.77.14", "6.77.15", -1},     {"6.77.14", "6.77.9", 1}, {"1..3", "1.0.3", 0},
+        {"", "0.0.0", 0},          {"6.77.14", "6.77.14-beta", 1}, {"10.0.0", "9.99.99", 1},
     };
     for (const Row& row : rows)
         EXPECT_EQ(compareVersions(QString::fromUtf8(row.a), QString::fromUtf8(row.b)), row.expected)
@@ -88,15 +84,24 @@ TEST(UpdateManifest, VariantsOverLoopback)
     };
     const QString noPayload = QStringLiteral("清单里没有适用于本机 (%1) 的更新载荷").arg(update::platformKey());
     const Row rows[] = {
-        {"root release", withKey(R"({"version":"6.78","files":[{"platform":"@KEY@","installer":{"url":"https://h/i","sha256":"aa"}}]})"),
-         "available", {}},
-        {"empty latest falls back to root", withKey(R"({"latest":{},"version":"6.78.0","files":[{"platform":"@KEY@","url":"https://h/i","sha256":"aa"}]})"),
-         "available", {}},
+        {"root release",
+         withKey(
+             R"({"version":"6.78","files":[{"platform":"@KEY@","installer":{"url":"https://h/i","sha256":"aa"}}]})"),
+         "available",
+         {}},
+        {"empty latest falls back to root",
+         withKey(
+             R"({"latest":{},"version":"6.78.0","files":[{"platform":"@KEY@","url":"https://h/i","sha256":"aa"}]})"),
+         "available",
+         {}},
         {"four numbers, equal on three", R"({"latest":{"version":"6.77.14.1"}})", "latest", "6.77.14 6.77.14.1"},
         {"non-numeric third part", R"({"latest":{"version":"6.77.x"}})", "latest", "6.77.14 6.77.x"},
-        {"no entry for this build", R"({"latest":{"version":"6.78","files":[{"platform":"other","url":"https://h/i","sha256":"aa"}]}})",
-         "failed", noPayload},
-        {"payloads lack url or digest", withKey(R"({"version":"6.78","files":[{"platform":"@KEY@","overwrite":{"url":"https://h/o"},"installer":{"sha256":"aa"}}]})"),
+        {"no entry for this build",
+         R"({"latest":{"version":"6.78","files":[{"platform":"other","url":"https://h/i","sha256":"aa"}]}})", "failed",
+         noPayload},
+        {"payloads lack url or digest",
+         withKey(
+             R"({"version":"6.78","files":[{"platform":"@KEY@","overwrite":{"url":"https://h/o"},"installer":{"sha256":"aa"}}]})"),
          "failed", noPayload},
         {"no files at all", R"({"version":"7"})", "failed", noPayload},
         {"not JSON", "{version", "failed", QStringLiteral("更新清单格式不对 (")},
@@ -121,10 +126,12 @@ TEST(UpdateManifest, VariantsOverLoopback)
 TEST(UpdateManifest, PayloadFieldsAreRead)
 {
     TestServer server;
-    server.route("/m.json",
-                 {200, withKey(R"({"latest":{"version":"6.80.1","released":"2026-12-01","notes":"fixes",
+    server.route(
+        "/m.json",
+        {200, withKey(R"({"latest":{"version":"6.80.1","released":"2026-12-01","notes":"fixes",
                    "files":[{"platform":"@KEY@","overwrite":{"name":"Corvelle.zip","url":"https://h/o.zip","size":123,
-                   "sha256":")" + sha + R"("},"installer":{"name":"dir/QarnSetup-6.80.exe","url":"https://h/s.exe","size":1e300,
+                   "sha256":")" +
+                      sha + R"("},"installer":{"name":"dir/QarnSetup-6.80.exe","url":"https://h/s.exe","size":1e300,
                    "sha256":"bb"}},{"platform":"@KEY@","installer":{"url":"https://h/second","sha256":"cc"}}]}})")});
     const Outcome out = runCheck(server.url("/m.json"));
     ASSERT_EQ(out.kind, QStringLiteral("available")) << out.text.toStdString();
@@ -143,7 +150,9 @@ TEST(UpdateManifest, PayloadFieldsAreRead)
 TEST(UpdateManifest, EntryWithoutSubObjectsIsTheInstaller)
 {
     UpdateInfo info;
-    const QJsonArray files = QJsonDocument::fromJson(R"([{"platform":"k","name":"S.exe","url":"https://h/s","size":-4,"sha256":"AB"}])").array();
+    const QJsonArray files =
+        QJsonDocument::fromJson(R"([{"platform":"k","name":"S.exe","url":"https://h/s","size":-4,"sha256":"AB"}])")
+            .array();
     EXPECT_TRUE(parsePlatformFiles(files, QStringLiteral("k"), info));
     EXPECT_FALSE(info.overwrite.usable());
     EXPECT_EQ(info.installer.name, QStringLiteral("S.exe"));
@@ -161,12 +170,18 @@ TEST(UpdateAddress, OnlyHttpsOrLoopbackHttp)
         bool allowed;
     };
     const Row rows[] = {
-        {"https://updates.example/m.json", true}, {"HTTPS://updates.example/m.json", true},
-        {"http://127.0.0.1:8080/m.json", true},    {"http://localhost/m.json", true},
-        {"http://[::1]:9/m.json", true},           {"http://127.8.9.10/x", true},
-        {"http://updates.example/m.json", false},  {"http://127.0.0.1.example/x", false},
-        {"http://10.0.0.1/m.json", false},         {"ftp://updates.example/m.json", false},
-        {"file:///etc/passwd", false},             {"https:///nohost", false},
+        {"https://updates.example/m.json", true},
+        {"HTTPS://updates.example/m.json", true},
+        {"http://127.0.0.1:8080/m.json", true},
+        {"http://localhost/m.json", true},
+        {"http://[::1]:9/m.json", true},
+        {"http://127.8.9.10/x", true},
+        {"http://updates.example/m.json", false},
+        {"http://127.0.0.1.example/x", false},
+        {"http://10.0.0.1/m.json", false},
+        {"ftp://updates.example/m.json", false},
+        {"file:///etc/passwd", false},
+        {"https:///nohost", false},
         {"", false},
     };
     for (const Row& row : rows)

@@ -58,8 +58,9 @@ protected:
         QObject::connect(checker.get(), &UpdateChecker::statusNote, [&](const QString& n) { course.notes.append(n); });
         QObject::connect(checker.get(), &UpdateChecker::installFailed, [&](const QString& r) { course.failed = r; });
         QObject::connect(checker.get(), &UpdateChecker::readyToRestart, [&](const QString& n) { course.ready = n; });
-        QObject::connect(checker.get(), &UpdateChecker::progress,
-                         [&](qint64 done, qint64 total) { course.progress.append({done, total}); });
+        QObject::connect(checker.get(), &UpdateChecker::progress, [&](qint64 done, qint64 total) {
+            course.progress.append({done, total});
+        });
         checker->startInstall(info);
         EXPECT_TRUE(waitFor([&] { return course.ended(); }, 60000));
         return course;
@@ -83,7 +84,8 @@ TEST_F(DownloadTest, BothPayloadsVerifiedThenTheScriptStarts)
     server.route("/QarnSetup-6.78.exe", {200, installer});
     UpdateInfo info;
     info.overwrite = payload("/Corvelle.bin", payloadBody);
-    info.installer = payload("/QarnSetup-6.78.exe", installer, -1, sha256Hex(installer).toUpper(), "dir/sub/QarnSetup-6.78.exe");
+    info.installer =
+        payload("/QarnSetup-6.78.exe", installer, -1, sha256Hex(installer).toUpper(), "dir/sub/QarnSetup-6.78.exe");
     const Course course = run(info);
     EXPECT_TRUE(course.failed.isEmpty()) << course.failed.toStdString();
     EXPECT_EQ(course.ready, QStringLiteral("更新已下载并校验通过。程序将退出, 由系统完成更新后自动重新启动。"));
@@ -110,25 +112,50 @@ TEST_F(DownloadTest, InstallerFailuresEndTheCourse)
     struct Row {
         const char* name;
         Answer answer;
-        qint64 size;      // manifest size (-1: the body's)
-        QString sha;      // manifest digest (empty: the body's)
-        QString expected; // the failure text, or its start
+        qint64 size;       // manifest size (-1: the body's)
+        QString sha;       // manifest digest (empty: the body's)
+        QString expected;  // the failure text, or its start
         int timeoutMs = update::transferTimeoutMs;
     };
     const QString goodSha = sha256Hex(payloadBody);
     const QString wrongSha = QString(64, QLatin1Char('0'));
-    const QString digestText = QStringLiteral("校验和不匹配, 已丢弃 (期望 0000000000000000, 实际 %1)").arg(goodSha.left(16));
+    const QString digestText =
+        QStringLiteral("校验和不匹配, 已丢弃 (期望 0000000000000000, 实际 %1)").arg(goodSha.left(16));
     const Row rows[] = {
         {"wrong digest", {200, payloadBody}, -1, wrongSha, digestText},
-        {"wrong size, right digest", {200, payloadBody}, payloadBody.size() + 7, {},
-         QStringLiteral("下载文件大小不符 (期望 %1 字节, 实际 %2)").arg(payloadBody.size() + 7).arg(payloadBody.size())},
-        {"wrong digest and size: the digest is named", {200, payloadBody}, payloadBody.size() + 7, wrongSha, digestText},
-        {"longer than announced: stopped", {200, payloadBody, "application/octet-stream", {}, false}, 1000, {},
+        {"wrong size, right digest",
+         {200, payloadBody},
+         payloadBody.size() + 7,
+         {},
+         QStringLiteral("下载文件大小不符 (期望 %1 字节, 实际 %2)")
+             .arg(payloadBody.size() + 7)
+             .arg(payloadBody.size())},
+        {"wrong digest and size: the digest is named",
+         {200, payloadBody},
+         payloadBody.size() + 7,
+         wrongSha,
+         digestText},
+        {"longer than announced: stopped",
+         {200, payloadBody, "application/octet-stream", {}, false},
+         1000,
+         {},
          QStringLiteral("下载文件大小不符 (期望 1000 字节, 实际 ")},
-        {"cut off", {200, payloadBody, "application/octet-stream", {}, true, -1, 100}, -1, {}, QStringLiteral("下载失败: ")},
+        {"cut off",
+         {200, payloadBody, "application/octet-stream", {}, true, -1, 100},
+         -1,
+         {},
+         QStringLiteral("下载失败: ")},
         {"not found", {404, "gone"}, -1, {}, QStringLiteral("下载失败: ")},
-        {"stalled", {200, payloadBody, "application/octet-stream", {}, true, 100}, -1, {}, QStringLiteral("下载失败: "), 1500},
-        {"redirect away from loopback", {302, {}, "text/plain", "http://192.0.2.1/x"}, -1, {},
+        {"stalled",
+         {200, payloadBody, "application/octet-stream", {}, true, 100},
+         -1,
+         {},
+         QStringLiteral("下载失败: "),
+         1500},
+        {"redirect away from loopback",
+         {302, {}, "text/plain", "http://192.0.2.1/x"},
+         -1,
+         {},
          QStringLiteral("下载失败: 重定向到不安全的地址, 已拒绝")},
     };
     for (const Row& row : rows) {
@@ -169,7 +196,8 @@ TEST_F(DownloadTest, RejectedOverwriteFallsBackToTheInstaller)
     info.installer = payload("/Setup.exe", installer);
     Course course = run(info);
     ASSERT_EQ(course.notes.size(), 1);
-    EXPECT_TRUE(course.notes[0].startsWith(QStringLiteral("覆盖载荷不可用 (校验和不匹配, 已丢弃 (期望 ffffffffffffffff")))
+    EXPECT_TRUE(
+        course.notes[0].startsWith(QStringLiteral("覆盖载荷不可用 (校验和不匹配, 已丢弃 (期望 ffffffffffffffff")))
         << course.notes[0].toStdString();
     EXPECT_TRUE(course.notes[0].endsWith(QStringLiteral(")，改用安装包")));
     EXPECT_FALSE(QFile::exists(stored("Corvelle.bin")));
@@ -183,7 +211,7 @@ TEST_F(DownloadTest, RejectedOverwriteFallsBackToTheInstaller)
     EXPECT_EQ(course.notes.size(), 1);
     EXPECT_EQ(course.failed, QStringLiteral("没有可用的更新载荷"));
 
-    course = run(UpdateInfo {});
+    course = run(UpdateInfo{});
     EXPECT_EQ(course.failed, QStringLiteral("清单里既没有覆盖载荷也没有安装包"));
 }
 
@@ -194,9 +222,14 @@ TEST_F(DownloadTest, StoredNamesStayInTheFolderAndNeverCollide)
         const char* stored;
     };
     const Row rows[] = {
-        {"dir/sub/Setup.exe", "Setup.exe"}, {"..\\..\\evil.exe", "evil.exe"}, {"a b%'\"$(x).zip", "a_b_____x_.zip"},
-        {"..", "payload"},                  {"", "payload"},                 {"-rf", "_rf"},
-        {"名字.exe", "__.exe"},              {"/etc/", "payload"},
+        {"dir/sub/Setup.exe", "Setup.exe"},
+        {"..\\..\\evil.exe", "evil.exe"},
+        {"a b%'\"$(x).zip", "a_b_____x_.zip"},
+        {"..", "payload"},
+        {"", "payload"},
+        {"-rf", "_rf"},
+        {"名字.exe", "__.exe"},
+        {"/etc/", "payload"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(update::storedFileName(QString::fromUtf8(row.name)), QString::fromLatin1(row.stored)) << row.name;
@@ -271,7 +304,8 @@ TEST_F(DownloadTest, ArchiveEntriesAreCheckedBeforeUse)
         if (*row.problem == 0)
             EXPECT_TRUE(problem.isEmpty()) << row.name << ": " << problem.toStdString();
         else
-            EXPECT_TRUE(problem.contains(QString::fromLatin1(row.problem))) << row.name << ": " << problem.toStdString();
+            EXPECT_TRUE(problem.contains(QString::fromLatin1(row.problem)))
+                << row.name << ": " << problem.toStdString();
     }
     const QString junk = privateFolder() + QStringLiteral("/junk.zip");
     ASSERT_TRUE(writeFile(junk, payloadBody));
@@ -290,7 +324,8 @@ TEST_F(DownloadTest, ArchiveEntriesAreCheckedBeforeUse)
     info.installer = payload("/Setup.exe", installer);
     const Course course = run(info);
     ASSERT_EQ(course.notes.size(), 1);
-    EXPECT_TRUE(course.notes[0].contains(QStringLiteral("\"..\" in entry ../outside"))) << course.notes[0].toStdString();
+    EXPECT_TRUE(course.notes[0].contains(QStringLiteral("\"..\" in entry ../outside")))
+        << course.notes[0].toStdString();
     EXPECT_FALSE(QFile::exists(stored("Corvelle.ZIP")));
     EXPECT_TRUE(checker->overwritePath.isEmpty());
     const QByteArray script = readFile(course.launches.value(0));
@@ -305,13 +340,15 @@ TEST_F(DownloadTest, ScriptThatCannotStartOrAFolderWeCannotWriteLeavesAManualUpd
     info.installer = payload("/Setup.exe", payloadBody);
 
     Course course = run(info, update::transferTimeoutMs, {false, 8, 0});
-    EXPECT_EQ(course.failed, QStringLiteral("提权启动更新失败 (错误码 8)。载荷已下载并校验通过, 可手动更新:\n") + stored("Setup.exe"));
+    EXPECT_EQ(course.failed,
+              QStringLiteral("提权启动更新失败 (错误码 8)。载荷已下载并校验通过, 可手动更新:\n") + stored("Setup.exe"));
     EXPECT_TRUE(readFile(stored("update-run.log")).contains("app: starting the update script FAILED, error=8\r\n"));
 
     // The install folder is gone (or not ours to write): nothing is started.
     installDir->remove();
     course = run(info);
     EXPECT_TRUE(course.launches.isEmpty());
-    EXPECT_TRUE(course.failed.startsWith(QStringLiteral("提权启动更新失败 (错误码 2)。"))) << course.failed.toStdString();
+    EXPECT_TRUE(course.failed.startsWith(QStringLiteral("提权启动更新失败 (错误码 2)。")))
+        << course.failed.toStdString();
     EXPECT_TRUE(readFile(stored("update-run.log")).contains("app: install dir not writable -> manual update\r\n"));
 }

@@ -64,7 +64,8 @@ TEST(UpdateScriptText, CommandScriptsMatchTheirGoldenFiles)
         checkGolden(row.file, text);
         EXPECT_TRUE(text.endsWith("\r\n"));
         EXPECT_EQ(text.count("\n"), text.count("\r\n")) << row.file << ": a line without CR";
-        EXPECT_FALSE(text.contains(":/") || text.contains("Temp/") || text.contains("Brien/")) << row.file << ": a forward slash left";
+        EXPECT_FALSE(text.contains(":/") || text.contains("Temp/") || text.contains("Brien/"))
+            << row.file << ": a forward slash left";
         EXPECT_FALSE(text.startsWith("\xEF\xBB\xBF"));
     }
 }
@@ -72,11 +73,13 @@ TEST(UpdateScriptText, CommandScriptsMatchTheirGoldenFiles)
 TEST(UpdateScriptText, QuotingPerLanguage)
 {
     EXPECT_EQ(update::cmdQuoted(QStringLiteral("C:/a%b/c")), QStringLiteral("C:\\a%%b\\c"));
-    EXPECT_EQ(update::cmdPowerShellQuoted(QStringLiteral("C:/O'Brien %TEMP%")), QStringLiteral("C:\\O''Brien %%TEMP%%"));
+    EXPECT_EQ(update::cmdPowerShellQuoted(QStringLiteral("C:/O'Brien %TEMP%")),
+              QStringLiteral("C:\\O''Brien %%TEMP%%"));
     EXPECT_EQ(update::shQuoted(QStringLiteral("it's $(rm -rf /) `x` \"q\"")),
               QStringLiteral("'it'\\''s $(rm -rf /) `x` \"q\"'"));
     // A value a command script cannot hold safely gives no script at all.
-    for (const QString& bad : {QStringLiteral("C:/a\"&calc"), QStringLiteral("C:/a\r\nx"), QStringLiteral("C:/a\x01")}) {
+    for (const QString& bad :
+         {QStringLiteral("C:/a\"&calc"), QStringLiteral("C:/a\r\nx"), QStringLiteral("C:/a\x01")}) {
         update::ScriptValues v = windowsValues();
         v.appDir = bad;
         EXPECT_TRUE(update::composeCmdScript(v).isEmpty());
@@ -108,8 +111,8 @@ protected:
         ASSERT_TRUE(writeFile(appDir + QStringLiteral("/Corvelle"), oldProgram));
         ASSERT_TRUE(writeFile(appDir + QStringLiteral("/lib/data.txt"), "old data"));
         QFile::setPermissions(appDir + QStringLiteral("/Corvelle"), QFile::ReadOwner | QFile::WriteOwner |
-                                                                         QFile::ExeOwner | QFile::ReadOther |
-                                                                         QFile::ExeOther);
+                                                                        QFile::ExeOwner | QFile::ReadOther |
+                                                                        QFile::ExeOther);
         values.pid = finishedPid();
         values.runLogPath = dlDir + QStringLiteral("/update-run.log");
         values.appDir = appDir;
@@ -163,7 +166,7 @@ protected:
 
     QByteArray log() const { return readFile(values.runLogPath); }
 
-    QTemporaryDir root {QStringLiteral("/tmp/update-script-test-XXXXXX")};
+    QTemporaryDir root{QStringLiteral("/tmp/update-script-test-XXXXXX")};
     QString appDir;
     QString dlDir;
     update::ScriptValues values;

@@ -5,9 +5,9 @@
 
 #include "update/update_checker.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -128,7 +128,7 @@ public:
             .arg(QString::fromLatin1(path));
     }
 
-    QList<QByteArray> requests;          // request lines as received
+    QList<QByteArray> requests;  // request lines as received
     QList<QByteArray> userAgents;
 
 private:
@@ -160,7 +160,7 @@ private:
                 userAgents.append(line.mid(11).trimmed());
         }
         const QByteArray path = requestLine.split(' ').value(1);
-        const Answer a = answers.value(path, Answer {404, "not here", "text/plain"});
+        const Answer a = answers.value(path, Answer{404, "not here", "text/plain"});
         QByteArray out = "HTTP/1.1 " + QByteArray::number(a.status) + " X\r\n";
         out += "Content-Type: " + a.contentType + "\r\n";
         if (!a.location.isEmpty())
@@ -212,13 +212,12 @@ struct ThrowAwayCa {
         ext.open(QIODevice::WriteOnly);
         ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n");
         ext.close();
-        const bool made =
-            run({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-                 "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Update test CA"}) &&
-            run({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", "server.key",
-                 "-out", "server.csr", "-subj", "/CN=127.0.0.1"}) &&
-            run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
-                 "server.pem", "-days", "2", "-extfile", "ext.cnf"});
+        const bool made = run({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                               "-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Update test CA"}) &&
+                          run({"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+                               "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"}) &&
+                          run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                               "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "ext.cnf"});
         if (!made)
             return;
         ca = QSslCertificate::fromPath(dir.filePath(QStringLiteral("ca.pem"))).value(0);

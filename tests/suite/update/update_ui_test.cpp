@@ -32,8 +32,7 @@ protected:
     }
 
     // Starts a check against the server's manifest; the checker is handed to `prepare` before it answers.
-    void check(const QByteArray& manifest, bool silent,
-               const std::function<void(UpdateChecker*)>& prepare = {})
+    void check(const QByteArray& manifest, bool silent, const std::function<void(UpdateChecker*)>& prepare = {})
     {
         server.route("/m.json", {200, manifest});
         qputenv("QARN_UPDATE_URL", server.url("/m.json").toUtf8());
@@ -82,7 +81,8 @@ TEST_F(UpdateUiTest, UpToDateAndFailedChecks)
     check("{broken", true);
     const std::string silentLog = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(boxes.asked.isEmpty());
-    EXPECT_NE(silentLog.find("[update] already latest: local 6.77.14, remote 6.77.14\n"), std::string::npos) << silentLog;
+    EXPECT_NE(silentLog.find("[update] already latest: local 6.77.14, remote 6.77.14\n"), std::string::npos)
+        << silentLog;
     EXPECT_NE(silentLog.find("[update] check failed: 更新清单格式不对 ("), std::string::npos) << silentLog;
 
     check(R"({"version":"6.77.14"})", false);
@@ -92,7 +92,8 @@ TEST_F(UpdateUiTest, UpToDateAndFailedChecks)
     EXPECT_EQ(boxes.asked[0].title, QStringLiteral("检查更新"));
     EXPECT_EQ(boxes.asked[0].text, QStringLiteral("已是最新版本 (6.77.14)。服务器上的最新版本为 6.77.14。"));
     EXPECT_EQ(boxes.asked[1].icon, QMessageBox::Warning);
-    EXPECT_TRUE(boxes.asked[1].text.startsWith(QStringLiteral("检查更新失败：\n更新清单格式不对 ("))) << boxes.asked[1].text.toStdString();
+    EXPECT_TRUE(boxes.asked[1].text.startsWith(QStringLiteral("检查更新失败：\n更新清单格式不对 (")))
+        << boxes.asked[1].text.toStdString();
     waitFor([&] { return visibleProgressDialogs() == 0; }, 5000);
     EXPECT_EQ(visibleProgressDialogs(), 0);
 }
@@ -154,7 +155,7 @@ TEST_F(UpdateUiTest, AcceptedUpdateRunsToTheRestart)
         checker->exeName = QStringLiteral("Corvelle");
         checker->launcher = [&](const QString& script, const QString&, bool) {
             launched.append(script);
-            return update::ScriptLaunch {true, 0, 77};
+            return update::ScriptLaunch{true, 0, 77};
         };
     });
     const std::string log = testing::internal::GetCapturedStderr();
@@ -194,7 +195,8 @@ TEST_F(UpdateUiTest, InstallFailureClosesTheDownloadDialogFirst)
     ASSERT_EQ(counting.asked.size(), 2);
     EXPECT_EQ(counting.asked[1].icon, QMessageBox::Critical);
     EXPECT_EQ(counting.asked[1].title, QStringLiteral("更新失败"));
-    EXPECT_TRUE(counting.asked[1].text.startsWith(QStringLiteral("下载失败: "))) << counting.asked[1].text.toStdString();
+    EXPECT_TRUE(counting.asked[1].text.startsWith(QStringLiteral("下载失败: ")))
+        << counting.asked[1].text.toStdString();
     EXPECT_EQ(visibleAtTheBox, 0);
     EXPECT_NE(log.find("[update] install failed: 下载失败: "), std::string::npos) << log;
     EXPECT_EQ(quits, 0);

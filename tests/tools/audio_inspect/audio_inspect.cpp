@@ -12,8 +12,16 @@
 namespace inspect {
 namespace {
 
-uint64_t le(const uint8_t* p, int n) { uint64_t v = 0; for (int i = n - 1; i >= 0; --i) v = v << 8 | p[i]; return v; }
-uint64_t be(const uint8_t* p, int n) { uint64_t v = 0; for (int i = 0; i < n; ++i) v = v << 8 | p[i]; return v; }
+uint64_t le(const uint8_t* p, int n) {
+    uint64_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = v << 8 | p[i];
+    return v;
+}
+uint64_t be(const uint8_t* p, int n) {
+    uint64_t v = 0;
+    for (int i = 0; i < n; ++i) v = v << 8 | p[i];
+    return v;
+}
 
 bool readAll(const std::string& path, std::vector<uint8_t>& d, size_t cap) {
     std::ifstream f(path, std::ios::binary);
@@ -32,14 +40,24 @@ struct Cic {
     int count = 0;
     bool push(int bit, int r, double& out) {
         i1 += static_cast<uint64_t>(bit ? 1 : -1);
-        i2 += i1; i3 += i2; i4 += i3;
+        i2 += i1;
+        i3 += i2;
+        i4 += i3;
         if (++count < r) return false;
         count = 0;
         uint64_t y = i4, t;
-        t = y; y -= c1; c1 = t;
-        t = y; y -= c2; c2 = t;
-        t = y; y -= c3; c3 = t;
-        t = y; y -= c4; c4 = t;
+        t = y;
+        y -= c1;
+        c1 = t;
+        t = y;
+        y -= c2;
+        c2 = t;
+        t = y;
+        y -= c3;
+        c3 = t;
+        t = y;
+        y -= c4;
+        c4 = t;
         out = static_cast<double>(static_cast<int64_t>(y)) / std::pow(static_cast<double>(r), 4) * 2.0;
         return true;
     }
@@ -100,7 +118,10 @@ bool loadDsf(const std::vector<uint8_t>& d, Audio& a, std::string& err, double m
         const size_t blk = i / 4096, off = i % 4096;
         for (int c = 0; c < a.channels; ++c) {
             const size_t p = 92 + (blk * a.channels + c) * 4096 + off;
-            if (p >= d.size()) { err = "DSF data shorter than its sample count"; return false; }
+            if (p >= d.size()) {
+                err = "DSF data shorter than its sample count";
+                return false;
+            }
             bytes[c].push_back(d[p]);
         }
     }
@@ -173,7 +194,7 @@ void fft(std::vector<std::complex<double>>& a) {
     }
 }
 
-} // namespace
+}  // namespace
 
 bool load(const std::string& path, Audio& a, std::string& err, double maxSeconds) {
     a = Audio{};
@@ -231,7 +252,8 @@ Tone measure(const std::vector<double>& x, double rate, double freq) {
     auto band = [&](double f, double& p) -> std::pair<long, long> {
         const long k = std::lround(f / binHz);
         p = 0;
-        for (long i = std::max(1L, k - lobe); i <= k + lobe && i < static_cast<long>(n / 2); ++i) p += power(static_cast<size_t>(i));
+        for (long i = std::max(1L, k - lobe); i <= k + lobe && i < static_cast<long>(n / 2); ++i)
+            p += power(static_cast<size_t>(i));
         return {k - lobe, k + lobe};
     };
     double ptone;
@@ -256,4 +278,4 @@ Tone measure(const std::vector<double>& x, double rate, double freq) {
     return t;
 }
 
-} // namespace inspect
+}  // namespace inspect

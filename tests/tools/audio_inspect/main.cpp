@@ -16,8 +16,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "audio_inspect: %s\n", err.c_str());
         return 1;
     }
-    std::printf("kind=%s rate=%.0f channels=%d dsd_rate=%u dsd_samples=%llu artist=\"%s\" title=\"%s\"\n", a.kind.c_str(),
-                a.rate, a.channels, a.dsdRate, static_cast<unsigned long long>(a.dsdSamples), a.artist.c_str(), a.title.c_str());
+    std::printf("kind=%s rate=%.0f channels=%d dsd_rate=%u dsd_samples=%llu artist=\"%s\" title=\"%s\"\n",
+                a.kind.c_str(), a.rate, a.channels, a.dsdRate, static_cast<unsigned long long>(a.dsdSamples),
+                a.artist.c_str(), a.title.c_str());
     for (int c = 0; c < a.channels; ++c) {
         const inspect::Tone t = inspect::measure(a.ch[c], a.rate, freq);
         std::printf("channel=%d frames=%zu level_db=%.3f noise_dbc=%.1f thd_dbc=%.1f\n", c, a.ch[c].size(), t.levelDb,

@@ -20,29 +20,23 @@ struct Control {
     bool inproc = false;
 
     // false at the end of the control channel.
-    bool next(std::string& line)
-    {
+    bool next(std::string& line) {
         char buffer[4096];
         if (inproc) {
-            if (!pop)
-                return false;
+            if (!pop) return false;
             int n = pop(queue, buffer, sizeof buffer);
-            if (n <= 0)
-                return n < 0 ? next(line) : false;
+            if (n <= 0) return n < 0 ? next(line) : false;
             line.assign(buffer, static_cast<std::size_t>(n));
         } else {
-            if (!std::fgets(buffer, sizeof buffer, stdin))
-                return false;
+            if (!std::fgets(buffer, sizeof buffer, stdin)) return false;
             line = buffer;
         }
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
         return true;
     }
 };
 
-std::string unescape(const char* text)
-{
+std::string unescape(const char* text) {
     std::string out;
     for (const char* p = text; *p; ++p) {
         if (*p == '\\' && p[1]) {
@@ -61,26 +55,22 @@ std::string unescape(const char* text)
 }
 
 // Returns -61 when "stop" was obeyed, 0 at the end of the channel.
-int readControl(Control& control, bool echo, bool ignoreStop)
-{
+int readControl(Control& control, bool echo, bool ignoreStop) {
     std::string line;
     while (control.next(line)) {
-        if (line.empty())
-            continue;
+        if (line.empty()) continue;
         if (echo) {
             std::printf("ctl: %s\n", line.c_str());
             std::fflush(stdout);
         }
-        if (line == "stop" && !ignoreStop)
-            return -61;
+        if (line == "stop" && !ignoreStop) return -61;
     }
     return 0;
 }
 
 }  // namespace
 
-extern "C" int fake_engine_main(int argc, char** argv)
-{
+extern "C" int fake_engine_main(int argc, char** argv) {
     Control control;
     int scriptEnd = argc;
     for (int i = 1; i < argc; ++i) {
@@ -89,11 +79,11 @@ extern "C" int fake_engine_main(int argc, char** argv)
             control.inproc = true;
             for (int j = i + 1; j + 1 < argc; ++j) {
                 if (std::strcmp(argv[j], "-inproc-ctl") == 0)
-                    control.queue = reinterpret_cast<void*>(
-                        static_cast<std::uintptr_t>(std::strtoull(argv[j + 1], nullptr, 10)));
+                    control.queue =
+                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(std::strtoull(argv[j + 1], nullptr, 10)));
                 else if (std::strcmp(argv[j], "-inproc-ctl-fn") == 0)
-                    control.pop = reinterpret_cast<PopFn>(
-                        static_cast<std::uintptr_t>(std::strtoull(argv[j + 1], nullptr, 10)));
+                    control.pop =
+                        reinterpret_cast<PopFn>(static_cast<std::uintptr_t>(std::strtoull(argv[j + 1], nullptr, 10)));
             }
             break;
         }
@@ -118,12 +108,10 @@ extern "C" int fake_engine_main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(value(i))));
         } else if (word == "lines") {
             const long n = std::atol(value(i));
-            for (long k = 0; k < n; ++k)
-                std::printf("line %ld\n", k);
+            for (long k = 0; k < n; ++k) std::printf("line %ld\n", k);
         } else if (word == "bytes") {
             const long n = std::atol(value(i));
-            for (long k = 0; k < n; ++k)
-                std::fputc('x', stdout);
+            for (long k = 0; k < n; ++k) std::fputc('x', stdout);
         } else if (word == "ctl" || word == "wait-stop") {
             std::fflush(stdout);
             if (readControl(control, word == "ctl", ignoreStop) == -61) {
@@ -141,8 +129,7 @@ extern "C" int fake_engine_main(int argc, char** argv)
             else
                 std::printf("env %s unset\n", name);
         } else if (word == "args") {
-            for (int k = 0; k < argc; ++k)
-                std::printf("arg: %s\n", argv[k]);
+            for (int k = 0; k < argc; ++k) std::printf("arg: %s\n", argv[k]);
         } else if (word == "exit") {
             std::fflush(stdout);
             std::fflush(stderr);

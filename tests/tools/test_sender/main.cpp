@@ -13,9 +13,9 @@
 #ifdef _WIN32
 // Winsock under the POSIX names this file uses; the sender's output is binary so that the lines the
 // scenarios match carry no carriage returns.
+#include <winsock2.h>
 #include <fcntl.h>
 #include <io.h>
-#include <winsock2.h>
 #include <ws2tcpip.h>
 #define poll WSAPoll
 #define close closesocket
@@ -65,9 +65,12 @@ void say(const std::string& line) {
 std::string printable(const std::string& s) {
     std::string r;
     for (char c : s) {
-        if (c == '\n') r += "\\n";
-        else if (c == '\r') r += "\\r";
-        else r += c;
+        if (c == '\n')
+            r += "\\n";
+        else if (c == '\r')
+            r += "\\r";
+        else
+            r += c;
     }
     return r;
 }
@@ -106,20 +109,21 @@ std::vector<uint8_t> fromHex(const std::string& s) {
 }
 
 [[noreturn]] void usage(int code) {
-    std::fprintf(code ? stderr : stdout,
-                 "qarn_test_sender [options]\n"
-                 " target:   --host 127.0.0.1 --port 7400 --bind ADDR\n"
-                 " format:   --rate N --channels N --bits N --float --dop --native --dsd-rate N\n"
-                 "           --encoding N --enc-channels N --frame-bytes N\n"
-                 " stream:   --session N --signal sine|ramp|zero|dop|native|file --file PATH --freq HZ\n"
-                 "           --seconds S | --frames N --packet-frames N --prefill-ms MS --speed X (0 = unpaced)\n"
-                 "           --no-open --open-twice --no-close --wait-ok MS --linger MS --save PATH --hex\n"
-                 "           --meta TEXT (\\n separates lines; repeatable) --meta-session N\n"
-                 " extra:    --send TYPE[:HEXPAYLOAD] --raw HEX --bad short|magic|version|type0|type7|toolarge|\n"
-                 "           shortpayload|checksum   (sent before the Open, in the order given)\n"
-                 " faults (P = audio packet index from 0): --drop P --dup P --swap P --pause P:MS --corrupt P\n"
-                 "           --wrong-session P --jump P:FRAMES\n"
-                 " discovery: --probe ADDR [--probe-port 7401 --probe-text T --probe-count N --probe-interval MS] | --listen-announce MS [--listen-exclusive]\n");
+    std::fprintf(
+        code ? stderr : stdout,
+        "qarn_test_sender [options]\n"
+        " target:   --host 127.0.0.1 --port 7400 --bind ADDR\n"
+        " format:   --rate N --channels N --bits N --float --dop --native --dsd-rate N\n"
+        "           --encoding N --enc-channels N --frame-bytes N\n"
+        " stream:   --session N --signal sine|ramp|zero|dop|native|file --file PATH --freq HZ\n"
+        "           --seconds S | --frames N --packet-frames N --prefill-ms MS --speed X (0 = unpaced)\n"
+        "           --no-open --open-twice --no-close --wait-ok MS --linger MS --save PATH --hex\n"
+        "           --meta TEXT (\\n separates lines; repeatable) --meta-session N\n"
+        " extra:    --send TYPE[:HEXPAYLOAD] --raw HEX --bad short|magic|version|type0|type7|toolarge|\n"
+        "           shortpayload|checksum   (sent before the Open, in the order given)\n"
+        " faults (P = audio packet index from 0): --drop P --dup P --swap P --pause P:MS --corrupt P\n"
+        "           --wrong-session P --jump P:FRAMES\n"
+        " discovery: --probe ADDR [--probe-port 7401 --probe-text T --probe-count N --probe-interval MS] | --listen-announce MS [--listen-exclusive]\n");
     std::exit(code);
 }
 
@@ -168,17 +172,22 @@ std::vector<uint8_t> badDatagram(const std::string& kind, uint32_t session) {
     h.length = 16;
     h.checksum = fnv1a(payload, 16);
     if (kind == "short") return std::vector<uint8_t>(20, 0x51);
-    if (kind == "magic") h.magic = 0x4b4c4e52u;
-    else if (kind == "version") h.version = 2;
-    else if (kind == "type0") h.type = 0;
-    else if (kind == "type7") h.type = 7;
+    if (kind == "magic")
+        h.magic = 0x4b4c4e52u;
+    else if (kind == "version")
+        h.version = 2;
+    else if (kind == "type0")
+        h.type = 0;
+    else if (kind == "type7")
+        h.type = 7;
     else if (kind == "toolarge") {
         h.length = 1201;
         return buildRaw(h, payload, 16);
     } else if (kind == "shortpayload") {
         h.length = 100;
         return buildRaw(h, payload, 16);
-    } else if (kind == "checksum") h.checksum ^= 1;
+    } else if (kind == "checksum")
+        h.checksum ^= 1;
     else {
         std::fprintf(stderr, "unknown --bad kind %s\n", kind.c_str());
         usage(2);
@@ -218,24 +227,39 @@ Options parseArgs(int argc, char** argv) {
     std::vector<std::string> bads;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--help" || a == "-h") usage(0);
-        else if (a == "--host") o.host = need(i);
-        else if (a == "--port") o.port = unsigned(num(i));
-        else if (a == "--bind") o.bindAddr = need(i);
-        else if (a == "--rate") o.fmt.rate = uint32_t(num(i));
-        else if (a == "--channels") o.fmt.channels = uint8_t(num(i));
-        else if (a == "--bits") o.fmt.bits = uint8_t(num(i));
-        else if (a == "--float") o.fmt.isFloat = true;
-        else if (a == "--dop") dop = true;
-        else if (a == "--native") nativeDsd = true;
-        else if (a == "--dsd-rate") o.fmt.dsdRate = uint32_t(num(i));
-        else if (a == "--encoding") o.fmt.encoding = uint8_t(num(i));
-        else if (a == "--enc-channels") o.fmt.encodedChannels = uint8_t(num(i));
+        if (a == "--help" || a == "-h")
+            usage(0);
+        else if (a == "--host")
+            o.host = need(i);
+        else if (a == "--port")
+            o.port = unsigned(num(i));
+        else if (a == "--bind")
+            o.bindAddr = need(i);
+        else if (a == "--rate")
+            o.fmt.rate = uint32_t(num(i));
+        else if (a == "--channels")
+            o.fmt.channels = uint8_t(num(i));
+        else if (a == "--bits")
+            o.fmt.bits = uint8_t(num(i));
+        else if (a == "--float")
+            o.fmt.isFloat = true;
+        else if (a == "--dop")
+            dop = true;
+        else if (a == "--native")
+            nativeDsd = true;
+        else if (a == "--dsd-rate")
+            o.fmt.dsdRate = uint32_t(num(i));
+        else if (a == "--encoding")
+            o.fmt.encoding = uint8_t(num(i));
+        else if (a == "--enc-channels")
+            o.fmt.encodedChannels = uint8_t(num(i));
         else if (a == "--frame-bytes") {
             o.fmt.frameBytes = uint32_t(num(i));
             o.frameBytesGiven = true;
-        } else if (a == "--session") o.session = uint32_t(num(i));
-        else if (a == "--signal") o.signal = need(i);
+        } else if (a == "--session")
+            o.session = uint32_t(num(i));
+        else if (a == "--signal")
+            o.signal = need(i);
         else if (a == "--file") {
             o.file = need(i);
             o.signal = "file";
@@ -248,21 +272,30 @@ Options parseArgs(int argc, char** argv) {
         } else if (a == "--frames") {
             o.frames = num(i);
             o.framesGiven = true;
-        } else if (a == "--packet-frames") o.packetFrames = num(i);
+        } else if (a == "--packet-frames")
+            o.packetFrames = num(i);
         else if (a == "--prefill-ms") {
             std::string v = need(i);
             if (!parseDouble(v, o.prefillMs)) usage(2);
         } else if (a == "--speed") {
             std::string v = need(i);
             if (!parseDouble(v, o.speed)) usage(2);
-        } else if (a == "--no-open") o.noOpen = true;
-        else if (a == "--open-twice") o.openTwice = true;
-        else if (a == "--no-close") o.noClose = true;
-        else if (a == "--wait-ok") o.waitOkMs = unsigned(num(i));
-        else if (a == "--linger") o.lingerMs = unsigned(num(i));
-        else if (a == "--save") o.save = need(i);
-        else if (a == "--hex") o.hexOut = true;
-        else if (a == "--meta") o.metas.push_back(unescape(need(i)));
+        } else if (a == "--no-open")
+            o.noOpen = true;
+        else if (a == "--open-twice")
+            o.openTwice = true;
+        else if (a == "--no-close")
+            o.noClose = true;
+        else if (a == "--wait-ok")
+            o.waitOkMs = unsigned(num(i));
+        else if (a == "--linger")
+            o.lingerMs = unsigned(num(i));
+        else if (a == "--save")
+            o.save = need(i);
+        else if (a == "--hex")
+            o.hexOut = true;
+        else if (a == "--meta")
+            o.metas.push_back(unescape(need(i)));
         else if (a == "--meta-session") {
             o.metaSession = uint32_t(num(i));
             o.metaSessionGiven = true;
@@ -273,14 +306,20 @@ Options parseArgs(int argc, char** argv) {
             if (!parseU64(v.substr(0, c), t)) usage(2);
             auto pl = c == std::string::npos ? std::vector<uint8_t>() : fromHex(v.substr(c + 1));
             o.pre.push_back({buildPacket(uint8_t(t), 0, 0, pl.data(), pl.size()), true});
-        } else if (a == "--raw") o.pre.push_back({fromHex(need(i)), false});
+        } else if (a == "--raw")
+            o.pre.push_back({fromHex(need(i)), false});
         else if (a == "--bad") {
             o.pre.push_back({badDatagram(need(i), 0), true});
-        } else if (a == "--drop") o.drop.insert(num(i));
-        else if (a == "--dup") o.dup.insert(num(i));
-        else if (a == "--swap") o.swap.insert(num(i));
-        else if (a == "--corrupt") o.corrupt.insert(num(i));
-        else if (a == "--wrong-session") o.wrong.insert(num(i));
+        } else if (a == "--drop")
+            o.drop.insert(num(i));
+        else if (a == "--dup")
+            o.dup.insert(num(i));
+        else if (a == "--swap")
+            o.swap.insert(num(i));
+        else if (a == "--corrupt")
+            o.corrupt.insert(num(i));
+        else if (a == "--wrong-session")
+            o.wrong.insert(num(i));
         else if (a == "--pause") {
             uint64_t p, ms;
             pair(i, p, ms);
@@ -289,13 +328,20 @@ Options parseArgs(int argc, char** argv) {
             uint64_t p, n;
             pair(i, p, n);
             o.jump[p] = n;
-        } else if (a == "--probe") o.probe = need(i);
-        else if (a == "--probe-text") o.probeText = need(i);
-        else if (a == "--probe-port") o.probePort = unsigned(num(i));
-        else if (a == "--probe-count") o.probeCount = unsigned(num(i));
-        else if (a == "--probe-interval") o.probeIntervalMs = unsigned(num(i));
-        else if (a == "--listen-announce") o.listenMs = unsigned(num(i));
-        else if (a == "--listen-exclusive") o.listenExclusive = true;
+        } else if (a == "--probe")
+            o.probe = need(i);
+        else if (a == "--probe-text")
+            o.probeText = need(i);
+        else if (a == "--probe-port")
+            o.probePort = unsigned(num(i));
+        else if (a == "--probe-count")
+            o.probeCount = unsigned(num(i));
+        else if (a == "--probe-interval")
+            o.probeIntervalMs = unsigned(num(i));
+        else if (a == "--listen-announce")
+            o.listenMs = unsigned(num(i));
+        else if (a == "--listen-exclusive")
+            o.listenExclusive = true;
         else {
             std::fprintf(stderr, "unknown argument %s\n", a.c_str());
             usage(2);
@@ -371,8 +417,7 @@ private:
             } else {
                 char head[160];
                 std::snprintf(head, sizeof head, "reply-header: type=%u session=%u seq=%llu flags=%u length=%u",
-                              r.h.type, r.h.session, static_cast<unsigned long long>(r.h.seq), r.h.flags,
-                              r.h.length);
+                              r.h.type, r.h.session, static_cast<unsigned long long>(r.h.seq), r.h.flags, r.h.length);
                 if (hex_) say("reply-hex: " + hex(buf, std::size_t(n)));
                 say(head);
                 say("reply: " + printable(r.payload));
@@ -388,7 +433,8 @@ private:
 };
 
 void sendTo(Sock s, const sockaddr_in& to, const std::vector<uint8_t>& d) {
-    ::sendto(s, reinterpret_cast<const char*>(d.data()), d.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    ::sendto(s, reinterpret_cast<const char*>(d.data()), d.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+             sizeof to);
 }
 
 int runProbe(const Options& o) {
@@ -476,8 +522,8 @@ int main(int argc, char** argv) {
     if (pf == 0) pf = o.fmt.frameBytes ? kMaxPayload / o.fmt.frameBytes : 1;
     if (pf == 0) pf = 1;
     if (pf * o.fmt.frameBytes > kMaxPayload) {
-        std::fprintf(stderr, "--packet-frames %llu makes payloads over %zu bytes\n", static_cast<unsigned long long>(pf),
-                     kMaxPayload);
+        std::fprintf(stderr, "--packet-frames %llu makes payloads over %zu bytes\n",
+                     static_cast<unsigned long long>(pf), kMaxPayload);
         return 2;
     }
     const uint64_t prefillFrames = uint64_t(o.prefillMs * frameRate / 1000.0);
@@ -510,8 +556,7 @@ int main(int argc, char** argv) {
     }
     for (const auto& m : o.metas) {
         uint32_t ms = o.metaSessionGiven ? o.metaSession : o.session;
-        sendTo(s, to,
-               buildPacket(kMeta, ms, 0, reinterpret_cast<const uint8_t*>(m.data()), m.size()));
+        sendTo(s, to, buildPacket(kMeta, ms, 0, reinterpret_cast<const uint8_t*>(m.data()), m.size()));
     }
 
     uint64_t sentPackets = 0, sentFrames = 0, sentBytes = 0;

@@ -10,8 +10,7 @@ Signal::~Signal() {
     if (file_) std::fclose(file_);
 }
 
-bool Signal::init(const std::string& kind, const Format& f, double freq, const std::string& file,
-                  std::string& err) {
+bool Signal::init(const std::string& kind, const Format& f, double freq, const std::string& file, std::string& err) {
     kind_ = kind;
     f_ = f;
     freq_ = freq;

@@ -21,7 +21,7 @@ struct Header {
     uint8_t flags = 0;
     uint32_t session = 0;
     uint64_t seq = 0;
-    uint16_t length = 0;          // the length field as written (may lie on purpose)
+    uint16_t length = 0;  // the length field as written (may lie on purpose)
     uint32_t checksum = 0;
 };
 
