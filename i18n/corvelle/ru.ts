@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>空间与音调</source>
-        <translation>Пространство &amp;&amp; тон</translation>
+        <translation>Объём &amp;&amp; тембр</translation>
     </message>
     <message>
         <source>声道</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>播放</source>
-        <translation>Воспроизведение</translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>高级</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>添加光盘/镜像…</source>
-        <translation>Добавить диск/образ…</translation>
+        <translation>Диск/образ…</translation>
     </message>
     <message>
         <source>从音频 CD（光驱，或 .bin/.cue 镜像）或数据盘镜像（含 WAV/AIFF/FLAC 的 .iso）取音频
@@ -152,15 +152,15 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>移除选中</source>
-        <translation>Удалить выбранные</translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>清空列表</source>
-        <translation>Очистить список</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>波形/频谱预览…</source>
-        <translation>Просмотр волны/спектра…</translation>
+        <translation>Волна/спектр…</translation>
     </message>
     <message>
         <source>逐轨预设…</source>
@@ -308,7 +308,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>详细日志 (--verbose)</source>
-        <translation>Подробный журнал (--verbose)</translation>
+        <translation>Подробно (--verbose)</translation>
     </message>
     <message>
         <source>给引擎加 --verbose: 日志从约 81 行增加到约 163 行 (实测)
@@ -318,7 +318,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>保留引擎日志（退出不删）</source>
-        <translation>Сохранять журнал движка (не удалять при выходе)</translation>
+        <translation>Хранить журнал движка</translation>
     </message>
     <message>
         <source>关（默认）：引擎日志写在系统临时目录里的一次性目录中，退出即清；
@@ -328,7 +328,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>关于/诊断…</source>
-        <translation>О программе / диагностика…</translation>
+        <translation>О программе…</translation>
     </message>
     <message>
         <source>看引擎版本 / 列音频设备 / 显示引擎帮助</source>
@@ -344,7 +344,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>子进程: QarnEngine</source>
-        <translation>Дочерний процесс: QarnEngine</translation>
+        <translation>Подпроцесс: QarnEngine</translation>
     </message>
     <message>
         <source>本界面通过 QProcess 调用同目录/环境变量指定的 QarnEngine</source>
@@ -840,7 +840,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>停止播放</source>
-        <translation>Остановить воспроизведение</translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>录音后端: 未检测</source>

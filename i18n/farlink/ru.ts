@@ -81,15 +81,15 @@
     </message>
     <message>
         <source>开机自启动</source>
-        <translation>Запуск вместе с системой</translation>
+        <translation>Запуск с системой</translation>
     </message>
     <message>
         <source>启动后自动开始接收</source>
-        <translation>Начинать приём при запуске</translation>
+        <translation>Приём при запуске</translation>
     </message>
     <message>
         <source>使用系统托盘（关窗口时收起到托盘）</source>
-        <translation>Использовать системный трей (при закрытии окно сворачивается в трей)</translation>
+        <translation>Сворачивать в трей</translation>
     </message>
     <message>
         <source>刷新设备</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>%1    （在运算机上填：%2:%3）</source>
-        <translation>%1    (введите на компьютере обработки: %2:%3)</translation>
+        <translation>%1    (для компьютера обработки: %2:%3)</translation>
     </message>
     <message>
         <source>无设备（只测通路，不出声）</source>
-        <translation>Без устройства (только проверка тракта, без звука)</translation>
+        <translation>Без устройства (тест, без звука)</translation>
     </message>
     <message>
         <source>[界面] 设备探测没有返回内容（库内 probe 失败或被拒）</source>
