@@ -360,7 +360,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>四声道模式: 重置声道数已自动设为 4</source>
-        <translation>Квадрорежим: число каналов автоматически задано равным 4</translation>
+        <translation>Квадро: число каналов автоматически задано равным 4</translation>
     </message>
     <message>
         <source>噪声本底分析</source>
@@ -642,7 +642,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>保留乐器泛音 (降噪时保住泛音与泛音列)</source>
-        <translation>Сохранять обертоны инструментов (беречь обертоны и гармонический ряд при шумоподавлении)</translation>
+        <translation>Сохранять обертоны (беречь гармонический ряд при шумоподавлении)</translation>
     </message>
     <message>
         <source>与播放器同一个开关。开: 双层保护 (谱峰 + 基频), 峰与峰之间的嘶声照样降; 关 (默认) = 旧行为, 泛音和嘶声一起被削掉。</source>
@@ -654,15 +654,15 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>报告里加峰值 (--peak)</source>
-        <translation>Добавить в отчёт пиковый уровень (--peak)</translation>
+        <translation>Пиковый уровень в отчёте (--peak)</translation>
     </message>
     <message>
         <source>报告里加 RMS (--rms)</source>
-        <translation>Добавить в отчёт уровень RMS (--rms)</translation>
+        <translation>Уровень RMS в отчёте (--rms)</translation>
     </message>
     <message>
         <source>报告里不要动态范围一节 (--no-dynamic-range)</source>
-        <translation>Не включать в отчёт раздел динамического диапазона (--no-dynamic-range)</translation>
+        <translation>Без раздела динамического диапазона (--no-dynamic-range)</translation>
     </message>
     <message>
         <source>预计 %1 MHz（DSD%2 · %3k 族）</source>
@@ -706,7 +706,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>中心频率 (Hz)</source>
-        <translation>Центр. частота (Hz)</translation>
+        <translation>Частота (Hz)</translation>
     </message>
     <message>
         <source>增益 (dB)</source>
@@ -714,7 +714,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>带宽</source>
-        <translation>Ширина полосы</translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>单位</source>
@@ -848,7 +848,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>检测录音支持 / 列出输入设备</source>
-        <translation>Проверить запись / устройства ввода</translation>
+        <translation>Проверить запись</translation>
     </message>
     <message>
         <source>在库内列出可用输入/输出设备(不启动外部程序), 并判断本构建有没有录音后端</source>
@@ -1106,11 +1106,11 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>WASAPI 共享（默认，系统混音）</source>
-        <translation>WASAPI общий (по умолчанию, системный микшер)</translation>
+        <translation>WASAPI общий (по умолчанию)</translation>
     </message>
     <message>
         <source>ASIO（低延迟，需 ASIO 驱动）</source>
-        <translation>ASIO (малая задержка, нужен драйвер ASIO)</translation>
+        <translation>ASIO (малая задержка, нужен драйвер)</translation>
     </message>
     <message>
         <source>ASIO 只切换**监听输出**这一侧; 录音仍走 WASAPI。
@@ -1240,7 +1240,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     </message>
     <message>
         <source>平衡 (-100~100, 0=不发):</source>
-        <translation>Баланс (-100..100, 0=не передавать):</translation>
+        <translation>Баланс (-100..100, 0=выкл.):</translation>
     </message>
     <message>
         <source>0 = 不发送这个参数。
@@ -1284,7 +1284,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     </message>
     <message>
         <source>丢掉 DSD 尾部填充 (--trim-tail-padding)</source>
-        <translation>Убрать хвостовое заполнение DSD (--trim-tail-padding)</translation>
+        <translation>Убрать хвост DSD (--trim-tail-padding)</translation>
     </message>
     <message>
         <source>SACD 抽取工具按整块写入并把它们计进 sampleCount, 所以文件结尾常有几百字节全是 0x00/0xFF
@@ -1298,7 +1298,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     </message>
     <message>
         <source>头空间: 解码后不硬削 (--headroom)</source>
-        <translation>Запас: без жёсткого ограничения после декодирования (--headroom)</translation>
+        <translation>Запас: без клиппинга после декодирования (--headroom)</translation>
     </message>
     <message>
         <source>解码增益之后样本不再被钳在 ±1.0; 只留一道 ±4.0 的护栏, 过冲留在浮点输出里
@@ -1356,11 +1356,11 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>启用 DSRE 数字频谱共振增强 (--dsre)</source>
-        <translation>Включить спектрально-резонансное усиление DSRE (--dsre)</translation>
+        <translation>Включить резонансное усиление DSRE (--dsre)</translation>
     </message>
     <message>
         <source>干湿比 (0=dry, 1=全效果):</source>
-        <translation>Сухой/обработанный (0=сухой, 1=полный эффект):</translation>
+        <translation>Микс (0=сухой, 1=полный эффект):</translation>
     </message>
     <message>
         <source>--dsre [mix]: 实测 --dsre 0.3 与 --dsre-mix 0.3 结果相同
@@ -1406,7 +1406,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>%1 个输入设备(已列在日志里)</source>
-        <translation>Устройств ввода: %1 (перечислены в журнале)</translation>
+        <translation>Устройств ввода: %1 (см. журнал)</translation>
     </message>
     <message>
         <source>录音后端: 可用 — %1</source>
@@ -2018,7 +2018,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>转换中</source>
-        <translation>Занято</translation>
+        <translation>Идёт конвертация</translation>
     </message>
     <message>
         <source>已有转换任务正在进行中, 请等待完成。</source>
