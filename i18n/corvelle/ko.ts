@@ -2288,7 +2288,7 @@ DSD 패스스루/네이티브 출력은 PCM 효과 체인을 거치지 않습니
     </message>
     <message>
         <source>(预设目录里没有预设 —— 先在上面「母带预设」里保存一套)</source>
-        <translation>(프리셋 폴더에 프리셋이 없습니다 —— 먼저 위의 ‘마스터링 프리셋’에서 하나 저장하세요)</translation>
+        <translation>(프리셋 폴더에 프리셋이 없습니다 —— 먼저 위의 ‘마스터링’에서 하나 저장하세요)</translation>
     </message>
     <message>
         <source>确定</source>
