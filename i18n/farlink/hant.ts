@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>%1    （在运算机上填：%2:%3）</source>
-        <translation>%1    （在電腦上填：%2:%3）</translation>
+        <translation>%1    （在運算機上填：%2:%3）</translation>
     </message>
     <message>
         <source>无设备（只测通路，不出声）</source>
@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>运算机：%1</source>
-        <translation>電腦：%1</translation>
+        <translation>運算機：%1</translation>
     </message>
     <message>
         <source>等待运算机连接… 运算机上：输出设备 → 「输出桥」→ 选「%1」</source>
-        <translation>等待電腦連線… 電腦上：輸出裝置 → 「輸出橋」→ 選「%1」</translation>
+        <translation>等待運算機連線… 運算機上：輸出裝置 → 「輸出橋」→ 選「%1」</translation>
     </message>
     <message>
         <source>正在接收 · %1</source>
