@@ -152,7 +152,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>移除选中</source>
-        <translation>移除選中</translation>
+        <translation>移除所選</translation>
     </message>
     <message>
         <source>清空列表</source>
@@ -323,7 +323,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     <message>
         <source>关（默认）：引擎日志写在系统临时目录里的一次性目录中，退出即清；
 开：写到 %1 下并保留，便于把日志发给厂商排障。</source>
-        <translation>關（預設）：引擎日誌寫在系統臨時資料夾裡的一次性資料夾中，退出即清；
+        <translation>關（預設）：引擎日誌寫在系統暫存資料夾裡的一次性資料夾中，退出即清；
 開：寫到 %1 下並保留，便於把日誌發給廠商排障。</translation>
     </message>
     <message>
@@ -364,12 +364,12 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>噪声本底分析</source>
-        <translation>雜訊本底分析</translation>
+        <translation>本底雜訊分析</translation>
     </message>
     <message>
         <source>噪声本底分析需要勾选 PDF 报告才能生效
 请启用「添加 PDF 报告」</source>
-        <translation>雜訊本底分析需要勾選 PDF 報告才能生效
+        <translation>本底雜訊分析需要勾選 PDF 報告才能生效
 請啟用「新增 PDF 報告」</translation>
     </message>
     <message>
@@ -378,7 +378,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>禁用均衡器</source>
-        <translation>禁用均衡器</translation>
+        <translation>停用均衡器</translation>
     </message>
     <message>
         <source>启用 HRTF 空间音频 (--hrtf &lt;mono|ms|stereo&gt;)</source>
@@ -386,7 +386,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>禁用 HRTF 空间音频</source>
-        <translation>禁用 HRTF 空間音訊</translation>
+        <translation>停用 HRTF 空間音訊</translation>
     </message>
     <message>
         <source>启用环绕 (--surround delayMs mix side balance)</source>
@@ -394,7 +394,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>禁用环绕</source>
-        <translation>禁用環繞</translation>
+        <translation>停用環繞</translation>
     </message>
     <message>
         <source>启用 DSRE (--dsre mix)</source>
@@ -402,7 +402,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>禁用 DSRE</source>
-        <translation>禁用 DSRE</translation>
+        <translation>停用 DSRE</translation>
     </message>
     <message>
         <source>启用混响 (--reverb 潮湿,过滤,淡入淡出,预延时,预延时混合,大小,混合比)</source>
@@ -410,7 +410,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>禁用混响</source>
-        <translation>禁用混響</translation>
+        <translation>停用混響</translation>
     </message>
     <message>
         <source>%1 个文件</source>
@@ -438,7 +438,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>禁用 DST 压缩模式</source>
-        <translation>禁用 DST 壓縮模式</translation>
+        <translation>停用 DST 壓縮模式</translation>
     </message>
     <message>
         <source>PCM 音频 (*.wav *.w64 *.flac);;所有文件 (*)</source>
@@ -506,7 +506,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>0 = 自动: Remez 时引擎在 512-2048 之间选 (收敛包络以内); 窗口法时按采样率取 2 的幂 (DSD64=8192)。给 Remez 显式指定很大的 taps (如 8192) 会不收敛, 错误会如实报告。</source>
-        <translation>0 = 自動: Remez 時引擎在 512-2048 之間選 (收斂包絡以內); 窗函式法時按取樣率取 2 的冪 (DSD64=8192)。給 Remez 顯式指定很大的 taps (如 8192) 會不收斂, 錯誤會如實報告。</translation>
+        <translation>0 = 自動: Remez 時引擎在 512-2048 之間選 (收斂包絡以內); 窗函數法時按取樣率取 2 的冪 (DSD64=8192)。給 Remez 顯式指定很大的 taps (如 8192) 會不收斂, 錯誤會如實報告。</translation>
     </message>
     <message>
         <source>调制器:</source>
@@ -622,7 +622,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>噪声本底分析 (需 PDF 报告)</source>
-        <translation>雜訊本底分析 (需 PDF 報告)</translation>
+        <translation>本底雜訊分析 (需 PDF 報告)</translation>
     </message>
     <message>
         <source>降噪: 关</source>
@@ -730,7 +730,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>窗口法 (Window Method)</source>
-        <translation>窗函式法 (Window Method)</translation>
+        <translation>窗函數法 (Window Method)</translation>
     </message>
     <message>
         <source>最小相位 (Min-Phase)</source>
@@ -746,11 +746,11 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>窗口法参数</source>
-        <translation>窗函式法參數</translation>
+        <translation>窗函數法參數</translation>
     </message>
     <message>
         <source>窗口类型:</source>
-        <translation>窗函式類型:</translation>
+        <translation>窗函數類型:</translation>
     </message>
     <message>
         <source>Remez 算法参数</source>
@@ -779,7 +779,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     <message>
         <source>发送 --stopgain-alpha (dB): 窗口法 (Kaiser/taps 估算) 与 Remez 模式 (权重与 taps 估算) 共用; 权重上限 180 dB。
 0 = 不发: 引擎按采样率/位深自己选。</source>
-        <translation>傳送 --stopgain-alpha (dB): 窗函式法 (Kaiser/taps 估算) 與 Remez 模式 (權重與 taps 估算) 共用; 權重上限 180 dB。
+        <translation>傳送 --stopgain-alpha (dB): 窗函數法 (Kaiser/taps 估算) 與 Remez 模式 (權重與 taps 估算) 共用; 權重上限 180 dB。
 0 = 不發: 引擎按取樣率/位元深度自己選。</translation>
     </message>
     <message>
@@ -792,7 +792,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>发送 --passband-cutoff (Hz): 通带上沿。0 = 自动 (窗口法: 22050 Hz)。过渡带越窄需要的 taps 越多; 不够时引擎会如实报告。</source>
-        <translation>傳送 --passband-cutoff (Hz): 通帶上沿。0 = 自動 (窗函式法: 22050 Hz)。過渡帶越窄需要的 taps 越多; 不夠時引擎會如實報告。</translation>
+        <translation>傳送 --passband-cutoff (Hz): 通帶上沿。0 = 自動 (窗函數法: 22050 Hz)。過渡帶越窄需要的 taps 越多; 不夠時引擎會如實報告。</translation>
     </message>
     <message>
         <source>阻带截止 (Hz):</source>
@@ -800,7 +800,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>发送 --stopband-cutoff (Hz): 阻带下沿 (必须高于通带截止)。0 = 自动 (窗口法: 通带+100 Hz; Remez: 通带+4096 Hz)。</source>
-        <translation>傳送 --stopband-cutoff (Hz): 阻帶下沿 (必須高於通帶截止)。0 = 自動 (窗函式法: 通帶+100 Hz; Remez: 通帶+4096 Hz)。</translation>
+        <translation>傳送 --stopband-cutoff (Hz): 阻帶下沿 (必須高於通帶截止)。0 = 自動 (窗函數法: 通帶+100 Hz; Remez: 通帶+4096 Hz)。</translation>
     </message>
     <message>
         <source>增益 (ABS)</source>
@@ -832,7 +832,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>流式播放模式 (-stream)</source>
-        <translation>流式播放模式 (-stream)</translation>
+        <translation>串流播放模式 (-stream)</translation>
     </message>
     <message>
         <source>播放源 = 上方「输出文件」 (镜像 GTK: 播放刚转换的 DSF/DFF)</source>
@@ -944,7 +944,7 @@ DSD 通路與普通檔案完全相同（引擎用同樣的讀取器）</translat
     </message>
     <message>
         <source>流式降噪: 开头 1.5 s 学噪声, 之后冻结(学噪期先不降噪)</source>
-        <translation>流式降噪: 開頭 1.5 s 學雜訊, 之後凍結(學噪期先不降噪)</translation>
+        <translation>串流降噪: 開頭 1.5 s 學雜訊, 之後凍結(學噪期先不降噪)</translation>
     </message>
     <message>
         <source>降噪:</source>
@@ -1205,7 +1205,7 @@ stereo 模式下測不出差別 (那裡請改用模式/擴散)。</translation>
     <message>
         <source>注: 没有提供自定义 .sofa HRIR (--hrtf-load) —— Windows 构建没有 libmysofa
 (0 个符号), 选了也不起作用; 一套一致的说法胜过两套不同的。</source>
-        <translation>注: 沒有提供自定義 .sofa HRIR (--hrtf-load) —— Windows 建置沒有 libmysofa
+        <translation>注: 沒有提供自訂 .sofa HRIR (--hrtf-load) —— Windows 建置沒有 libmysofa
 (0 個符號), 選了也不起作用; 一套一致的說法勝過兩套不同的。</translation>
     </message>
     <message>
@@ -1356,7 +1356,7 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
     </message>
     <message>
         <source>启用 DSRE 数字频谱共振增强 (--dsre)</source>
-        <translation>啟用 DSRE 數字頻譜共振增強 (--dsre)</translation>
+        <translation>啟用 DSRE 數位頻譜共振增強 (--dsre)</translation>
     </message>
     <message>
         <source>干湿比 (0=dry, 1=全效果):</source>
@@ -2070,7 +2070,7 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
         <source>错误: DST 压缩仅支持 DFF 格式输出
 请把输出格式/扩展名改为 .dff 或禁用 DST 压缩</source>
         <translation>錯誤: DST 壓縮僅支援 DFF 格式輸出
-請把輸出格式/副檔名改為 .dff 或禁用 DST 壓縮</translation>
+請把輸出格式/副檔名改為 .dff 或停用 DST 壓縮</translation>
     </message>
     <message>
         <source>输出文件必须是 .dsf 或 .dff 格式</source>
@@ -2127,14 +2127,14 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
     <message>
         <source>噪声本底分析需要勾选 PDF 报告才能生效
 请启用「PDF 报告」开关</source>
-        <translation>雜訊本底分析需要勾選 PDF 報告才能生效
+        <translation>本底雜訊分析需要勾選 PDF 報告才能生效
 請啟用「PDF 報告」開關</translation>
     </message>
     <message>
         <source>启用了均衡器但没有有效频段
 请添加至少一个频段 (中心频率 &gt; 0), 或禁用均衡器</source>
         <translation>啟用了均衡器但沒有有效頻段
-請新增至少一個頻段 (中心頻率 &gt; 0), 或禁用均衡器</translation>
+請新增至少一個頻段 (中心頻率 &gt; 0), 或停用均衡器</translation>
     </message>
     <message>
         <source>引擎缺失</source>
@@ -2194,15 +2194,15 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
     </message>
     <message>
         <source>加载选中</source>
-        <translation>載入選中</translation>
+        <translation>載入所選</translation>
     </message>
     <message>
         <source>删除选中</source>
-        <translation>刪除選中</translation>
+        <translation>刪除所選</translation>
     </message>
     <message>
         <source>保存当前为…</source>
-        <translation>儲存目前為…</translation>
+        <translation>目前設定另存為…</translation>
     </message>
     <message>
         <source>预设</source>
@@ -2426,7 +2426,7 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
     </message>
     <message>
         <source>无法写入临时文件: %1</source>
-        <translation>無法寫入臨時檔案: %1</translation>
+        <translation>無法寫入暫存檔案: %1</translation>
     </message>
     <message>
         <source>无法读取下载的文件: %1</source>
