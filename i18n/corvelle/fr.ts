@@ -844,11 +844,11 @@ Auto = pas de conversion (une entrée 44,1k reste dans la famille 44,1k).</trans
     </message>
     <message>
         <source>录音后端: 未检测</source>
-        <translation>Backend d&apos;enregistrement&#xa0;: non testé</translation>
+        <translation>Backend d&apos;enregistrement&#xa0;: non vérifié</translation>
     </message>
     <message>
         <source>检测录音支持 / 列出输入设备</source>
-        <translation>Tester l&apos;enregistrement / lister les entrées</translation>
+        <translation>Vérifier l&apos;enregistrement / lister les entrées</translation>
     </message>
     <message>
         <source>在库内列出可用输入/输出设备(不启动外部程序), 并判断本构建有没有录音后端</source>
