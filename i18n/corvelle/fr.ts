@@ -70,7 +70,7 @@ Les requêtes ci-dessous s&apos;exécutent dans le processus, sans lancer de pro
     </message>
     <message>
         <source>开始转换</source>
-        <translation>Lancer la conversion</translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>── 引擎日志 (末尾 %1 行): %2 ──</source>
@@ -142,7 +142,7 @@ Les requêtes ci-dessous s&apos;exécutent dans le processus, sans lancer de pro
     </message>
     <message>
         <source>添加光盘/镜像…</source>
-        <translation>Ajouter disque/image…</translation>
+        <translation>Disque/image…</translation>
     </message>
     <message>
         <source>从音频 CD（光驱，或 .bin/.cue 镜像）或数据盘镜像（含 WAV/AIFF/FLAC 的 .iso）取音频
@@ -152,7 +152,7 @@ le traitement DSD est identique à celui des fichiers ordinaires (le moteur util
     </message>
     <message>
         <source>移除选中</source>
-        <translation>Retirer la sélection</translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>清空列表</source>
@@ -160,7 +160,7 @@ le traitement DSD est identique à celui des fichiers ordinaires (le moteur util
     </message>
     <message>
         <source>波形/频谱预览…</source>
-        <translation>Aperçu forme d&apos;onde/spectre…</translation>
+        <translation>Aperçu onde/spectre…</translation>
     </message>
     <message>
         <source>逐轨预设…</source>
@@ -318,7 +318,7 @@ Vide = {input}&#xa0;; une variable sans valeur revient au nom du fichier d&apos;
     </message>
     <message>
         <source>保留引擎日志（退出不删）</source>
-        <translation>Conserver le journal du moteur (non supprimé à la fermeture)</translation>
+        <translation>Garder le journal du moteur</translation>
     </message>
     <message>
         <source>关（默认）：引擎日志写在系统临时目录里的一次性目录中，退出即清；
@@ -336,7 +336,7 @@ Activé&#xa0;: il est écrit sous %1 et conservé, pour pouvoir l&apos;envoyer a
     </message>
     <message>
         <source>源码许可…</source>
-        <translation>Licences des sources…</translation>
+        <translation>Licences…</translation>
     </message>
     <message>
         <source>第三方组件与开源许可清单</source>
@@ -474,7 +474,7 @@ Le fichier de sortie passera automatiquement au format DFF</translation>
     </message>
     <message>
         <source>输出基频</source>
-        <translation>Fréquence de base de sortie</translation>
+        <translation>Fréquence de base</translation>
     </message>
     <message>
         <source>自动 (跟随输入)</source>
@@ -498,7 +498,7 @@ Auto = pas de conversion (une entrée 44,1k reste dans la famille 44,1k).</trans
     </message>
     <message>
         <source>Taps 数 (0=引擎默认):</source>
-        <translation>Taps (0 = défaut du moteur)&#xa0;:</translation>
+        <translation>Taps (0 = défaut moteur)&#xa0;:</translation>
     </message>
     <message>
         <source>0=自动</source>
@@ -706,7 +706,7 @@ Auto = pas de conversion (une entrée 44,1k reste dans la famille 44,1k).</trans
     </message>
     <message>
         <source>中心频率 (Hz)</source>
-        <translation>Fréq. centrale (Hz)</translation>
+        <translation>Fréq. (Hz)</translation>
     </message>
     <message>
         <source>增益 (dB)</source>
@@ -714,7 +714,7 @@ Auto = pas de conversion (une entrée 44,1k reste dans la famille 44,1k).</trans
     </message>
     <message>
         <source>带宽</source>
-        <translation>Largeur de bande</translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>单位</source>
@@ -1178,7 +1178,7 @@ stereo = stéréo indépendante + élargissement spatial</translation>
     </message>
     <message>
         <source>干湿比 (dry/wet):</source>
-        <translation>Mélange sec/humide&#xa0;:</translation>
+        <translation>Sec/humide&#xa0;:</translation>
     </message>
     <message>
         <source>--hrtf-mix [0,1]: 实测 0.4 与默认 1.0 不同。</source>
@@ -1186,7 +1186,7 @@ stereo = stéréo indépendante + élargissement spatial</translation>
     </message>
     <message>
         <source>侧向扩散比:</source>
-        <translation>Mélange latéral/diffusion&#xa0;:</translation>
+        <translation>Mélange latéral&#xa0;:</translation>
     </message>
     <message>
         <source>--hrtf-side-mix [0,1]: 实测 0.3 与默认不同。</source>
@@ -1194,7 +1194,7 @@ stereo = stéréo indépendante + élargissement spatial</translation>
     </message>
     <message>
         <source>深度 (+1前 / 0耳位 / -1后):</source>
-        <translation>Profondeur (+1 avant / 0 oreilles / -1 arrière)&#xa0;:</translation>
+        <translation>Profondeur (+1 av. / 0 oreilles / -1 arr.)&#xa0;:</translation>
     </message>
     <message>
         <source>--hrtf-depth [-1,1]: 实测在 mono/ms 下会改变输出;
@@ -2365,7 +2365,7 @@ Un préréglage ne change que les paramètres d&apos;encodage/DSP&#xa0;: dossier
     </message>
     <message>
         <source>参考标准…</source>
-        <translation>Normes de référence…</translation>
+        <translation>Références…</translation>
     </message>
     <message>
         <source>产品参照的公开标准与文献</source>

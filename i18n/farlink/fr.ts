@@ -81,15 +81,15 @@
     </message>
     <message>
         <source>开机自启动</source>
-        <translation>Lancer au démarrage du système</translation>
+        <translation>Lancer avec le système</translation>
     </message>
     <message>
         <source>启动后自动开始接收</source>
-        <translation>Recevoir dès le lancement</translation>
+        <translation>Recevoir au lancement</translation>
     </message>
     <message>
         <source>使用系统托盘（关窗口时收起到托盘）</source>
-        <translation>Utiliser la zone de notification (fermer la fenêtre l&apos;y réduit)</translation>
+        <translation>Zone de notification (fermer = réduire)</translation>
     </message>
     <message>
         <source>刷新设备</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>%1    （在运算机上填：%2:%3）</source>
-        <translation>%1    (à saisir sur la machine de calcul&#xa0;: %2:%3)</translation>
+        <translation>%1    (sur la machine de calcul&#xa0;: %2:%3)</translation>
     </message>
     <message>
         <source>无设备（只测通路，不出声）</source>
-        <translation>Aucun périphérique (test du trajet seul, silencieux)</translation>
+        <translation>Aucun (test du trajet, muet)</translation>
     </message>
     <message>
         <source>[界面] 设备探测没有返回内容（库内 probe 失败或被拒）</source>
