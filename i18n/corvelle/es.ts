@@ -160,7 +160,7 @@ la ruta DSD es idéntica a la de los archivos normales (el motor usa los mismos 
     </message>
     <message>
         <source>波形/频谱预览…</source>
-        <translation>Vista previa de onda/espectro…</translation>
+        <translation>Ver onda/espectro…</translation>
     </message>
     <message>
         <source>逐轨预设…</source>
@@ -290,7 +290,7 @@ Vacío = {input}; una variable sin valor vuelve al nombre del archivo de entrada
     </message>
     <message>
         <source>从输入文件读取标签</source>
-        <translation>Leer etiquetas del archivo de entrada</translation>
+        <translation>Leer etiquetas de la entrada</translation>
     </message>
     <message>
         <source>传 --metadata-from-input: 输入文件自带的标签填补上面留空的字段
@@ -308,7 +308,7 @@ Vacío = {input}; una variable sin valor vuelve al nombre del archivo de entrada
     </message>
     <message>
         <source>详细日志 (--verbose)</source>
-        <translation>Registro detallado (--verbose)</translation>
+        <translation>Detallado (--verbose)</translation>
     </message>
     <message>
         <source>给引擎加 --verbose: 日志从约 81 行增加到约 163 行 (实测)
@@ -318,7 +318,7 @@ Vacío = {input}; una variable sin valor vuelve al nombre del archivo de entrada
     </message>
     <message>
         <source>保留引擎日志（退出不删）</source>
-        <translation>Conservar el registro del motor (no se borra al salir)</translation>
+        <translation>Conservar registro del motor</translation>
     </message>
     <message>
         <source>关（默认）：引擎日志写在系统临时目录里的一次性目录中，退出即清；
@@ -328,7 +328,7 @@ Activado: se escribe en %1 y se conserva, para poder enviarlo al fabricante y di
     </message>
     <message>
         <source>关于/诊断…</source>
-        <translation>Acerca de / Diagnóstico…</translation>
+        <translation>Acerca de/Diagnóstico…</translation>
     </message>
     <message>
         <source>看引擎版本 / 列音频设备 / 显示引擎帮助</source>
@@ -336,7 +336,7 @@ Activado: se escribe en %1 y se conserva, para poder enviarlo al fabricante y di
     </message>
     <message>
         <source>源码许可…</source>
-        <translation>Licencias del código...</translation>
+        <translation>Licencias...</translation>
     </message>
     <message>
         <source>第三方组件与开源许可清单</source>
@@ -2365,7 +2365,7 @@ Un preajuste solo cambia los parámetros de codificación/DSP: la carpeta/format
     </message>
     <message>
         <source>参考标准…</source>
-        <translation>Normas de referencia…</translation>
+        <translation>Referencias…</translation>
     </message>
     <message>
         <source>产品参照的公开标准与文献</source>

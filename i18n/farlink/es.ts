@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>QARN 输出桥 · 接收端（输出机）</source>
-        <translation>QARN Puente de salida · Receptor (equipo de salida)</translation>
+        <translation>Puente de salida QARN · Receptor (equipo de salida)</translation>
     </message>
     <message>
         <source>QARN 输出桥</source>
-        <translation>QARN Puente de salida</translation>
+        <translation>Puente de salida QARN</translation>
     </message>
     <message>
         <source>接收端 · 输出机</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>QARN 输出桥（输出机）</source>
-        <translation>QARN Puente de salida (equipo de salida)</translation>
+        <translation>Puente de salida QARN (equipo de salida)</translation>
     </message>
     <message>
         <source>显示窗口</source>
@@ -309,11 +309,11 @@
     </message>
     <message>
         <source>QARN 输出桥（接收端）· 接收中 %1</source>
-        <translation>QARN Puente de salida (receptor) · recibiendo %1</translation>
+        <translation>Puente de salida QARN (receptor) · recibiendo %1</translation>
     </message>
     <message>
         <source>QARN 输出桥（接收端）· 未接收</source>
-        <translation>QARN Puente de salida (receptor) · sin recibir</translation>
+        <translation>Puente de salida QARN (receptor) · sin recibir</translation>
     </message>
     <message>
         <source>[界面] 上次的输出设备「%1」现在不在列表里 —— 请重新选一台</source>
