@@ -360,7 +360,7 @@ Activado: se escribe en %1 y se conserva, para poder enviarlo al fabricante y di
     </message>
     <message>
         <source>四声道模式: 重置声道数已自动设为 4</source>
-        <translation>Modo cuadrafónico: el número de canales de reinicio se fija en 4</translation>
+        <translation>Modo cuadrafónico: «Fijar canales» se ha puesto en 4 automáticamente</translation>
     </message>
     <message>
         <source>噪声本底分析</source>
@@ -678,11 +678,11 @@ Auto = sin conversión (una entrada de 44.1k se queda en la familia 44.1k).</tra
     </message>
     <message>
         <source>重置声道数 (0=不动):</source>
-        <translation>Reiniciar canales (0=sin cambio):</translation>
+        <translation>Fijar canales (0=sin cambio):</translation>
     </message>
     <message>
         <source>四声道模式 (需重置声道数=4)</source>
-        <translation>Modo cuadrafónico (requiere canales = 4)</translation>
+        <translation>Modo cuadrafónico (requiere fijar canales = 4)</translation>
     </message>
     <message>
         <source>添加环绕声道</source>
@@ -864,7 +864,7 @@ Auto = sin conversión (una entrada de 44.1k se queda en la familia 44.1k).</tra
     </message>
     <message>
         <source>录音后端: WASAPI —— 默认共享；勾选「直通模式」= PCM 独占；DSD 直录 = DoP 独占（设备须支持）</source>
-        <translation>Backend de grabación: WASAPI; compartido por defecto; marcar «modo directo» = PCM exclusivo; grabación DSD directa = DoP exclusivo (el dispositivo debe admitirlo)</translation>
+        <translation>Backend de grabación: WASAPI; compartido por defecto; marcar «Modo exclusivo» = PCM exclusivo; grabación DSD directa = DoP exclusivo (el dispositivo debe admitirlo)</translation>
     </message>
     <message>
         <source>声道数 (0=自动):</source>
