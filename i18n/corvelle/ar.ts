@@ -278,7 +278,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>曲目号:</source>
-        <translation>المسار:</translation>
+        <translation>رقم المسار:</translation>
     </message>
     <message>
         <source>备注:</source>
@@ -360,7 +360,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>四声道模式: 重置声道数已自动设为 4</source>
-        <translation>الوضع الرباعي: ضُبط عدد قنوات إعادة التعيين على 4</translation>
+        <translation>الوضع الرباعي: ضُبط «إعادة تعيين عدد القنوات» على 4 تلقائيًا</translation>
     </message>
     <message>
         <source>噪声本底分析</source>
@@ -406,7 +406,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>启用混响 (--reverb 潮湿,过滤,淡入淡出,预延时,预延时混合,大小,混合比)</source>
-        <translation>تم تفعيل الصدى (--reverb الرطوبة,المرشح,التلاشي,التأخير المسبق,مزج التأخير المسبق,الحجم,نسبة المزج)</translation>
+        <translation>تم تفعيل الصدى (--reverb الرطب,المرشح,التلاشي,التأخير المسبق,مزج التأخير المسبق,الحجم,نسبة المزج)</translation>
     </message>
     <message>
         <source>禁用混响</source>
@@ -542,7 +542,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>母带预设:</source>
-        <translation>الماستر:</translation>
+        <translation>الماسترينغ:</translation>
     </message>
     <message>
         <source>古典</source>
@@ -968,7 +968,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>潮湿</source>
-        <translation>الرطوبة</translation>
+        <translation>المستوى الرطب</translation>
     </message>
     <message>
         <source>湿声电平 0..200; 100 = 标称, 还能往上推</source>
@@ -1328,7 +1328,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>潮湿 (0-200, 100=标称):</source>
-        <translation>الرطوبة (0-200، 100 = الاسمي):</translation>
+        <translation>المستوى الرطب (0-200، 100 = الاسمي):</translation>
     </message>
     <message>
         <source>过滤 (0-100, 高频衰减):</source>
@@ -1762,7 +1762,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>已加载母带预设: %1</source>
-        <translation>تم تحميل إعداد الماستر المسبق: %1</translation>
+        <translation>تم تحميل إعداد الماسترينغ المسبق: %1</translation>
     </message>
     <message>
         <source>转换进行中, 不能修改文件列表</source>
@@ -2288,7 +2288,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>(预设目录里没有预设 —— 先在上面「母带预设」里保存一套)</source>
-        <translation>(لا توجد إعدادات مسبقة في المجلد — احفظ واحدًا أولًا في «إعدادات الماستر المسبقة» أعلاه)</translation>
+        <translation>(لا توجد إعدادات مسبقة في المجلد — احفظ واحدًا أولًا في «الماسترينغ» أعلاه)</translation>
     </message>
     <message>
         <source>确定</source>

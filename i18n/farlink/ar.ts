@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>丢帧 / 溢出 / 欠载</source>
-        <translation>مُسقَط / متأخر / نقص</translation>
+        <translation>مُسقَط / فائض / نقص</translation>
     </message>
     <message>
         <source>时钟修正</source>
