@@ -54,11 +54,11 @@
     </message>
     <message>
         <source>引擎版本 (--version)</source>
-        <translation>إصدار المحرك (--version)</translation>
+        <translation>إصدار المحرك (‎--version)</translation>
     </message>
     <message>
         <source>列出音频设备 (--list-devices)</source>
-        <translation>سرد أجهزة الصوت (--list-devices)</translation>
+        <translation>سرد أجهزة الصوت (‎--list-devices)</translation>
     </message>
     <message>
         <source>命令行帮助 (在线文档)</source>
@@ -82,7 +82,7 @@
     </message>
     <message>
         <source>参数保存位置: %1</source>
-        <translation>ملف الإعدادات: %1</translation>
+        <translation>ملف الإعدادات: ‎%1</translation>
     </message>
     <message>
         <source>引擎核: 进程内 (直接调用 qarn_engine_core, 不启动 QarnEngine.exe)</source>
@@ -147,7 +147,7 @@
     <message>
         <source>从音频 CD（光驱，或 .bin/.cue 镜像）或数据盘镜像（含 WAV/AIFF/FLAC 的 .iso）取音频
 DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
-        <translation>استخراج الصوت من قرص CD صوتي (محرك أقراص، أو صورة .bin/.cue) أو من صورة قرص بيانات (.iso يحتوي WAV/AIFF/FLAC)
+        <translation>استخراج الصوت من قرص CD صوتي (محرك أقراص، أو صورة ‎.bin/.cue) أو من صورة قرص بيانات (‎.iso يحتوي WAV/AIFF/FLAC)
 مسار DSD مطابق تمامًا للملفات العادية (يستخدم المحرك القارئات نفسها)</translation>
     </message>
     <message>
@@ -170,7 +170,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
         <source>给队列里的每个文件单独指定预设
 预设只改编码/DSP 参数；输出目录/格式和标签仍取自面板</source>
         <translation>تعيين إعداد مسبق خاص لكل ملف في قائمة الانتظار
-لا يغيّر الإعداد المسبق إلا معلمات الترميز/DSP؛ أما مجلد/تنسيق الإخراج والوسوم فتؤخذ من اللوحة</translation>
+لا يغيّر الإعداد المسبق إلا معلمات الترميز‎/DSP؛ أما مجلد/تنسيق الإخراج والوسوم فتؤخذ من اللوحة</translation>
     </message>
     <message>
         <source>0 个文件</source>
@@ -186,7 +186,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>输出 .dsf / .dff 文件</source>
-        <translation>ملف إخراج .dsf / .dff</translation>
+        <translation>ملف إخراج ‎.dsf / ‎.dff</translation>
     </message>
     <message>
         <source>浏览…</source>
@@ -203,8 +203,8 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     <message>
         <source>由你自行提供的解码库（插件 ABI 或裸 ffmpeg）。本程序不捆绑、也不链接任何第三方解码器；
 选定后，每次转换都带 -ext-decoder &lt;路径&gt; 运行。</source>
-        <translation>مكتبة فك ترميز تقدّمها أنت (ABI إضافة أو ffmpeg مجرد). لا يضمّ هذا البرنامج أي مفكّك ترميز من طرف ثالث ولا يرتبط به؛
-بعد اختيارها، يُشغَّل كل تحويل مع -ext-decoder &lt;المسار&gt;.</translation>
+        <translation>مكتبة فك ترميز تقدّمها أنت (واجهة ABI للإضافات، أو ffmpeg مجرد). لا يضمّ هذا البرنامج أي مفكّك ترميز من طرف ثالث ولا يرتبط به؛
+بعد اختيارها، يُشغَّل كل تحويل مع ‎-ext-decoder &lt;المسار&gt;.</translation>
     </message>
     <message>
         <source>选择…</source>
@@ -295,7 +295,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     <message>
         <source>传 --metadata-from-input: 输入文件自带的标签填补上面留空的字段
 (上面填了的值优先, 绝不会被覆盖)</source>
-        <translation>يرسل --metadata-from-input: تملأ وسوم ملف الإدخال الحقول المتروكة فارغة أعلاه
+        <translation>يرسل ‎--metadata-from-input: تملأ وسوم ملف الإدخال الحقول المتروكة فارغة أعلاه
 (القيم المعبأة أعلاه لها الأولوية ولا تُستبدل أبدًا)</translation>
     </message>
     <message>
@@ -308,13 +308,13 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>详细日志 (--verbose)</source>
-        <translation>سجل مفصل (--verbose)</translation>
+        <translation>سجل مفصل (‎--verbose)</translation>
     </message>
     <message>
         <source>给引擎加 --verbose: 日志从约 81 行增加到约 163 行 (实测)
 (--quiet 实测只少 1 行, 所以不提供)</source>
-        <translation>يضيف --verbose إلى المحرك: يزداد السجل من نحو 81 سطرًا إلى نحو 163 (بالقياس)
-(--quiet لم يحذف سوى سطر واحد في القياس، لذا لا نوفّره)</translation>
+        <translation>يضيف ‎--verbose إلى المحرك: يزداد السجل من نحو 81 سطرًا إلى نحو 163 (بالقياس)
+(‎--quiet لم يحذف سوى سطر واحد في القياس، لذا لا نوفّره)</translation>
     </message>
     <message>
         <source>保留引擎日志（退出不删）</source>
@@ -324,7 +324,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
         <source>关（默认）：引擎日志写在系统临时目录里的一次性目录中，退出即清；
 开：写到 %1 下并保留，便于把日志发给厂商排障。</source>
         <translation>إيقاف (افتراضي): يُكتب سجل المحرك في مجلد مؤقت لمرة واحدة داخل مجلد النظام المؤقت ويُحذف عند الخروج؛
-تشغيل: يُكتب تحت %1 ويُحتفظ به، ليمكن إرساله إلى المورّد لتشخيص الأعطال.</translation>
+تشغيل: يُكتب تحت ‎%1 ويُحتفظ به، ليمكن إرساله إلى المورّد لتشخيص الأعطال.</translation>
     </message>
     <message>
         <source>关于/诊断…</source>
@@ -374,7 +374,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>启用均衡器 (--eq 频段 f,g,bw{单位})</source>
-        <translation>تم تفعيل المعادِل (--eq نطاق f,g,bw{وحدة})</translation>
+        <translation>تم تفعيل المعادِل (‎--eq نطاق f,g,bw{وحدة})</translation>
     </message>
     <message>
         <source>禁用均衡器</source>
@@ -382,7 +382,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>启用 HRTF 空间音频 (--hrtf &lt;mono|ms|stereo&gt;)</source>
-        <translation>تفعيل الصوت المكاني HRTF (--hrtf &lt;mono|ms|stereo&gt;)</translation>
+        <translation>تفعيل الصوت المكاني HRTF (‎--hrtf &lt;mono|ms|stereo&gt;)</translation>
     </message>
     <message>
         <source>禁用 HRTF 空间音频</source>
@@ -390,7 +390,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>启用环绕 (--surround delayMs mix side balance)</source>
-        <translation>تفعيل الصوت المحيطي (--surround delayMs mix side balance)</translation>
+        <translation>تفعيل الصوت المحيطي (‎--surround delayMs mix side balance)</translation>
     </message>
     <message>
         <source>禁用环绕</source>
@@ -398,7 +398,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>启用 DSRE (--dsre mix)</source>
-        <translation>تفعيل DSRE (--dsre mix)</translation>
+        <translation>تفعيل DSRE (‎--dsre mix)</translation>
     </message>
     <message>
         <source>禁用 DSRE</source>
@@ -406,7 +406,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>启用混响 (--reverb 潮湿,过滤,淡入淡出,预延时,预延时混合,大小,混合比)</source>
-        <translation>تم تفعيل الصدى (--reverb الرطب,المرشح,التلاشي,التأخير المسبق,مزج التأخير المسبق,الحجم,نسبة المزج)</translation>
+        <translation>تم تفعيل الصدى (‎--reverb الرطب,المرشح,التلاشي,التأخير المسبق,مزج التأخير المسبق,الحجم,نسبة المزج)</translation>
     </message>
     <message>
         <source>禁用混响</source>
@@ -442,11 +442,11 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>PCM 音频 (*.wav *.w64 *.flac);;所有文件 (*)</source>
-        <translation>صوت PCM (*.wav *.w64 *.flac);;كل الملفات (*)</translation>
+        <translation>صوت PCM (*‎.wav *‎.w64 *‎.flac);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>DSDIFF (*.dff);;DSD Stream (*.dsf);;所有文件 (*)</source>
-        <translation>DSDIFF (*.dff);;DSD Stream (*.dsf);;كل الملفات (*)</translation>
+        <translation>DSDIFF (*‎.dff);;DSD Stream (*‎.dsf);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>选择输出文件</source>
@@ -454,7 +454,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>设置输出文件: %1</source>
-        <translation>تم تعيين ملف الإخراج: %1</translation>
+        <translation>تم تعيين ملف الإخراج: ‎%1</translation>
     </message>
     <message>
         <source>选择输出目录</source>
@@ -466,7 +466,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>音频文件 (*.wav *.flac *.aiff *.aif *.tta *.wv);;所有文件 (*)</source>
-        <translation>ملفات صوتية (*.wav *.flac *.aiff *.aif *.tta *.wv);;كل الملفات (*)</translation>
+        <translation>ملفات صوتية (*‎.wav *‎.flac *‎.aiff *‎.aif *‎.tta *‎.wv);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>DSD 采样率:</source>
@@ -514,11 +514,11 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>单环 (NS, --order 9)</source>
-        <translation>حلقة واحدة (NS، --order 9)</translation>
+        <translation>حلقة واحدة (NS، ‎--order 9)</translation>
     </message>
     <message>
         <source>单环: 传 --order 9 (旧默认); 实测带内比 SOS-EF NS15 高 11.4 dB</source>
-        <translation>حلقة واحدة: يمرّر --order 9 (الافتراضي السابق)؛ الضجيج داخل النطاق أعلى بمقدار 11.4 dB من SOS-EF NS15 بالقياس</translation>
+        <translation>حلقة واحدة: يمرّر ‎--order 9 (الافتراضي السابق)؛ الضجيج داخل النطاق أعلى بمقدار 11.4 dB من SOS-EF NS15 بالقياس</translation>
     </message>
     <message>
         <source>SOS cascade + error feedback, NS15 profile (引擎默认): 实测带内噪声比单环 NS9 低 11.4 dB</source>
@@ -618,7 +618,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>分析报告 (--report)</source>
-        <translation>تقرير التحليل (--report)</translation>
+        <translation>تقرير التحليل (‎--report)</translation>
     </message>
     <message>
         <source>噪声本底分析 (需 PDF 报告)</source>
@@ -654,15 +654,15 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>报告里加峰值 (--peak)</source>
-        <translation>إضافة مستوى الذروة إلى التقرير (--peak)</translation>
+        <translation>إضافة مستوى الذروة إلى التقرير (‎--peak)</translation>
     </message>
     <message>
         <source>报告里加 RMS (--rms)</source>
-        <translation>إضافة مستوى RMS إلى التقرير (--rms)</translation>
+        <translation>إضافة مستوى RMS إلى التقرير (‎--rms)</translation>
     </message>
     <message>
         <source>报告里不要动态范围一节 (--no-dynamic-range)</source>
-        <translation>حذف قسم المدى الديناميكي من التقرير (--no-dynamic-range)</translation>
+        <translation>حذف قسم المدى الديناميكي من التقرير (‎--no-dynamic-range)</translation>
     </message>
     <message>
         <source>预计 %1 MHz（DSD%2 · %3k 族）</source>
@@ -779,7 +779,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     <message>
         <source>发送 --stopgain-alpha (dB): 窗口法 (Kaiser/taps 估算) 与 Remez 模式 (权重与 taps 估算) 共用; 权重上限 180 dB。
 0 = 不发: 引擎按采样率/位深自己选。</source>
-        <translation>يرسل --stopgain-alpha (dB): مشترك بين طريقة النافذة (تقدير Kaiser/taps) ووضع Remez (الأوزان وتقدير taps؛ الحد الأعلى للأوزان 180 dB).
+        <translation>يرسل ‎--stopgain-alpha (dB): مشترك بين طريقة النافذة (تقدير Kaiser/taps) ووضع Remez (الأوزان وتقدير taps؛ الحد الأعلى للأوزان 180 dB).
 0 = لا يُرسَل: يختار المحرك قيمة حسب معدل العينات/عمق البت.</translation>
     </message>
     <message>
@@ -792,7 +792,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>发送 --passband-cutoff (Hz): 通带上沿。0 = 自动 (窗口法: 22050 Hz)。过渡带越窄需要的 taps 越多; 不够时引擎会如实报告。</source>
-        <translation>يرسل --passband-cutoff (Hz): الحافة العليا لنطاق التمرير. 0 = تلقائي (طريقة النافذة: 22050 Hz). نطاق الانتقال الأضيق يحتاج إلى taps أكثر؛ وإن لم تكفِ يُبلّغ المحرك بذلك كما هو.</translation>
+        <translation>يرسل ‎--passband-cutoff (Hz): الحافة العليا لنطاق التمرير. 0 = تلقائي (طريقة النافذة: 22050 Hz). نطاق الانتقال الأضيق يحتاج إلى taps أكثر؛ وإن لم تكفِ يُبلّغ المحرك بذلك كما هو.</translation>
     </message>
     <message>
         <source>阻带截止 (Hz):</source>
@@ -800,7 +800,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>发送 --stopband-cutoff (Hz): 阻带下沿 (必须高于通带截止)。0 = 自动 (窗口法: 通带+100 Hz; Remez: 通带+4096 Hz)。</source>
-        <translation>يرسل --stopband-cutoff (Hz): الحافة الدنيا لنطاق الإيقاف (يجب أن تتجاوز قطع نطاق التمرير). 0 = تلقائي (النافذة: نطاق التمرير+100 Hz؛ Remez: نطاق التمرير+4096 Hz).</translation>
+        <translation>يرسل ‎--stopband-cutoff (Hz): الحافة الدنيا لنطاق الإيقاف (يجب أن تتجاوز قطع نطاق التمرير). 0 = تلقائي (النافذة: نطاق التمرير+100 Hz؛ Remez: نطاق التمرير+4096 Hz).</translation>
     </message>
     <message>
         <source>增益 (ABS)</source>
@@ -816,11 +816,11 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>; 再往上就进入调制器的饱和区 (谐波崩塌 / 底噪抬升)。右边的单位: x = 发送 --abs, dB = 发送 --absdb。</source>
-        <translation>؛ وبعد ذلك تدخل منطقة تشبّع المُعدِّل (انهيار التوافقيات / ارتفاع أرضية الضجيج). الوحدة على اليمين: x = يرسل --abs، dB = يرسل --absdb.</translation>
+        <translation>؛ وبعد ذلك تدخل منطقة تشبّع المُعدِّل (انهيار التوافقيات / ارتفاع أرضية الضجيج). الوحدة على اليمين: x = يرسل ‎--abs، dB = يرسل ‎--absdb.</translation>
     </message>
     <message>
         <source>单位: x = 线性倍数 (--abs), dB = 分贝 (--absdb)。</source>
-        <translation>الوحدة: x = مضاعف خطي (--abs)، dB = ديسيبل (--absdb).</translation>
+        <translation>الوحدة: x = مضاعف خطي (‎--abs)، dB = ديسيبل (‎--absdb).</translation>
     </message>
     <message>
         <source>DAC 设备:</source>
@@ -828,11 +828,11 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>设备名直接传给 QarnPlayer -dev</source>
-        <translation>يُمرَّر اسم الجهاز إلى QarnPlayer كـ -dev</translation>
+        <translation>يُمرَّر اسم الجهاز إلى QarnPlayer كـ ‎-dev</translation>
     </message>
     <message>
         <source>流式播放模式 (-stream)</source>
-        <translation>وضع التشغيل المتدفق (-stream)</translation>
+        <translation>وضع التشغيل المتدفق (‎-stream)</translation>
     </message>
     <message>
         <source>播放源 = 上方「输出文件」 (镜像 GTK: 播放刚转换的 DSF/DFF)</source>
@@ -896,7 +896,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>直通模式 (--record-exclusive)</source>
-        <translation>الوضع الحصري (--record-exclusive)</translation>
+        <translation>الوضع الحصري (‎--record-exclusive)</translation>
     </message>
     <message>
         <source>独占采集: 绕过系统混音, 位完美; 设备不支持独占时引擎会如实失败</source>
@@ -1120,7 +1120,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>留空 = 第一个可用的 ASIO 驱动（见 --list-devices）</source>
-        <translation>فارغ = أول برنامج تشغيل ASIO متاح (انظر --list-devices)</translation>
+        <translation>فارغ = أول برنامج تشغيل ASIO متاح (انظر ‎--list-devices)</translation>
     </message>
     <message>
         <source>监听后端:</source>
@@ -1140,7 +1140,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>录音输出 = 上方「输出文件」(必须 .dsf); 停止时进程内发 stop、子进程发 &apos;q&apos; 优雅收尾</source>
-        <translation>مخرج التسجيل = «ملف الإخراج» أعلاه (يجب أن يكون .dsf)؛ عند الإيقاف يتلقى المحرك داخل العملية &quot;stop&quot; وتتلقى العملية المنفصلة &apos;q&apos;، فيُختَم الملف بسلام</translation>
+        <translation>مخرج التسجيل = «ملف الإخراج» أعلاه (يجب أن يكون ‎.dsf)؛ عند الإيقاف يتلقى المحرك داخل العملية &quot;stop&quot; وتتلقى العملية المنفصلة &apos;q&apos;، فيُختَم الملف بسلام</translation>
     </message>
     <message>
         <source>DSD 直录: 采样率由上面的「DSD 输出率」决定(设备给的是载波帧)</source>
@@ -1148,7 +1148,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>启用 HRTF 空间音频 (--hrtf)</source>
-        <translation>تفعيل الصوت المكاني HRTF (--hrtf)</translation>
+        <translation>تفعيل الصوت المكاني HRTF (‎--hrtf)</translation>
     </message>
     <message>
         <source>实测: 三种模式各自产生不同的输出; 省略模式词或传数字 → 引擎 rc=255
@@ -1182,7 +1182,7 @@ stereo = استريو مستقل + توسيع مكاني</translation>
     </message>
     <message>
         <source>--hrtf-mix [0,1]: 实测 0.4 与默认 1.0 不同。</source>
-        <translation>--hrtf-mix [0,1]: بالقياس، القيمة 0.4 تختلف عن الافتراضية 1.0.</translation>
+        <translation>‎--hrtf-mix [0,1]: بالقياس، القيمة 0.4 تختلف عن الافتراضية 1.0.</translation>
     </message>
     <message>
         <source>侧向扩散比:</source>
@@ -1190,7 +1190,7 @@ stereo = استريو مستقل + توسيع مكاني</translation>
     </message>
     <message>
         <source>--hrtf-side-mix [0,1]: 实测 0.3 与默认不同。</source>
-        <translation>--hrtf-side-mix [0,1]: بالقياس، القيمة 0.3 تختلف عن الافتراضية.</translation>
+        <translation>‎--hrtf-side-mix [0,1]: بالقياس، القيمة 0.3 تختلف عن الافتراضية.</translation>
     </message>
     <message>
         <source>深度 (+1前 / 0耳位 / -1后):</source>
@@ -1199,23 +1199,23 @@ stereo = استريو مستقل + توسيع مكاني</translation>
     <message>
         <source>--hrtf-depth [-1,1]: 实测在 mono/ms 下会改变输出;
 stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
-        <translation>--hrtf-depth [-1,1]: يغيّر المخرج بالقياس في mono/ms؛
+        <translation>‎--hrtf-depth [-1,1]: يغيّر المخرج بالقياس في mono/ms؛
 ولا فرق يمكن قياسه في وضع stereo (استخدم الوضع/الانتشار هناك بدلًا منه).</translation>
     </message>
     <message>
         <source>注: 没有提供自定义 .sofa HRIR (--hrtf-load) —— Windows 构建没有 libmysofa
 (0 个符号), 选了也不起作用; 一套一致的说法胜过两套不同的。</source>
-        <translation>ملاحظة: ملف HRIR مخصص بصيغة .sofa (--hrtf-load) غير متاح — إصدار Windows بلا libmysofa
+        <translation>ملاحظة: ملف HRIR مخصص بصيغة ‎.sofa (‎--hrtf-load) غير متاح — إصدار Windows بلا libmysofa
 (0 رموز)، فاختياره لن يفعل شيئًا؛ رواية واحدة متسقة خير من روايتين مختلفتين.</translation>
     </message>
     <message>
         <source>启用环绕 (--surround)</source>
-        <translation>تفعيل الصوت المحيطي (--surround)</translation>
+        <translation>تفعيل الصوت المحيطي (‎--surround)</translation>
     </message>
     <message>
         <source>注意: 需要配套的引擎版本才生效 —— 旧引擎里整个 --surround 选项是死的
 (输出与基线逐字节相同); 配套的引擎修复在同一批提交里。</source>
-        <translation>ملاحظة: يتطلب إصدارًا مطابقًا من المحرك ليسري — في المحركات الأقدم كان الخيار --surround كله معطّلًا
+        <translation>ملاحظة: يتطلب إصدارًا مطابقًا من المحرك ليسري — في المحركات الأقدم كان الخيار ‎--surround كله معطّلًا
 (المخرج متطابق بايتًا ببايت مع الأساس)؛ وإصلاح المحرك المطابق ضمن الدفعة نفسها من الإيداعات.</translation>
     </message>
     <message>
@@ -1228,7 +1228,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     </message>
     <message>
         <source>--surround 的第一个参数 delayMs (帮助里的例子用 15)。</source>
-        <translation>الوسيط الأول لـ --surround، أي delayMs (مثال التعليمات يستخدم 15).</translation>
+        <translation>الوسيط الأول لـ ‎--surround، أي delayMs (مثال التعليمات يستخدم 15).</translation>
     </message>
     <message>
         <source>混合 (%):</source>
@@ -1261,7 +1261,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     <message>
         <source>--bass: 实测 +6 / -6 确实改变输出; 0 与基线逐字节相同。
 引擎帮助写的是 -24 ~ +24 dB。</source>
-        <translation>--bass: بالقياس، +6 / -6 تغيّران المخرج فعلًا؛ و0 متطابق بايتًا ببايت مع الأساس.
+        <translation>‎--bass: بالقياس، +6 / -6 تغيّران المخرج فعلًا؛ و0 متطابق بايتًا ببايت مع الأساس.
 تعليمات المحرك تذكر -24 ~ +24 dB.</translation>
     </message>
     <message>
@@ -1270,7 +1270,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     </message>
     <message>
         <source>--treble: 实测 +6 确实改变输出 (0 = 不发这个参数)。</source>
-        <translation>--treble: بالقياس، +6 يغيّر المخرج فعلًا (0 = لا يُرسَل الخيار).</translation>
+        <translation>‎--treble: بالقياس، +6 يغيّر المخرج فعلًا (0 = لا يُرسَل الخيار).</translation>
     </message>
     <message>
         <source>EQ 前置衰减 (dB):</source>
@@ -1279,12 +1279,12 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     <message>
         <source>--eq-precut: 实测**单独使用时不起作用** (与基线逐字节相同);
 只有均衡器开着时才生效 ⇒ 本界面只在勾选 EQ 时才发送它。</source>
-        <translation>--eq-precut: بالقياس **لا أثر له وحده** (متطابق بايتًا ببايت مع الأساس)؛
+        <translation>‎--eq-precut: بالقياس **لا أثر له وحده** (متطابق بايتًا ببايت مع الأساس)؛
 ولا يسري إلا والمعادِل مفعّل ⇐ لذا لا ترسله هذه الواجهة إلا عند تحديد EQ.</translation>
     </message>
     <message>
         <source>丢掉 DSD 尾部填充 (--trim-tail-padding)</source>
-        <translation>حذف حشو ذيل DSD (--trim-tail-padding)</translation>
+        <translation>حذف حشو ذيل DSD (‎--trim-tail-padding)</translation>
     </message>
     <message>
         <source>SACD 抽取工具按整块写入并把它们计进 sampleCount, 所以文件结尾常有几百字节全是 0x00/0xFF
@@ -1298,7 +1298,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     </message>
     <message>
         <source>头空间: 解码后不硬削 (--headroom)</source>
-        <translation>الهامش: بلا قصّ حاد بعد فك الترميز (--headroom)</translation>
+        <translation>الهامش: بلا قصّ حاد بعد فك الترميز (‎--headroom)</translation>
     </message>
     <message>
         <source>解码增益之后样本不再被钳在 ±1.0; 只留一道 ±4.0 的护栏, 过冲留在浮点输出里
@@ -1312,7 +1312,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     </message>
     <message>
         <source>启用混响 (--reverb)</source>
-        <translation>تفعيل الصدى (--reverb)</translation>
+        <translation>تفعيل الصدى (‎--reverb)</translation>
     </message>
     <message>
         <source>PCM2DSD 转换和 PDM2PCM 逆向解码都适用; 七个旋钮与录音机/播放器一致。
@@ -1356,7 +1356,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>启用 DSRE 数字频谱共振增强 (--dsre)</source>
-        <translation>تفعيل DSRE لتعزيز الرنين الطيفي (--dsre)</translation>
+        <translation>تفعيل DSRE لتعزيز الرنين الطيفي (‎--dsre)</translation>
     </message>
     <message>
         <source>干湿比 (0=dry, 1=全效果):</source>
@@ -1365,7 +1365,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     <message>
         <source>--dsre [mix]: 实测 --dsre 0.3 与 --dsre-mix 0.3 结果相同
 (在引擎里走同一个分支), 且与关闭 DSRE 不同。</source>
-        <translation>--dsre [mix]: بالقياس — --dsre 0.3 و--dsre-mix 0.3 يعطيان النتيجة نفسها
+        <translation>‎--dsre [mix]: بالقياس — ‎--dsre 0.3 و‎--dsre-mix 0.3 يعطيان النتيجة نفسها
 (كلاهما يصل إلى الفرع نفسه داخل المحرك)، ويختلفان عن إيقاف DSRE.</translation>
     </message>
     <message>
@@ -1490,7 +1490,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>启动播放器: %1 %2</source>
-        <translation>بدء المشغّل: %1 %2</translation>
+        <translation>بدء المشغّل: ‎%1 %2</translation>
     </message>
     <message>
         <source>开始播放: %1</source>
@@ -1566,7 +1566,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>录音输出文件必须是 .dsf 格式</source>
-        <translation>يجب أن يكون مخرج التسجيل بصيغة .dsf</translation>
+        <translation>يجب أن يكون مخرج التسجيل بصيغة ‎.dsf</translation>
     </message>
     <message>
         <source>错误: 未找到 QarnEngine (录音需要引擎录音支持)</source>
@@ -1578,11 +1578,11 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>录音命令: %1 %2</source>
-        <translation>أمر التسجيل: %1 %2</translation>
+        <translation>أمر التسجيل: ‎%1 %2</translation>
     </message>
     <message>
         <source>开始录音 → %1</source>
-        <translation>بدأ التسجيل ← %1</translation>
+        <translation>بدأ التسجيل ← ‎%1</translation>
     </message>
     <message>
         <source>提示: 停止时发送 &apos;q&apos; 让引擎优雅收尾 (先停止处理 PCM 再写 DSF)</source>
@@ -1638,11 +1638,11 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>录音保存: %1</source>
-        <translation>تم حفظ التسجيل: %1</translation>
+        <translation>تم حفظ التسجيل: ‎%1</translation>
     </message>
     <message>
         <source>录音已停止: %1 (按停止时写入的内容, 可直接播放)</source>
-        <translation>توقف التسجيل: %1 (المحتوى المكتوب حتى تلك اللحظة قابل للتشغيل كما هو)</translation>
+        <translation>توقف التسجيل: ‎%1 (المحتوى المكتوب حتى تلك اللحظة قابل للتشغيل كما هو)</translation>
     </message>
     <message>
         <source>录音失败, 退出码: %1</source>
@@ -1694,11 +1694,11 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>错误: QARN_AI_RECTEST 需要给一个输出 .dsf 路径</source>
-        <translation>خطأ: يتطلب QARN_AI_RECTEST مسار إخراج .dsf</translation>
+        <translation>خطأ: يتطلب QARN_AI_RECTEST مسار إخراج ‎.dsf</translation>
     </message>
     <message>
         <source>均衡器: 段表全是 0 dB, 不添加 --eq</source>
-        <translation>EQ: كل النطاقات 0 dB، لن يُضاف --eq</translation>
+        <translation>EQ: كل النطاقات 0 dB، لن يُضاف ‎--eq</translation>
     </message>
     <message>
         <source>注意: DSD 录音的采集率固定用 44.1k/48k 族基频 ⇒ %1 Hz 会被降到 %2 Hz (DSD 输出率不变); 需要 %1 Hz 采集请用 PCM 模式</source>
@@ -1710,7 +1710,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>录音已停止: %1 (可直接播放) — 监听继续, 再按「停止监听」才关</source>
-        <translation>توقف التسجيل: %1 (جاهز للتشغيل) — تستمر المراقبة؛ اضغط «إيقاف المراقبة» لإنهائها</translation>
+        <translation>توقف التسجيل: ‎%1 (جاهز للتشغيل) — تستمر المراقبة؛ اضغط «إيقاف المراقبة» لإنهائها</translation>
     </message>
     <message>
         <source>Hz 带宽</source>
@@ -1774,7 +1774,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>光驱 /dev/sr0，或镜像 .iso / .bin / .cue</source>
-        <translation>محرك أقراص مثل /dev/sr0، أو صورة .iso / .bin / .cue</translation>
+        <translation>محرك أقراص مثل ‎/dev/sr0، أو صورة ‎.iso / ‎.bin / ‎.cue</translation>
     </message>
     <message>
         <source>光驱…</source>
@@ -1818,7 +1818,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>光盘镜像 (*.iso *.bin *.img *.cue *.udf);;所有文件 (*)</source>
-        <translation>صور الأقراص (*.iso *.bin *.img *.cue *.udf);;كل الملفات (*)</translation>
+        <translation>صور الأقراص (*‎.iso *‎.bin *‎.img *‎.cue *‎.udf);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>光盘/镜像对话框: 关闭返回码=%1（1=OK、0=Cancel），列表 %2 项</source>
@@ -1882,7 +1882,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>音频文件 (*.wav *.flac *.aiff *.aif *.m4a *.mp4 *.caf *.ape *.wv *.tta *.dsf *.dff *.dst *.wsd *.iso);;所有文件 (*)</source>
-        <translation>ملفات صوتية (*.wav *.flac *.aiff *.aif *.m4a *.mp4 *.caf *.ape *.wv *.tta *.dsf *.dff *.dst *.wsd *.iso);;كل الملفات (*)</translation>
+        <translation>ملفات صوتية (*‎.wav *‎.flac *‎.aiff *‎.aif *‎.m4a *‎.mp4 *‎.caf *‎.ape *‎.wv *‎.tta *‎.dsf *‎.dff *‎.dst *‎.wsd *‎.iso);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>选择目录</source>
@@ -1922,7 +1922,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>✗ 无法创建输出目录: %1</source>
-        <translation>✗ تعذّر إنشاء مجلد الإخراج: %1</translation>
+        <translation>✗ تعذّر إنشاء مجلد الإخراج: ‎%1</translation>
     </message>
     <message>
         <source>━━━ 转换 %1</source>
@@ -1942,7 +1942,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>执行: %1 %2</source>
-        <translation>تشغيل: %1 %2</translation>
+        <translation>تشغيل: ‎%1 %2</translation>
     </message>
     <message>
         <source>转换会话: %1</source>
@@ -2056,11 +2056,11 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>逆向模式 (PDM2PCM) 的输出必须是 .wav 或 .flac</source>
-        <translation>يجب أن يكون إخراج الوضع العكسي (PDM2PCM) بصيغة .wav أو .flac</translation>
+        <translation>يجب أن يكون إخراج الوضع العكسي (PDM2PCM) بصيغة ‎.wav أو ‎.flac</translation>
     </message>
     <message>
         <source>DXD 输出只支持 .wav / .w64 / .flac (引擎按扩展名认容器)</source>
-        <translation>لا يدعم إخراج DXD إلا .wav / .w64 / .flac (يحدد المحرك الحاوية حسب الامتداد)</translation>
+        <translation>لا يدعم إخراج DXD إلا ‎.wav / ‎.w64 / ‎.flac (يحدد المحرك الحاوية حسب الامتداد)</translation>
     </message>
     <message>
         <source>错误</source>
@@ -2070,11 +2070,11 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>错误: DST 压缩仅支持 DFF 格式输出
 请把输出格式/扩展名改为 .dff 或禁用 DST 压缩</source>
         <translation>خطأ: لا يدعم ضغط DST إلا إخراج DFF
-غيّر تنسيق/امتداد الإخراج إلى .dff أو عطّل ضغط DST</translation>
+غيّر تنسيق/امتداد الإخراج إلى ‎.dff أو عطّل ضغط DST</translation>
     </message>
     <message>
         <source>输出文件必须是 .dsf 或 .dff 格式</source>
-        <translation>يجب أن يكون ملف الإخراج بصيغة .dsf أو .dff</translation>
+        <translation>يجب أن يكون ملف الإخراج بصيغة ‎.dsf أو ‎.dff</translation>
     </message>
     <message>
         <source>元数据</source>
@@ -2083,7 +2083,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     <message>
         <source>输出 .dff 必须填「艺术家」和「标题」两个值
 (它们是 DFF 的 COMT 标签; 必填项, 不填不开始转换)</source>
-        <translation>يتطلب إخراج .dff قيمتي «الفنان» و«العنوان» كلتيهما
+        <translation>يتطلب إخراج ‎.dff قيمتي «الفنان» و«العنوان» كلتيهما
 (فهما وسما COMT في DFF؛ إلزاميان، ولا يبدأ التحويل بدونهما)</translation>
     </message>
     <message>
@@ -2148,7 +2148,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>引擎日志: %1</source>
-        <translation>سجل المحرك: %1</translation>
+        <translation>سجل المحرك: ‎%1</translation>
     </message>
     <message>
         <source>(交给引擎默认)</source>
@@ -2160,7 +2160,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>输出目录: %1 (命名模板: %2, 格式: %3)</source>
-        <translation>مجلد الإخراج: %1 (قالب التسمية: %2، التنسيق: %3)</translation>
+        <translation>مجلد الإخراج: ‎%1 (قالب التسمية: %2، التنسيق: %3)</translation>
     </message>
     <message>
         <source>当前没有运行的进程</source>
@@ -2190,7 +2190,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>预设为 JSON 文件 (与 GTK 版同目录同键名, 可互读)
 写入目录: %1</source>
         <translation>الإعدادات المسبقة ملفات JSON (بنفس المجلد وأسماء المفاتيح في إصدار GTK، ويقرأ كلٌّ منهما ملفات الآخر)
-مجلد الكتابة: %1</translation>
+مجلد الكتابة: ‎%1</translation>
     </message>
     <message>
         <source>加载选中</source>
@@ -2276,7 +2276,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>每行给一个文件挑一套预设; 「(用当前参数)」= 跟随主面板。
 预设只换编码/DSP 参数 —— 输出目录/输出格式与标签仍按主面板。</source>
         <translation>يختار كل صف إعدادًا مسبقًا لملف واحد؛ «(استخدام المعلمات الحالية)» = اتباع اللوحة الرئيسية.
-لا يغيّر الإعداد المسبق إلا معلمات الترميز/DSP — أما مجلد/تنسيق الإخراج والوسوم فتبقى من اللوحة الرئيسية.</translation>
+لا يغيّر الإعداد المسبق إلا معلمات الترميز‎/DSP — أما مجلد/تنسيق الإخراج والوسوم فتبقى من اللوحة الرئيسية.</translation>
     </message>
     <message>
         <source>文件</source>

@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>[界面] ASIO 驱动 %1 个（来自 -list-asio；没有就是这台机器没装 ASIO）</source>
-        <translation>[الواجهة] برامج تشغيل ASIO: %1 (من -list-asio؛ لا شيء يعني أن ASIO غير مثبت)</translation>
+        <translation>[الواجهة] برامج تشغيل ASIO: %1 (من ‎-list-asio؛ لا شيء يعني أن ASIO غير مثبت)</translation>
     </message>
     <message>
         <source>[界面] 设备 %1 台（库内只读探测 %2）</source>
