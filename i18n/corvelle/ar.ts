@@ -198,7 +198,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>未设置（m4a/AAC/MP3/DTS/APE 需要它才能转换；%1）</source>
-        <translation>غير محددة (تحتاجها ملفات m4a/AAC/MP3/DTS/APE قبل تحويلها؛ %1)</translation>
+        <translation>غير محددة (تحتاجها ملفات m4a/AAC/MP3/DTS/APE قبل تحويلها؛ ‎%1)</translation>
     </message>
     <message>
         <source>由你自行提供的解码库（插件 ABI 或裸 ffmpeg）。本程序不捆绑、也不链接任何第三方解码器；
@@ -706,7 +706,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>中心频率 (Hz)</source>
-        <translation>التردد المركزي (Hz)</translation>
+        <translation>التردد (Hz)</translation>
     </message>
     <message>
         <source>增益 (dB)</source>

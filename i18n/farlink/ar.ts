@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>%1    （在运算机上填：%2:%3）</source>
-        <translation>%1    (أدخل هذا على جهاز المعالجة: %2:%3)</translation>
+        <translation>‎%1    (أدخله على جهاز المعالجة: %2:%3)</translation>
     </message>
     <message>
         <source>无设备（只测通路，不出声）</source>
@@ -197,7 +197,7 @@
     </message>
     <message>
         <source>[界面] 设备 %1 台（库内只读探测 %2）</source>
-        <translation>[الواجهة] الأجهزة: %1 (فحص للقراءة فقط داخل العملية %2)</translation>
+        <translation>[الواجهة] الأجهزة: %1 (فحص للقراءة فقط داخل العملية ‎%2)</translation>
     </message>
     <message>
         <source>[界面] 重新开始接收(设备沿用上一次打开的, 不重开)</source>
