@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>── 引擎日志 (末尾 %1 行): %2 ──</source>
-        <translation>── سجل المحرك (آخر %1 سطر): %2 ──</translation>
+        <translation>── سجل المحرك (الأسطر الأخيرة: %1): %2 ──</translation>
     </message>
     <message>
         <source>Corvelle — 音频转换工具</source>
@@ -1730,7 +1730,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>最多 %1 段 (引擎 DUDedeveduz 上限)</source>
-        <translation>%1 نطاقات كحد أقصى (حد المحرك DUDedeveduz)</translation>
+        <translation>الحد الأقصى للنطاقات: %1 (حد المحرك DUDedeveduz)</translation>
     </message>
     <message>
         <source>转换进行中, 不能预览</source>
@@ -1750,11 +1750,11 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>AUTORUN: %1 个输入 → %2</source>
-        <translation>AUTORUN: %1 إدخال -&gt; %2</translation>
+        <translation>AUTORUN: عدد المدخلات %1 -&gt; %2</translation>
     </message>
     <message>
         <source>均衡器: %1 行无效 (需中心频率&gt;0) 已被跳过</source>
-        <translation>المعادِل: تم تخطي %1 صف غير صالح (يجب أن يكون التردد المركزي &gt; 0)</translation>
+        <translation>المعادِل: تم تخطي صفوف غير صالحة: %1 (يجب أن يكون التردد المركزي &gt; 0)</translation>
     </message>
     <message>
         <source>转换进行中, 不能修改参数</source>
@@ -1910,7 +1910,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>  预设含 %1 个本版未支持字段, 已忽略</source>
-        <translation>  يحتوي الإعداد المسبق على %1 حقل لا يدعمه هذا الإصدار — تم تجاهلها</translation>
+        <translation>  يحتوي الإعداد المسبق على حقول لا يدعمها هذا الإصدار (%1) — تم تجاهلها</translation>
     </message>
     <message>
         <source>✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (%2)</source>
@@ -1988,7 +1988,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>
 完成: %1 OK, %2 失败</source>
         <translation>
-انتهى: %1 OK، %2 فشل</translation>
+انتهى: %1 OK، فشل %2</translation>
     </message>
     <message>
         <source>
@@ -2176,7 +2176,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>正在通知引擎停止…</source>
-        <translation>جارٍ إبلاغ المحرك بالتوقف...</translation>
+        <translation>جارٍ إبلاغ المحرك بالتوقف…</translation>
     </message>
     <message>
         <source>引擎 2 秒内没有确认停止 —— 仍在收尾(可再点一次, 或关闭程序)。</source>
@@ -2222,7 +2222,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>预设含 %1 个本版未支持字段, 已忽略</source>
-        <translation>يحتوي الإعداد المسبق على %1 حقل لا يدعمه هذا الإصدار، وقد تم تجاهلها</translation>
+        <translation>يحتوي الإعداد المسبق على حقول لا يدعمها هذا الإصدار (%1)، وقد تم تجاهلها</translation>
     </message>
     <message>
         <source>删除预设</source>
@@ -2304,7 +2304,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>逐轨预设: %1 个文件各用一套</source>
-        <translation>إعدادات مسبقة لكل مسار: %1 ملف لكلٍّ منها إعداده الخاص</translation>
+        <translation>إعدادات مسبقة لكل مسار: ملفات لها إعداد خاص: %1</translation>
     </message>
     <message>
         <source>名称不能包含 / 或 \</source>
