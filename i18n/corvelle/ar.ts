@@ -44,7 +44,7 @@
         <source>Corvelle — 音频转换工具
 运行方式: %1
 下面的查询都直接在库内完成, 不启动任何外部程序; 结果是异步回来的, 点完可以继续操作界面。</source>
-        <translation>Corvelle — أداة تحويل الصوت
+        <translation>‏Corvelle — أداة تحويل الصوت
 وضع التشغيل: %1
 تعمل الاستعلامات أدناه داخل العملية دون بدء أي برنامج خارجي؛ وتصل النتائج بشكل غير متزامن، فيمكنك مواصلة استخدام النافذة.</translation>
     </message>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Corvelle — 音频转换工具</source>
-        <translation>Corvelle — أداة تحويل الصوت</translation>
+        <translation>‏Corvelle — أداة تحويل الصوت</translation>
     </message>
     <message>
         <source>参数保存位置: %1</source>
@@ -314,7 +314,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
         <source>给引擎加 --verbose: 日志从约 81 行增加到约 163 行 (实测)
 (--quiet 实测只少 1 行, 所以不提供)</source>
         <translation>يضيف ‎--verbose إلى المحرك: يزداد السجل من نحو 81 سطرًا إلى نحو 163 (بالقياس)
-(‎--quiet لم يحذف سوى سطر واحد في القياس، لذا لا نوفّره)</translation>
+‏(‎--quiet لم يحذف سوى سطر واحد في القياس، لذا لا نوفّره)</translation>
     </message>
     <message>
         <source>保留引擎日志（退出不删）</source>
@@ -442,11 +442,11 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>PCM 音频 (*.wav *.w64 *.flac);;所有文件 (*)</source>
-        <translation>صوت PCM (*‎.wav *‎.w64 *‎.flac);;كل الملفات (*)</translation>
+        <translation>صوت PCM (*.wav *.w64 *.flac);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>DSDIFF (*.dff);;DSD Stream (*.dsf);;所有文件 (*)</source>
-        <translation>DSDIFF (*‎.dff);;DSD Stream (*‎.dsf);;كل الملفات (*)</translation>
+        <translation>DSDIFF (*.dff);;DSD Stream (*.dsf);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>选择输出文件</source>
@@ -466,7 +466,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>音频文件 (*.wav *.flac *.aiff *.aif *.tta *.wv);;所有文件 (*)</source>
-        <translation>ملفات صوتية (*‎.wav *‎.flac *‎.aiff *‎.aif *‎.tta *‎.wv);;كل الملفات (*)</translation>
+        <translation>ملفات صوتية (*.wav *.flac *.aiff *.aif *.tta *.wv);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>DSD 采样率:</source>
@@ -522,19 +522,19 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>SOS cascade + error feedback, NS15 profile (引擎默认): 实测带内噪声比单环 NS9 低 11.4 dB</source>
-        <translation>SOS cascade + error feedback، ملف NS15 (افتراضي المحرك): الضجيج داخل النطاق أقل بمقدار 11.4 dB من الحلقة الواحدة NS9 بالقياس</translation>
+        <translation>‏SOS cascade + error feedback، ملف NS15 (افتراضي المحرك): الضجيج داخل النطاق أقل بمقدار 11.4 dB من الحلقة الواحدة NS9 بالقياس</translation>
     </message>
     <message>
         <source>CIFB 单环 9 阶: 探针 −162.7 dBFS, 但拓扑脆弱 —— 到 −6 dBFS 会退化到约 −31; 满幅素材请用 CRFB 或默认的 SOS-EF</source>
-        <translation>CIFB حلقة واحدة من الرتبة 9: المسبار −162.7 dBFS، لكن البنية هشّة — عند −6 dBFS تتدهور إلى نحو −31؛ استخدم CRFB أو SOS-EF الافتراضي للمواد كاملة المستوى</translation>
+        <translation>‏CIFB حلقة واحدة من الرتبة 9: المسبار −162.7 dBFS، لكن البنية هشّة — عند −6 dBFS تتدهور إلى نحو −31؛ استخدم CRFB أو SOS-EF الافتراضي للمواد كاملة المستوى</translation>
     </message>
     <message>
         <source>CRFB (9 阶)</source>
-        <translation>CRFB (الرتبة 9)</translation>
+        <translation>‏CRFB (الرتبة 9)</translation>
     </message>
     <message>
         <source>CRFB 单环 9 阶: 探针 −162.9 dBFS, −6 dBFS 时仍有 −161.8 (不像 CIFB 那样崩溃); 满幅素材的首选。命令行还可用 5/7/9/11 阶</source>
-        <translation>CRFB حلقة واحدة من الرتبة 9: المسبار −162.9 dBFS ويبقى −161.8 عند −6 dBFS (لا ينهار مثل CIFB)؛ الخيار الأول للمواد كاملة المستوى. الرتب 5/7/9/11 متاحة من سطر الأوامر</translation>
+        <translation>‏CRFB حلقة واحدة من الرتبة 9: المسبار −162.9 dBFS ويبقى −161.8 عند −6 dBFS (لا ينهار مثل CIFB)؛ الخيار الأول للمواد كاملة المستوى. الرتب 5/7/9/11 متاحة من سطر الأوامر</translation>
     </message>
     <message>
         <source>Chebyshev 多项式压缩 (可与 MASH 叠加)</source>
@@ -1106,11 +1106,11 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>WASAPI 共享（默认，系统混音）</source>
-        <translation>WASAPI مشترك (افتراضي، خلّاط النظام)</translation>
+        <translation>‏WASAPI مشترك (افتراضي، خلّاط النظام)</translation>
     </message>
     <message>
         <source>ASIO（低延迟，需 ASIO 驱动）</source>
-        <translation>ASIO (زمن انتقال منخفض، يتطلب برنامج تشغيل ASIO)</translation>
+        <translation>‏ASIO (زمن انتقال منخفض، يتطلب برنامج تشغيل ASIO)</translation>
     </message>
     <message>
         <source>ASIO 只切换**监听输出**这一侧; 录音仍走 WASAPI。
@@ -1144,7 +1144,7 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
     </message>
     <message>
         <source>DSD 直录: 采样率由上面的「DSD 输出率」决定(设备给的是载波帧)</source>
-        <translation>DSD المباشر: يأتي المعدل من «معدل إخراج DSD» أعلاه (يسلّم الجهاز إطارات الحامل)</translation>
+        <translation>‏DSD المباشر: يأتي المعدل من «معدل إخراج DSD» أعلاه (يسلّم الجهاز إطارات الحامل)</translation>
     </message>
     <message>
         <source>启用 HRTF 空间音频 (--hrtf)</source>
@@ -1172,9 +1172,9 @@ DSD 通路与普通文件完全相同（引擎用同样的读取器）</source>
         <source>mono = 单声道→双耳 (正前方 HRIR)
 ms   = M/S + HRTF (中→前方, 侧→扩散)
 stereo = 独立立体声 + 空间扩展</source>
-        <translation>mono = أحادي←ثنائي الأذن (HRIR أمامي)
-ms   = M/S + HRTF (الوسط←الأمام، الجانب←منتشر)
-stereo = استريو مستقل + توسيع مكاني</translation>
+        <translation>‏mono = أحادي←ثنائي الأذن (HRIR أمامي)
+‏ms   = M/S + HRTF (الوسط←الأمام، الجانب←منتشر)
+‏stereo = استريو مستقل + توسيع مكاني</translation>
     </message>
     <message>
         <source>干湿比 (dry/wet):</source>
@@ -1182,7 +1182,7 @@ stereo = استريو مستقل + توسيع مكاني</translation>
     </message>
     <message>
         <source>--hrtf-mix [0,1]: 实测 0.4 与默认 1.0 不同。</source>
-        <translation>‎--hrtf-mix [0,1]: بالقياس، القيمة 0.4 تختلف عن الافتراضية 1.0.</translation>
+        <translation>‏‎--hrtf-mix [0,1]: بالقياس، القيمة 0.4 تختلف عن الافتراضية 1.0.</translation>
     </message>
     <message>
         <source>侧向扩散比:</source>
@@ -1190,7 +1190,7 @@ stereo = استريو مستقل + توسيع مكاني</translation>
     </message>
     <message>
         <source>--hrtf-side-mix [0,1]: 实测 0.3 与默认不同。</source>
-        <translation>‎--hrtf-side-mix [0,1]: بالقياس، القيمة 0.3 تختلف عن الافتراضية.</translation>
+        <translation>‏‎--hrtf-side-mix [0,1]: بالقياس، القيمة 0.3 تختلف عن الافتراضية.</translation>
     </message>
     <message>
         <source>深度 (+1前 / 0耳位 / -1后):</source>
@@ -1199,7 +1199,7 @@ stereo = استريو مستقل + توسيع مكاني</translation>
     <message>
         <source>--hrtf-depth [-1,1]: 实测在 mono/ms 下会改变输出;
 stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
-        <translation>‎--hrtf-depth [-1,1]: يغيّر المخرج بالقياس في mono/ms؛
+        <translation>‏‎--hrtf-depth [-1,1]: يغيّر المخرج بالقياس في mono/ms؛
 ولا فرق يمكن قياسه في وضع stereo (استخدم الوضع/الانتشار هناك بدلًا منه).</translation>
     </message>
     <message>
@@ -1261,7 +1261,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     <message>
         <source>--bass: 实测 +6 / -6 确实改变输出; 0 与基线逐字节相同。
 引擎帮助写的是 -24 ~ +24 dB。</source>
-        <translation>‎--bass: بالقياس، +6 / -6 تغيّران المخرج فعلًا؛ و0 متطابق بايتًا ببايت مع الأساس.
+        <translation>‏‎--bass: بالقياس، +6 / -6 تغيّران المخرج فعلًا؛ و0 متطابق بايتًا ببايت مع الأساس.
 تعليمات المحرك تذكر -24 ~ +24 dB.</translation>
     </message>
     <message>
@@ -1270,7 +1270,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     </message>
     <message>
         <source>--treble: 实测 +6 确实改变输出 (0 = 不发这个参数)。</source>
-        <translation>‎--treble: بالقياس، +6 يغيّر المخرج فعلًا (0 = لا يُرسَل الخيار).</translation>
+        <translation>‏‎--treble: بالقياس، +6 يغيّر المخرج فعلًا (0 = لا يُرسَل الخيار).</translation>
     </message>
     <message>
         <source>EQ 前置衰减 (dB):</source>
@@ -1279,7 +1279,7 @@ stereo 模式下测不出差别 (那里请改用模式/扩散)。</source>
     <message>
         <source>--eq-precut: 实测**单独使用时不起作用** (与基线逐字节相同);
 只有均衡器开着时才生效 ⇒ 本界面只在勾选 EQ 时才发送它。</source>
-        <translation>‎--eq-precut: بالقياس **لا أثر له وحده** (متطابق بايتًا ببايت مع الأساس)؛
+        <translation>‏‎--eq-precut: بالقياس **لا أثر له وحده** (متطابق بايتًا ببايت مع الأساس)؛
 ولا يسري إلا والمعادِل مفعّل ⇐ لذا لا ترسله هذه الواجهة إلا عند تحديد EQ.</translation>
     </message>
     <message>
@@ -1365,7 +1365,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     <message>
         <source>--dsre [mix]: 实测 --dsre 0.3 与 --dsre-mix 0.3 结果相同
 (在引擎里走同一个分支), 且与关闭 DSRE 不同。</source>
-        <translation>‎--dsre [mix]: بالقياس — ‎--dsre 0.3 و‎--dsre-mix 0.3 يعطيان النتيجة نفسها
+        <translation>‏‎--dsre [mix]: بالقياس — ‎--dsre 0.3 و‎--dsre-mix 0.3 يعطيان النتيجة نفسها
 (كلاهما يصل إلى الفرع نفسه داخل المحرك)، ويختلفان عن إيقاف DSRE.</translation>
     </message>
     <message>
@@ -1574,7 +1574,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>[DLL 进程内] 录音参数: %1</source>
-        <translation>[DLL داخل العملية] وسائط التسجيل: %1</translation>
+        <translation>‏[DLL داخل العملية] وسائط التسجيل: %1</translation>
     </message>
     <message>
         <source>录音命令: %1 %2</source>
@@ -1698,7 +1698,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>均衡器: 段表全是 0 dB, 不添加 --eq</source>
-        <translation>EQ: كل النطاقات 0 dB، لن يُضاف ‎--eq</translation>
+        <translation>‏EQ: كل النطاقات 0 dB، لن يُضاف ‎--eq</translation>
     </message>
     <message>
         <source>注意: DSD 录音的采集率固定用 44.1k/48k 族基频 ⇒ %1 Hz 会被降到 %2 Hz (DSD 输出率不变); 需要 %1 Hz 采集请用 PCM 模式</source>
@@ -1750,7 +1750,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>AUTORUN: %1 个输入 → %2</source>
-        <translation>AUTORUN: عدد المدخلات %1 -&gt; %2</translation>
+        <translation>‏AUTORUN: عدد المدخلات %1 -&gt; %2</translation>
     </message>
     <message>
         <source>均衡器: %1 行无效 (需中心频率&gt;0) 已被跳过</source>
@@ -1818,11 +1818,11 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>光盘镜像 (*.iso *.bin *.img *.cue *.udf);;所有文件 (*)</source>
-        <translation>صور الأقراص (*‎.iso *‎.bin *‎.img *‎.cue *‎.udf);;كل الملفات (*)</translation>
+        <translation>صور الأقراص (*.iso *.bin *.img *.cue *.udf);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>光盘/镜像对话框: 关闭返回码=%1（1=OK、0=Cancel），列表 %2 项</source>
-        <translation>مربع حوار القرص/الصورة: رمز الإغلاق=%1 (1=OK، 0=Cancel)، العناصر: %2</translation>
+        <translation>مربع حوار القرص/الصورة: رمز الإغلاق=%1 (‎1=OK، 0=Cancel)، العناصر: %2</translation>
     </message>
     <message>
         <source>光盘/镜像对话框: 勾选 %1 项</source>
@@ -1866,7 +1866,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>CD 整盘</source>
-        <translation>CD (القرص كاملًا)</translation>
+        <translation>‏CD (القرص كاملًا)</translation>
     </message>
     <message>
         <source>DVD-Audio 第 %1 轨</source>
@@ -1882,7 +1882,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>音频文件 (*.wav *.flac *.aiff *.aif *.m4a *.mp4 *.caf *.ape *.wv *.tta *.dsf *.dff *.dst *.wsd *.iso);;所有文件 (*)</source>
-        <translation>ملفات صوتية (*‎.wav *‎.flac *‎.aiff *‎.aif *‎.m4a *‎.mp4 *‎.caf *‎.ape *‎.wv *‎.tta *‎.dsf *‎.dff *‎.dst *‎.wsd *‎.iso);;كل الملفات (*)</translation>
+        <translation>ملفات صوتية (*.wav *.flac *.aiff *.aif *.m4a *.mp4 *.caf *.ape *.wv *.tta *.dsf *.dff *.dst *.wsd *.iso);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>选择目录</source>
@@ -1938,7 +1938,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>[DLL 进程内] 参数: %1</source>
-        <translation>[DLL داخل العملية] الوسائط: %1</translation>
+        <translation>‏[DLL داخل العملية] الوسائط: %1</translation>
     </message>
     <message>
         <source>执行: %1 %2</source>
@@ -2327,7 +2327,7 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     </message>
     <message>
         <source>%1 — %2 Hz / %3 ch, 预览 %4 s (上限 30 s)</source>
-        <translation>%1 — %2 Hz / %3 ch، معاينة %4 s (الحد الأقصى 30 s)</translation>
+        <translation>‏%1 — %2 Hz / %3 ch، معاينة %4 s (الحد الأقصى 30 s)</translation>
     </message>
     <message>
         <source>该格式 (%1) 预览待后续 — 目前仅支持 WAV (DSD 解码属后续里程碑)</source>

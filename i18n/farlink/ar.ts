@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>ASIO（Windows，需装驱动）</source>
-        <translation>ASIO (Windows، يتطلب برنامج تشغيل)</translation>
+        <translation>‏ASIO (Windows، يتطلب برنامج تشغيل)</translation>
     </message>
     <message>
         <source>后端</source>
