@@ -50,7 +50,7 @@ Die Abfragen unten laufen direkt in der Bibliothek, ohne externes Programm; die 
     </message>
     <message>
         <source>点下面任一按钮看引擎的回答</source>
-        <translation>Einen der Knöpfe unten anklicken, um die Antwort der Engine zu sehen</translation>
+        <translation>Auf eine der Schaltflächen unten klicken, um die Antwort der Engine zu sehen</translation>
     </message>
     <message>
         <source>引擎版本 (--version)</source>
@@ -94,7 +94,7 @@ Die Abfragen unten laufen direkt in der Bibliothek, ohne externes Programm; die 
     </message>
     <message>
         <source>警告: 未找到 QarnEngine — 转换功能不可用。请将其放在程序同目录、或加入 PATH。</source>
-        <translation>Warnung: QarnEngine nicht gefunden – Konvertierung nicht verfügbar. Legen Sie sie in den Programmordner oder in den PATH.</translation>
+        <translation>Warnung: QarnEngine nicht gefunden – Konvertierung nicht verfügbar. Legen Sie sie in den Programmordner oder nehmen Sie sie in den PATH auf.</translation>
     </message>
     <message>
         <source>未找到 QarnEngine</source>
@@ -134,15 +134,15 @@ Die Abfragen unten laufen direkt in der Bibliothek, ohne externes Programm; die 
     </message>
     <message>
         <source>添加文件…</source>
-        <translation>Dateien hinzufügen…</translation>
+        <translation>+ Dateien…</translation>
     </message>
     <message>
         <source>添加目录…</source>
-        <translation>Ordner hinzufügen…</translation>
+        <translation>+ Ordner…</translation>
     </message>
     <message>
         <source>添加光盘/镜像…</source>
-        <translation>Disc/Abbild hinzufügen…</translation>
+        <translation>+ Disc/Abbild…</translation>
     </message>
     <message>
         <source>从音频 CD（光驱，或 .bin/.cue 镜像）或数据盘镜像（含 WAV/AIFF/FLAC 的 .iso）取音频
@@ -152,7 +152,7 @@ Der DSD-Pfad ist derselbe wie bei normalen Dateien (die Engine nutzt dieselben L
     </message>
     <message>
         <source>移除选中</source>
-        <translation>Auswahl entfernen</translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>清空列表</source>
@@ -160,11 +160,11 @@ Der DSD-Pfad ist derselbe wie bei normalen Dateien (die Engine nutzt dieselben L
     </message>
     <message>
         <source>波形/频谱预览…</source>
-        <translation>Wellenform/Spektrum-Vorschau…</translation>
+        <translation>Wellenform/Spektrum…</translation>
     </message>
     <message>
         <source>逐轨预设…</source>
-        <translation>Presets pro Titel…</translation>
+        <translation>Titel-Presets…</translation>
     </message>
     <message>
         <source>给队列里的每个文件单独指定预设
@@ -360,7 +360,7 @@ Ein: es wird unter %1 geschrieben und behalten, damit es zur Fehlersuche an den 
     </message>
     <message>
         <source>四声道模式: 重置声道数已自动设为 4</source>
-        <translation>Quad-Modus: Kanalzahl zurücksetzen automatisch auf 4 gestellt</translation>
+        <translation>Quad-Modus: „Kanalzahl ändern“ automatisch auf 4 gesetzt</translation>
     </message>
     <message>
         <source>噪声本底分析</source>
@@ -498,7 +498,7 @@ Auto = keine Umrechnung (eine 44,1k-Eingabe bleibt in der 44,1k-Familie).</trans
     </message>
     <message>
         <source>Taps 数 (0=引擎默认):</source>
-        <translation>Taps (0 = Engine-Standard):</translation>
+        <translation>Taps (0 = Standard):</translation>
     </message>
     <message>
         <source>0=自动</source>
@@ -506,7 +506,7 @@ Auto = keine Umrechnung (eine 44,1k-Eingabe bleibt in der 44,1k-Familie).</trans
     </message>
     <message>
         <source>0 = 自动: Remez 时引擎在 512-2048 之间选 (收敛包络以内); 窗口法时按采样率取 2 的幂 (DSD64=8192)。给 Remez 显式指定很大的 taps (如 8192) 会不收敛, 错误会如实报告。</source>
-        <translation>0 = Auto: bei Remez wählt die Engine 512–2048 (innerhalb der Konvergenzgrenze); bei der Fenstermethode eine Zweierpotenz nach der Abtastrate (DSD64=8192). Sehr viele explizite Taps für Remez (z. B. 8192) konvergieren nicht; der Fehler wird ehrlich gemeldet.</translation>
+        <translation>0 = Auto: bei Remez wählt die Engine 512–2048 (innerhalb der Konvergenzgrenze); bei der Fenstermethode eine Zweierpotenz nach der Abtastrate (DSD64=8192). Eine große explizite Taps-Zahl für Remez (z. B. 8192) konvergiert nicht; der Fehler wird ehrlich gemeldet.</translation>
     </message>
     <message>
         <source>调制器:</source>
@@ -526,7 +526,7 @@ Auto = keine Umrechnung (eine 44,1k-Eingabe bleibt in der 44,1k-Familie).</trans
     </message>
     <message>
         <source>CIFB 单环 9 阶: 探针 −162.7 dBFS, 但拓扑脆弱 —— 到 −6 dBFS 会退化到约 −31; 满幅素材请用 CRFB 或默认的 SOS-EF</source>
-        <translation>CIFB-Einfachschleife, 9. Ordnung: Messsonde −162,7 dBFS, aber die Topologie ist empfindlich – bei −6 dBFS fällt sie auf etwa −31 zurück; für Vollaussteuerung CRFB oder das Standard-SOS-EF verwenden</translation>
+        <translation>CIFB-Einfachschleife, 9. Ordnung: Messung −162,7 dBFS, aber die Topologie ist empfindlich – bei −6 dBFS fällt sie auf etwa −31 zurück; für Vollaussteuerung CRFB oder das Standard-SOS-EF verwenden</translation>
     </message>
     <message>
         <source>CRFB (9 阶)</source>
@@ -534,7 +534,7 @@ Auto = keine Umrechnung (eine 44,1k-Eingabe bleibt in der 44,1k-Familie).</trans
     </message>
     <message>
         <source>CRFB 单环 9 阶: 探针 −162.9 dBFS, −6 dBFS 时仍有 −161.8 (不像 CIFB 那样崩溃); 满幅素材的首选。命令行还可用 5/7/9/11 阶</source>
-        <translation>CRFB-Einfachschleife, 9. Ordnung: Messsonde −162,9 dBFS, bei −6 dBFS noch −161,8 (bricht nicht ein wie CIFB); erste Wahl für Vollaussteuerung. Auf der Kommandozeile sind auch 5./7./9./11. Ordnung verfügbar</translation>
+        <translation>CRFB-Einfachschleife, 9. Ordnung: Messung −162,9 dBFS, bei −6 dBFS noch −161,8 (bricht nicht ein wie CIFB); erste Wahl für Vollaussteuerung. Auf der Kommandozeile sind auch 5./7./9./11. Ordnung verfügbar</translation>
     </message>
     <message>
         <source>Chebyshev 多项式压缩 (可与 MASH 叠加)</source>
@@ -678,7 +678,7 @@ Auto = keine Umrechnung (eine 44,1k-Eingabe bleibt in der 44,1k-Familie).</trans
     </message>
     <message>
         <source>重置声道数 (0=不动):</source>
-        <translation>Kanalzahl zurücksetzen (0 = belassen):</translation>
+        <translation>Kanalzahl ändern (0 = belassen):</translation>
     </message>
     <message>
         <source>四声道模式 (需重置声道数=4)</source>
@@ -706,7 +706,7 @@ Auto = keine Umrechnung (eine 44,1k-Eingabe bleibt in der 44,1k-Familie).</trans
     </message>
     <message>
         <source>中心频率 (Hz)</source>
-        <translation>Mittenfrequenz (Hz)</translation>
+        <translation>Frequenz (Hz)</translation>
     </message>
     <message>
         <source>增益 (dB)</source>
@@ -848,7 +848,7 @@ Auto = keine Umrechnung (eine 44,1k-Eingabe bleibt in der 44,1k-Familie).</trans
     </message>
     <message>
         <source>检测录音支持 / 列出输入设备</source>
-        <translation>Aufnahme prüfen / Eingabegeräte auflisten</translation>
+        <translation>Aufnahme prüfen / Geräte auflisten</translation>
     </message>
     <message>
         <source>在库内列出可用输入/输出设备(不启动外部程序), 并判断本构建有没有录音后端</source>
@@ -1106,11 +1106,11 @@ Zu kleine Puffer lassen USB-DACs zeitweise weißes Rauschen ausgeben.</translati
     </message>
     <message>
         <source>WASAPI 共享（默认，系统混音）</source>
-        <translation>WASAPI freigegeben (Standard, Systemmixer)</translation>
+        <translation>WASAPI freigegeben (Standard, Mixer)</translation>
     </message>
     <message>
         <source>ASIO（低延迟，需 ASIO 驱动）</source>
-        <translation>ASIO (geringe Latenz, ASIO-Treiber nötig)</translation>
+        <translation>ASIO (geringe Latenz, Treiber nötig)</translation>
     </message>
     <message>
         <source>ASIO 只切换**监听输出**这一侧; 录音仍走 WASAPI。
@@ -1450,7 +1450,7 @@ DSD-Durchleitung/native Ausgabe durchläuft nie die PCM-Effektkette – dies bet
     </message>
     <message>
         <source>检测: 向 &apos;%1&apos; 放 1 秒 1 kHz%2</source>
-        <translation>Test: spiele 1 s 1 kHz auf &apos;%1&apos;%2</translation>
+        <translation>Test: 1 s mit 1 kHz auf &apos;%1&apos;%2</translation>
     </message>
     <message>
         <source>(默认输出)</source>
@@ -1490,7 +1490,7 @@ DSD-Durchleitung/native Ausgabe durchläuft nie die PCM-Effektkette – dies bet
     </message>
     <message>
         <source>启动播放器: %1 %2</source>
-        <translation>Starte Player: %1 %2</translation>
+        <translation>Player wird gestartet: %1 %2</translation>
     </message>
     <message>
         <source>开始播放: %1</source>
@@ -1666,7 +1666,7 @@ DSD-Durchleitung/native Ausgabe durchläuft nie die PCM-Effektkette – dies bet
     </message>
     <message>
         <source>开始监听(不录音): 采集 &apos;%1&apos; → 监听 &apos;%2&apos;%3</source>
-        <translation>Abhören gestartet (keine Aufnahme): Aufnahme &apos;%1&apos; → Monitor &apos;%2&apos;%3</translation>
+        <translation>Abhören gestartet (keine Aufnahme): Eingang &apos;%1&apos; → Monitor &apos;%2&apos;%3</translation>
     </message>
     <message>
         <source> +伴奏</source>
@@ -1826,7 +1826,7 @@ DSD-Durchleitung/native Ausgabe durchläuft nie die PCM-Effektkette – dies bet
     </message>
     <message>
         <source>光盘/镜像对话框: 勾选 %1 项</source>
-        <translation>Disc/Abbild-Dialog: %1 Eintrag/Einträge angehakt</translation>
+        <translation>Disc/Abbild-Dialog: %1 angehakt</translation>
     </message>
     <message>
         <source>没有选中项</source>
@@ -1846,7 +1846,7 @@ DSD-Durchleitung/native Ausgabe durchläuft nie die PCM-Effektkette – dies bet
     </message>
     <message>
         <source>已跳过 %1 个重复项</source>
-        <translation>%1 doppelte(n) Eintrag/Einträge übersprungen</translation>
+        <translation>Doppelte Einträge übersprungen: %1</translation>
     </message>
     <message>
         <source>已添加 %1 个文件</source>
@@ -2143,7 +2143,7 @@ Mindestens ein Band hinzufügen (Mittenfrequenz &gt; 0) oder den Equalizer deakt
     <message>
         <source>未找到 QarnEngine。请将其放在程序同目录、或加入 PATH,
 也可设置环境变量 QARN_ENGINE_BIN 指向其完整路径。</source>
-        <translation>QarnEngine nicht gefunden. Legen Sie sie in den Programmordner oder in den PATH,
+        <translation>QarnEngine nicht gefunden. Legen Sie sie in den Programmordner, nehmen Sie sie in den PATH auf
 oder setzen Sie die Umgebungsvariable QARN_ENGINE_BIN auf ihren vollständigen Pfad.</translation>
     </message>
     <message>
@@ -2308,11 +2308,11 @@ Ein Preset ändert nur Kodier-/DSP-Parameter – Ausgabeordner/-format und Tags 
     </message>
     <message>
         <source>名称不能包含 / 或 \</source>
-        <translation>ein Name darf weder / noch \ enthalten</translation>
+        <translation>ein Name darf weder „/“ noch „\“ enthalten</translation>
     </message>
     <message>
         <source>名称不能是 . 或 ..</source>
-        <translation>ein Name darf nicht . oder .. sein</translation>
+        <translation>ein Name darf nicht „.“ oder „..“ sein</translation>
     </message>
 </context>
 <context>

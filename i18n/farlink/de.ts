@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>启动后自动开始接收</source>
-        <translation>Nach dem Start automatisch empfangen</translation>
+        <translation>Beim Start empfangen</translation>
     </message>
     <message>
         <source>使用系统托盘（关窗口时收起到托盘）</source>
-        <translation>Infobereich nutzen (Fenster schließen = in den Infobereich)</translation>
+        <translation>Infobereich (Schließen = ausblenden)</translation>
     </message>
     <message>
         <source>刷新设备</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>%1    （在运算机上填：%2:%3）</source>
-        <translation>%1    (am Verarbeitungsrechner eintragen: %2:%3)</translation>
+        <translation>%1    (am Verarbeitungsrechner: %2:%3)</translation>
     </message>
     <message>
         <source>无设备（只测通路，不出声）</source>
-        <translation>Kein Gerät (nur Übertragungstest, stumm)</translation>
+        <translation>Kein Gerät (nur Test, stumm)</translation>
     </message>
     <message>
         <source>[界面] 设备探测没有返回内容（库内 probe 失败或被拒）</source>
