@@ -59,9 +59,18 @@ function(qarn_add_gtest)
 endfunction()
 
 # Compiles the translations of one program (i18n/<folder>/*.ts) and embeds them at ":/i18n/<code>.qm" in
-# `target`. Updating the .ts files from the sources (lupdate) is a developer step, never part of the build.
+# `target`; with LANGUAGES only those codes (a test that needs languages without a resource). Updating the
+# .ts files from the sources (lupdate) is a developer step, never part of the build.
 function(qarn_embed_translations target folder)
-  file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/i18n/${folder}/*.ts)
+  cmake_parse_arguments(T "" "" "LANGUAGES" ${ARGN})
+  if(T_LANGUAGES)
+    set(ts_files)
+    foreach(code IN LISTS T_LANGUAGES)
+      list(APPEND ts_files ${PROJECT_SOURCE_DIR}/i18n/${folder}/${code}.ts)
+    endforeach()
+  else()
+    file(GLOB ts_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/i18n/${folder}/*.ts)
+  endif()
   if(NOT ts_files)
     return()
   endif()

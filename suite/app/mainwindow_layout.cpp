@@ -1,6 +1,7 @@
 // The window's widget tree: queue panel and option tabs side by side, the run bar, the log pane.
 #include "app/dialogs.h"
 #include "app/documents.h"
+#include "app/flow_layout.h"
 #include "app/mainwindow.h"
 #include "queue/file_list_widget.h"
 
@@ -130,7 +131,10 @@ QWidget* MainWindow::buildQueuePanel()
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(6, 6, 6, 6);
 
+    // The buttons wrap onto a second line where the language's texts are too long for one.
     auto* row1 = new QHBoxLayout;
+    auto* row1Buttons = new QWidget;
+    auto* row1Flow = new FlowLayout(row1Buttons);
     addFilesBtn = new QPushButton(tr("添加文件…"));
     addDirBtn = new QPushButton(tr("添加目录…"));
     addDiscBtn = new QPushButton(tr("添加光盘/镜像…"));
@@ -147,9 +151,9 @@ QWidget* MainWindow::buildQueuePanel()
          {static_cast<QWidget*>(addFilesBtn), static_cast<QWidget*>(addDirBtn), static_cast<QWidget*>(addDiscBtn),
           static_cast<QWidget*>(removeBtn), static_cast<QWidget*>(clearBtn), static_cast<QWidget*>(previewBtn),
           static_cast<QWidget*>(trackPresetBtn)})
-        row1->addWidget(w);
-    row1->addStretch(1);
-    row1->addWidget(countLabel);
+        row1Flow->addWidget(w);
+    row1->addWidget(row1Buttons, 1);
+    row1->addWidget(countLabel, 0, Qt::AlignTop);
     v->addLayout(row1);
 
     fileList = new FileListWidget;
@@ -289,11 +293,17 @@ QLayout* MainWindow::buildRunBar()
     auto* engineLabel = new QLabel(tr("子进程: QarnEngine"));
     engineLabel->setToolTip(tr("本界面通过 QProcess 调用同目录/环境变量指定的 QarnEngine"));
 
+    // As in the queue panel's first row: long texts wrap the buttons onto a second line instead of
+    // making the window wider than the screen.
+    auto* buttons = new QWidget;
+    auto* flow = new FlowLayout(buttons);
     for (QWidget* w :
          {static_cast<QWidget*>(startBtn), static_cast<QWidget*>(stopBtn), static_cast<QWidget*>(clearLogBtn),
           static_cast<QWidget*>(verboseCheck), static_cast<QWidget*>(keepLogCheck), static_cast<QWidget*>(aboutBtn),
           static_cast<QWidget*>(noticesBtn), static_cast<QWidget*>(referencesBtn)})
-        bar->addWidget(w);
+        flow->addWidget(w);
+    bar->addWidget(buttons, 3);
+    progressBar->setMinimumWidth(120);
     bar->addWidget(progressBar, 1);
     bar->addSpacing(6);
     bar->addWidget(engineLabel);

@@ -128,7 +128,8 @@ QString eqFrequencyLabel(double freq)
 {
     if (freq >= 1000.0)
         return QString::number(freq / 1000.0, 'g', 2) + QLatin1Char('k');
-    return QString::number(freq, 'g', 2);
+    // Three digits: with two, 100 to 500 Hz came out as "1e+02" and ran into the next label.
+    return QString::number(freq, 'g', 3);
 }
 
 EqCurveWidget::EqCurveWidget(QWidget* parent) : QWidget(parent) { setMinimumSize(240, 150); }

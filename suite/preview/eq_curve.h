@@ -40,7 +40,7 @@ EqPlotArea eqPlotArea(int widgetWidth, int widgetHeight);
 // out and splits the line there.
 QVector<QVector<QPointF>> eqCurvePolylines(const QVector<EqCurveBand>& bands, double fs, const EqPlotArea& area);
 
-// The frequency-axis label of a grid frequency: "20", "50", "1e+02", ..., "1k", "20k".
+// The frequency-axis label of a grid frequency: "20", "50", "100", ..., "1k", "20k".
 QString eqFrequencyLabel(double freq);
 
 class EqCurveWidget : public QWidget {

@@ -6,6 +6,7 @@
 #include "netns.h"
 #include "window_settings.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -144,6 +145,65 @@ TEST_F(BridgeWindowTest, EnglishTranslationIsEmbedded)
         EXPECT_EQ(w->startButton->text(), QStringLiteral("Start receiving"));
         EXPECT_EQ(w->advancedButton->text(), QStringLiteral("Advanced ▾"));
         EXPECT_EQ(w->heroLabel->text(), QStringLiteral("Not receiving"));
+    }
+    installTranslator(&app(), QStringLiteral("zh"));
+}
+
+bool hasHan(const QString& text)
+{
+    for (const char32_t c : text.toUcs4())
+        if (QChar::script(c) == QChar::Script_Han)
+            return true;
+    return false;
+}
+
+// Every language Farlink embeds: its own title and buttons, the direction of Arabic, and outside
+// Traditional Chinese and Japanese no text of the translation file left in Chinese (the language
+// choice names each language in itself).
+TEST_F(BridgeWindowTest, EachEmbeddedLanguageTranslatesTheWindow)
+{
+    int count = 0;
+    const UiLanguage* table = uiLanguageTable(&count);
+    for (int i = 0; i < count; ++i) {
+        const QString code = QString::fromLatin1(table[i].code);
+        if (code == QLatin1String("zh") || !hasUiTranslation(code))
+            continue;
+        SCOPED_TRACE(code.toStdString());
+        QTranslator file;
+        ASSERT_TRUE(file.load(QStringLiteral(":/i18n/%1.qm").arg(code)));
+        ASSERT_EQ(installTranslator(&app(), code), code);
+        {
+            auto w = makeWindow();
+            EXPECT_EQ(w->isRightToLeft(), code == QLatin1String("ar"));
+            for (const auto& [shown, source] : {std::pair{w->windowTitle(), "QARN 输出桥 · 接收端（输出机）"},
+                                                {w->startButton->text(), "开始接收"},
+                                                {w->advancedButton->text(), "高级设置 ▾"},
+                                                {w->heroLabel->text(), "未接收"}}) {
+                const QString expected = file.translate("BridgeWindow", source);
+                EXPECT_FALSE(expected.isEmpty()) << source;
+                EXPECT_EQ(shown, expected);
+            }
+            if (code == QLatin1String("hant") || code == QLatin1String("ja"))
+                continue;
+            QStringList native;
+            for (int j = 0; j < w->langCombo->count(); ++j)
+                native << w->langCombo->itemText(j);
+            for (QWidget* child : w->findChildren<QWidget*>()) {
+                QStringList texts;
+                if (auto* b = qobject_cast<QAbstractButton*>(child))
+                    texts << b->text();
+                if (auto* l = qobject_cast<QLabel*>(child))
+                    texts << l->text();
+                if (auto* c = qobject_cast<QComboBox*>(child); c && c != w->langCombo)
+                    for (int j = 0; j < c->count(); ++j)
+                        texts << c->itemText(j);
+                // Texts the window shows as they are (the footnote) have no entry in the file.
+                for (const QString& text : texts) {
+                    const bool inFile = !file.translate("BridgeWindow", text.toUtf8().constData()).isEmpty();
+                    EXPECT_FALSE(hasHan(text) && inFile && !native.contains(text)) << text.toStdString();
+                }
+            }
+        }
     }
     installTranslator(&app(), QStringLiteral("zh"));
 }

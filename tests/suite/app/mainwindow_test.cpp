@@ -129,13 +129,21 @@ TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
     EXPECT_EQ(splitter->widget(1)->sizePolicy().horizontalStretch(), 2);
     EXPECT_FALSE(splitter->childrenCollapsible());
 
-    // The run bar, left to right.
+    // The run bar, left to right; its buttons sit in a plain widget of their own, whose row wraps.
     QLayout* bar = central->itemAt(1)->layout();
     ASSERT_NE(bar, nullptr);
     QList<QWidget*> order;
     for (int i = 0; i < bar->count(); ++i) {
-        if (QWidget* w = bar->itemAt(i)->widget())
+        QWidget* w = bar->itemAt(i)->widget();
+        if (!w)
+            continue;
+        if (w->metaObject() == &QWidget::staticMetaObject && w->layout()) {
+            for (int j = 0; j < w->layout()->count(); ++j)
+                if (QWidget* inner = w->layout()->itemAt(j)->widget())
+                    order << inner;
+        } else {
             order << w;
+        }
     }
     ASSERT_EQ(order.size(), 10);
     const QList<QWidget*> expected = {window.startBtn,     window.stopBtn,       window.clearLogBtn,

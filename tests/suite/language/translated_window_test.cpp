@@ -1,5 +1,6 @@
-// Corvelle's window in English: every lookup it makes finds its text in the context the translation
-// file has it in, and nothing Chinese is left on screen.
+// Corvelle's window in its interface languages: every lookup it makes finds its text in the context the
+// translation files have it in, each language shows its own tab titles and start button, and outside
+// Traditional Chinese and Japanese nothing Chinese is left on screen.
 #include "interface_language.h"
 
 #include "app/mainwindow.h"
@@ -34,7 +35,7 @@ QApplication& app()
         qputenv("TMPDIR", folder.path().toLocal8Bit());
         qunsetenv("QARN_LANG");
         static int argc = 1;
-        static char name[] = "suite_english_window_test";
+        static char name[] = "suite_translated_window_test";
         static char* argv[] = {name, nullptr};
         auto* created = new QApplication(argc, argv);
         applySettingsDirOverride();
@@ -75,7 +76,7 @@ private:
     QTranslator* english_;
 };
 
-class EnglishWindow : public ::testing::Test {
+class TranslatedWindow : public ::testing::Test {
 protected:
     void SetUp() override { app(); }
     void TearDown() override { installTranslator(&app(), QStringLiteral("zh")); }
@@ -83,7 +84,7 @@ protected:
 
 // A text looked up in a context the file does not have it in silently stays Chinese; the marking
 // translator sees every lookup of building the window with its status bar.
-TEST_F(EnglishWindow, EveryLookupOfTheWindowIsInAContextTheFileHas)
+TEST_F(TranslatedWindow, EveryLookupOfTheWindowIsInAContextTheFileHas)
 {
     installTranslator(&app(), QStringLiteral("zh"));
     QTranslator english;
@@ -132,21 +133,56 @@ QStringList visibleTexts(QWidget& top)
     return texts;
 }
 
-TEST_F(EnglishWindow, NothingChineseIsLeftOnScreen)
+// The languages whose translation the program embeds, in the order of the language choice.
+QStringList translatedLanguages()
 {
-    ASSERT_EQ(installTranslator(&app(), QStringLiteral("en")), QStringLiteral("en"));
-    MainWindow window;
-    addStatusBarItems(window);
-    EXPECT_EQ(window.optionTabs->tabText(0), QStringLiteral("Basic"));
-    EXPECT_EQ(window.startBtn->text(), QStringLiteral("Start Conversion"));
-    // Left as they are: the language row names each language in itself, and the advanced page shows
-    // the option table's own descriptions, which are not translated.
-    QStringList untranslated{QStringLiteral("中文"), QStringLiteral("繁體中文")};
-    for (const AdvancedOption& option : advancedOptionTable())
-        untranslated << QString::fromUtf8(option.toolTip);
-    for (const QString& text : visibleTexts(window)) {
-        if (!untranslated.contains(text)) {
-            EXPECT_FALSE(hasHan(text)) << text.toStdString();
+    QStringList codes;
+    int count = 0;
+    const UiLanguage* table = uiLanguageTable(&count);
+    for (int i = 0; i < count; ++i) {
+        const QString code = QString::fromLatin1(table[i].code);
+        if (code != QLatin1String("zh") && hasUiTranslation(code))
+            codes << code;
+    }
+    return codes;
+}
+
+TEST_F(TranslatedWindow, EachLanguageShowsItsTabTitlesAndStartButton)
+{
+    const QStringList codes = translatedLanguages();
+    ASSERT_TRUE(codes.contains(QStringLiteral("en")));
+    for (const QString& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        QTranslator file;
+        ASSERT_TRUE(file.load(QStringLiteral(":/i18n/%1.qm").arg(code)));
+        const auto expected = [&file](const char* source) {
+            const QString text = file.translate("MainWindow", source);
+            EXPECT_FALSE(text.isEmpty()) << "no translation of " << source;
+            return text;
+        };
+        ASSERT_EQ(installTranslator(&app(), code), code);
+        MainWindow window;
+        addStatusBarItems(window);
+        EXPECT_EQ(window.isRightToLeft(), code == QLatin1String("ar"));
+        const char* const tabs[] = {"基本参数", "滤波", "均衡器", "空间与音调", "声道", "播放", "高级", "录音"};
+        ASSERT_EQ(window.optionTabs->count(), int(std::size(tabs)));
+        for (int i = 0; i < window.optionTabs->count(); ++i)
+            EXPECT_EQ(window.optionTabs->tabText(i), expected(tabs[i]));
+        EXPECT_EQ(window.startBtn->text(), expected("开始转换"));
+        // Long texts make rows wrap, not the window wider than a 1366-pixel screen.
+        EXPECT_LE(window.minimumSizeHint().width(), 1350);
+
+        if (code == QLatin1String("hant") || code == QLatin1String("ja"))
+            continue;  // both write with Han characters
+        // Left as they are: the language row names each language in itself, and the advanced page
+        // shows the option table's own descriptions, which are not translated.
+        QStringList untranslated{QStringLiteral("中文"), QStringLiteral("繁體中文"), QStringLiteral("日本語")};
+        for (const AdvancedOption& option : advancedOptionTable())
+            untranslated << QString::fromUtf8(option.toolTip);
+        for (const QString& text : visibleTexts(window)) {
+            if (!untranslated.contains(text)) {
+                EXPECT_FALSE(hasHan(text)) << text.toStdString();
+            }
         }
     }
 }

@@ -1,0 +1,136 @@
+#include "app/flow_layout.h"
+
+#include <QStyle>
+#include <QWidget>
+
+#include <algorithm>
+
+FlowLayout::FlowLayout(QWidget* parent) : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
+
+FlowLayout::~FlowLayout()
+{
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
+}
+
+void FlowLayout::addItem(QLayoutItem* item) { items.append(item); }
+
+int FlowLayout::count() const { return int(items.size()); }
+
+QLayoutItem* FlowLayout::itemAt(int index) const { return index >= 0 && index < items.size() ? items[index] : nullptr; }
+
+QLayoutItem* FlowLayout::takeAt(int index)
+{
+    if (index < 0 || index >= items.size())
+        return nullptr;
+    return items.takeAt(index);
+}
+
+Qt::Orientations FlowLayout::expandingDirections() const { return {}; }
+
+bool FlowLayout::hasHeightForWidth() const { return true; }
+
+int FlowLayout::heightForWidth(int width) const { return arrange(QRect(0, 0, width, 0), false); }
+
+// Narrow enough for the widest single widget; the wrapping does the rest.
+QSize FlowLayout::minimumSize() const
+{
+    QSize size;
+    for (const QLayoutItem* item : items)
+        if (!item->isEmpty())
+            size = size.expandedTo(item->minimumSize());
+    const QMargins m = contentsMargins();
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+// Everything on one line.
+QSize FlowLayout::sizeHint() const
+{
+    int width = 0;
+    int height = 0;
+    int visible = 0;
+    for (const QLayoutItem* item : items) {
+        if (item->isEmpty())
+            continue;
+        const QSize hint = item->sizeHint();
+        width += hint.width();
+        height = std::max(height, hint.height());
+        ++visible;
+    }
+    width += std::max(0, visible - 1) * horizontalGap();
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+void FlowLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int FlowLayout::arrange(const QRect& rect, bool apply) const
+{
+    const QMargins m = contentsMargins();
+    const QRect area = rect.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+    const int hGap = horizontalGap();
+    const int vGap = verticalGap();
+    const Qt::LayoutDirection direction = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
+
+    // One line at a time, so that every widget of a line can be centred on the line's height.
+    int y = area.y();
+    int first = 0;
+    while (first < items.size()) {
+        int x = area.x();
+        int lineHeight = 0;
+        int shown = 0;
+        int last = first;
+        for (; last < items.size(); ++last) {
+            const QLayoutItem* item = items[last];
+            if (item->isEmpty())
+                continue;
+            const int w = item->sizeHint().width();
+            if (shown > 0 && x + w > area.x() + area.width())
+                break;  // wraps; a widget wider than the room still gets a line of its own
+            x += w + hGap;
+            lineHeight = std::max(lineHeight, item->sizeHint().height());
+            ++shown;
+        }
+        if (shown == 0)
+            break;  // only hidden widgets were left
+        if (apply) {
+            int left = area.x();
+            for (int i = first; i < last; ++i) {
+                QLayoutItem* item = items[i];
+                if (item->isEmpty())
+                    continue;
+                const QSize hint = item->sizeHint();
+                const int width = std::min(hint.width(), area.width());
+                const QRect logical(left, y + (lineHeight - hint.height()) / 2, width, hint.height());
+                item->setGeometry(QStyle::visualRect(direction, area, logical));
+                left += width + hGap;
+            }
+        }
+        y += lineHeight + vGap;
+        first = last;
+    }
+    const int used = y - area.y() - (y > area.y() ? vGap : 0);
+    return std::max(0, used) + m.top() + m.bottom();
+}
+
+int FlowLayout::horizontalGap() const
+{
+    const QWidget* parent = parentWidget();
+    if (spacing() >= 0 || !parent)
+        return std::max(0, spacing());
+    const int gap = parent->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, parent);
+    return gap >= 0 ? gap : 6;
+}
+
+int FlowLayout::verticalGap() const
+{
+    const QWidget* parent = parentWidget();
+    if (spacing() >= 0 || !parent)
+        return std::max(0, spacing());
+    const int gap = parent->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, parent);
+    return gap >= 0 ? gap : 6;
+}
