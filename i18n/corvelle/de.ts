@@ -904,7 +904,7 @@ Auto = keine Umrechnung (eine 44,1k-Eingabe bleibt in der 44,1k-Familie).</trans
     </message>
     <message>
         <source>DSD 直录 (否则 PCM2PDM)</source>
-        <translation>DSD direkt (sonst PCM2PDM)</translation>
+        <translation>DSD-Direktaufnahme (sonst PCM2PDM)</translation>
     </message>
     <message>
         <source>PCM2PDM 录音: 按这个倍数调制 (64/128/256/512)。DSD 直录: 采集载波率由它推出 (DoP = DSD/16, Native = DSD/32); 太高时设备会拒绝, 引擎把原因写进日志。48k 族的输入按同样的倍数得到 3.072 MHz 系列。</source>
@@ -916,7 +916,7 @@ Auto = keine Umrechnung (eine 44,1k-Eingabe bleibt in der 44,1k-Familie).</trans
     </message>
     <message>
         <source>启用效果 (降噪→EQ→宽度→混响)</source>
-        <translation>Effekte (Entrauschen→EQ→Breite→Hall)</translation>
+        <translation>Effekte aktivieren (Entrauschen→EQ→Breite→Hall)</translation>
     </message>
     <message>
         <source>顺序由引擎固定: 降噪 → EQ → 宽度 → 混响; 全关时与不启用逐字节相同</source>
@@ -1106,11 +1106,11 @@ Zu kleine Puffer lassen USB-DACs zeitweise weißes Rauschen ausgeben.</translati
     </message>
     <message>
         <source>WASAPI 共享（默认，系统混音）</source>
-        <translation>WASAPI freigegeben (Standard)</translation>
+        <translation>WASAPI freigegeben (Standard, Systemmixer)</translation>
     </message>
     <message>
         <source>ASIO（低延迟，需 ASIO 驱动）</source>
-        <translation>ASIO (niedrige Latenz)</translation>
+        <translation>ASIO (geringe Latenz, Treiber nötig)</translation>
     </message>
     <message>
         <source>ASIO 只切换**监听输出**这一侧; 录音仍走 WASAPI。
