@@ -2,6 +2,7 @@
 // the language choice and the address line.
 #include "bridge_window.h"
 
+#include "flow_layout.h"
 #include "interface_language.h"
 #include "media_overlay.h"
 #include "window_settings.h"
@@ -32,6 +33,7 @@ namespace {
 const char kStyle[] = R"(
 QWidget { background: #08080A; color: #EDEAE3; font-size: 13px; }
 QFrame#card { background: #0C0C0F; border: 1px solid #1F1F26; border-radius: 8px; }
+QWidget#checkRow { background: transparent; }
 QFrame#hdr { background: #0C0C0F; border: none; border-bottom: 1px solid #1F1F26; }
 QLabel#hdrTitle { color: #E0C896; font-size: 14px; font-weight: 600; background: transparent; }
 QLabel#hdrSub { color: #8A857C; font-size: 11px; background: transparent; }
@@ -296,13 +298,13 @@ QFormLayout* BridgeWindow::buildAdvancedForm()
     useTrayCheck->setChecked(true);
     useTrayCheck->setToolTip(QStringLiteral("勾上: 点 × 只是收进托盘, 仍在接收(右键托盘退出)。\n"
                                             "不勾: 点 × 直接结束程序, 释放设备 —— 不会留在后台悄悄运行。"));
-    auto* checkRow = new QHBoxLayout;
-    checkRow->addWidget(autostartCheck);
-    checkRow->addSpacing(18);
-    checkRow->addWidget(autoRxCheck);
-    checkRow->addSpacing(18);
-    checkRow->addWidget(useTrayCheck);
-    checkRow->addStretch();
+    // Wraps onto further lines where the three texts do not fit the window's width side by side.
+    auto* checkRow = new QWidget;
+    checkRow->setObjectName(QStringLiteral("checkRow"));
+    auto* checkFlow = new FlowLayout(checkRow, 18);
+    checkFlow->addWidget(autostartCheck);
+    checkFlow->addWidget(autoRxCheck);
+    checkFlow->addWidget(useTrayCheck);
     layout->addRow(checkRow);
 
     deviceCombo = new QComboBox;

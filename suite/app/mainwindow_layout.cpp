@@ -1,8 +1,8 @@
 // The window's widget tree: queue panel and option tabs side by side, the run bar, the log pane.
 #include "app/dialogs.h"
 #include "app/documents.h"
-#include "app/flow_layout.h"
 #include "app/mainwindow.h"
+#include "flow_layout.h"
 #include "queue/file_list_widget.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // left, and never narrower than its widest widget.
 #include "app_test_support.h"
 
-#include "app/flow_layout.h"
+#include "flow_layout.h"
 
 #include <QPushButton>
 

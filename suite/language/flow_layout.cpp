@@ -1,11 +1,14 @@
-#include "app/flow_layout.h"
+#include "flow_layout.h"
 
 #include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
 
-FlowLayout::FlowLayout(QWidget* parent) : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
+FlowLayout::FlowLayout(QWidget* parent, int horizontalGap) : QLayout(parent), fixedHorizontalGap(horizontalGap)
+{
+    setContentsMargins(0, 0, 0, 0);
+}
 
 FlowLayout::~FlowLayout()
 {
@@ -119,6 +122,8 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
 
 int FlowLayout::horizontalGap() const
 {
+    if (fixedHorizontalGap >= 0)
+        return fixedHorizontalGap;
     const QWidget* parent = parentWidget();
     if (spacing() >= 0 || !parent)
         return std::max(0, spacing());

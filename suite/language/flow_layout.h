@@ -8,7 +8,8 @@
 
 class FlowLayout : public QLayout {
 public:
-    explicit FlowLayout(QWidget* parent = nullptr);
+    // A negative gap between neighbours on a line takes the style's.
+    explicit FlowLayout(QWidget* parent = nullptr, int horizontalGap = -1);
     ~FlowLayout() override;
 
     void addItem(QLayoutItem* item) override;
@@ -30,4 +31,5 @@ private:
     int verticalGap() const;
 
     QList<QLayoutItem*> items;
+    int fixedHorizontalGap;
 };
