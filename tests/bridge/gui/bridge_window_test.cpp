@@ -183,6 +183,10 @@ TEST_F(BridgeWindowTest, EachEmbeddedLanguageTranslatesTheWindow)
                 EXPECT_FALSE(expected.isEmpty()) << source;
                 EXPECT_EQ(shown, expected);
             }
+            // With both cards open the texts still fit the window's default width.
+            w->advancedButton->setChecked(true);
+            w->statusCard->show();
+            EXPECT_LE(w->minimumSizeHint().width(), 820);
             if (code == QLatin1String("hant") || code == QLatin1String("ja"))
                 continue;
             QStringList native;
