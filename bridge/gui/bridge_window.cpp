@@ -33,7 +33,7 @@ namespace {
 const char kStyle[] = R"(
 QWidget { background: #08080A; color: #EDEAE3; font-size: 13px; }
 QFrame#card { background: #0C0C0F; border: 1px solid #1F1F26; border-radius: 8px; }
-QWidget#checkRow { background: transparent; }
+QWidget#flowRow { background: transparent; }
 QFrame#hdr { background: #0C0C0F; border: none; border-bottom: 1px solid #1F1F26; }
 QLabel#hdrTitle { color: #E0C896; font-size: 14px; font-weight: 600; background: transparent; }
 QLabel#hdrSub { color: #8A857C; font-size: 11px; background: transparent; }
@@ -300,7 +300,7 @@ QFormLayout* BridgeWindow::buildAdvancedForm()
                                             "不勾: 点 × 直接结束程序, 释放设备 —— 不会留在后台悄悄运行。"));
     // Wraps onto further lines where the three texts do not fit the window's width side by side.
     auto* checkRow = new QWidget;
-    checkRow->setObjectName(QStringLiteral("checkRow"));
+    checkRow->setObjectName(QStringLiteral("flowRow"));
     auto* checkFlow = new FlowLayout(checkRow, 18);
     checkFlow->addWidget(autostartCheck);
     checkFlow->addWidget(autoRxCheck);
@@ -348,6 +348,8 @@ void BridgeWindow::buildMainCard()
     layout->addLayout(nameRow);
 
     statusLine = plainLabel(QString(), "muted");
+    // Wraps, so that a long line of a translation does not push the card wider than the window.
+    statusLine->setWordWrap(true);
     layout->addWidget(statusLine);
 
     auto* buttonRow = new QHBoxLayout;
@@ -358,10 +360,15 @@ void BridgeWindow::buildMainCard()
     stopButton->setEnabled(false);
     advancedButton = new QPushButton(tr("高级设置 ▾"));
     advancedButton->setCheckable(true);
-    buttonRow->addWidget(startButton);
-    buttonRow->addWidget(stopButton);
-    buttonRow->addStretch();
-    buttonRow->addWidget(advancedButton);
+    // Start and stop share a wrapping row: beside the status card the main card can be narrower
+    // than the two buttons of a long language.
+    auto* runButtons = new QWidget;
+    runButtons->setObjectName(QStringLiteral("flowRow"));
+    auto* runFlow = new FlowLayout(runButtons);
+    runFlow->addWidget(startButton);
+    runFlow->addWidget(stopButton);
+    buttonRow->addWidget(runButtons, 1);
+    buttonRow->addWidget(advancedButton, 0, Qt::AlignTop);
     layout->addLayout(buttonRow);
 }
 

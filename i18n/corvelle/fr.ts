@@ -590,7 +590,7 @@ Auto = pas de conversion (une entrée 44,1k reste dans la famille 44,1k).</trans
     </message>
     <message>
         <source>DST 压缩等级 (0=关闭):</source>
-        <translation>Niveau de compression DST (0 = désactivé)&#xa0;:</translation>
+        <translation>Niveau DST (0 = désactivé)&#xa0;:</translation>
     </message>
     <message>
         <source>高带宽模式</source>
@@ -642,7 +642,7 @@ Auto = pas de conversion (une entrée 44,1k reste dans la famille 44,1k).</trans
     </message>
     <message>
         <source>保留乐器泛音 (降噪时保住泛音与泛音列)</source>
-        <translation>Préserver les harmoniques (protège harmoniques et série harmonique pendant le débruitage)</translation>
+        <translation>Garder les harmoniques des instruments (pendant le débruitage)</translation>
     </message>
     <message>
         <source>与播放器同一个开关。开: 双层保护 (谱峰 + 基频), 峰与峰之间的嘶声照样降; 关 (默认) = 旧行为, 泛音和嘶声一起被削掉。</source>

@@ -184,6 +184,7 @@ TEST_F(BridgeWindowTest, EachEmbeddedLanguageTranslatesTheWindow)
                 EXPECT_EQ(shown, expected);
             }
             // With both cards open the texts still fit the window's default width.
+            w->show();
             w->advancedButton->setChecked(true);
             w->statusCard->show();
             EXPECT_LE(w->minimumSizeHint().width(), 820);
