@@ -25,7 +25,7 @@
     <message>
         <source>正在取值… (库内直调, 不启动外部程序)
 </source>
-        <translation>Lecture… (en processus, sans programme externe)
+        <translation>Requête en cours… (en processus, sans programme externe)
 </translation>
     </message>
     <message>
@@ -203,7 +203,7 @@ Un préréglage ne change que les paramètres d&apos;encodage/DSP&#xa0;; dossier
     <message>
         <source>由你自行提供的解码库（插件 ABI 或裸 ffmpeg）。本程序不捆绑、也不链接任何第三方解码器；
 选定后，每次转换都带 -ext-decoder &lt;路径&gt; 运行。</source>
-        <translation>Bibliothèque de décodage fournie par vous (ABI de plugin ou ffmpeg nu). Ce programme n&apos;intègre ni ne lie aucun décodeur tiers&#xa0;;
+        <translation>Bibliothèque de décodage fournie par vous (ABI de plugin ou ffmpeg brut). Ce programme n&apos;intègre ni ne lie aucun décodeur tiers&#xa0;;
 une fois choisie, chaque conversion est lancée avec -ext-decoder &lt;chemin&gt;.</translation>
     </message>
     <message>
@@ -900,7 +900,7 @@ Auto = pas de conversion (une entrée 44,1k reste dans la famille 44,1k).</trans
     </message>
     <message>
         <source>独占采集: 绕过系统混音, 位完美; 设备不支持独占时引擎会如实失败</source>
-        <translation>Capture exclusive&#xa0;: contourne le mixeur système, bit-perfect&#xa0;; si le périphérique ne gère pas le mode exclusif, le moteur échoue franchement</translation>
+        <translation>Capture exclusive&#xa0;: contourne le mixeur système, bit-perfect&#xa0;; si le périphérique ne gère pas le mode exclusif, le moteur échoue et le signale clairement</translation>
     </message>
     <message>
         <source>DSD 直录 (否则 PCM2PDM)</source>
@@ -1822,11 +1822,11 @@ La sortie DSD directe/native ne passe jamais par la chaîne d&apos;effets PCM �
     </message>
     <message>
         <source>光盘/镜像对话框: 关闭返回码=%1（1=OK、0=Cancel），列表 %2 项</source>
-        <translation>Boîte disque/image&#xa0;: code de fermeture=%1 (1=OK, 0=Annuler), %2 éléments</translation>
+        <translation>Dialogue disque/image&#xa0;: code de fermeture=%1 (1=OK, 0=Annuler), %2 éléments</translation>
     </message>
     <message>
         <source>光盘/镜像对话框: 勾选 %1 项</source>
-        <translation>Boîte disque/image&#xa0;: %1 élément(s) coché(s)</translation>
+        <translation>Dialogue disque/image&#xa0;: %1 élément(s) coché(s)</translation>
     </message>
     <message>
         <source>没有选中项</source>
@@ -1958,11 +1958,11 @@ La sortie DSD directe/native ne passe jamais par la chaîne d&apos;effets PCM �
     </message>
     <message>
         <source>■ 已停止(强制结束进程): %1 (未完成的文件已删除)</source>
-        <translation>■ Arrêté (processus forcé à terminer)&#xa0;: %1 (le fichier incomplet a été supprimé)</translation>
+        <translation>■ Arrêté (arrêt forcé du processus)&#xa0;: %1 (le fichier incomplet a été supprimé)</translation>
     </message>
     <message>
         <source>■ 已停止(强制结束进程): %1 (文件保留, 可能不完整)</source>
-        <translation>■ Arrêté (processus forcé à terminer)&#xa0;: %1 (fichier conservé, peut-être incomplet)</translation>
+        <translation>■ Arrêté (arrêt forcé du processus)&#xa0;: %1 (fichier conservé, peut-être incomplet)</translation>
     </message>
     <message>
         <source>■ 已停止: %1 (未完成的文件已删除)</source>
@@ -2210,7 +2210,7 @@ Dossier d&apos;écriture&#xa0;: %1</translation>
     </message>
     <message>
         <source>无法读取: %1</source>
-        <translation>Lecture impossible&#xa0;: %1</translation>
+        <translation>Impossible de lire&#xa0;: %1</translation>
     </message>
     <message>
         <source>预设文件解析失败: %1</source>

@@ -318,7 +318,7 @@ DSD の処理経路は通常のファイルとまったく同じです (エン�
     </message>
     <message>
         <source>保留引擎日志（退出不删）</source>
-        <translation>エンジン ログを終了後も保持</translation>
+        <translation>エンジン ログを保持</translation>
     </message>
     <message>
         <source>关（默认）：引擎日志写在系统临时目录里的一次性目录中，退出即清；
@@ -336,7 +336,7 @@ DSD の処理経路は通常のファイルとまったく同じです (エン�
     </message>
     <message>
         <source>源码许可…</source>
-        <translation>ソースコード ライセンス…</translation>
+        <translation>ライセンス…</translation>
     </message>
     <message>
         <source>第三方组件与开源许可清单</source>

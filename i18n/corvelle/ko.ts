@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>添加光盘/镜像…</source>
-        <translation>디스크/이미지 추가…</translation>
+        <translation>디스크/이미지…</translation>
     </message>
     <message>
         <source>从音频 CD（光驱，或 .bin/.cue 镜像）或数据盘镜像（含 WAV/AIFF/FLAC 的 .iso）取音频
@@ -152,7 +152,7 @@ DSD 경로는 일반 파일과 완전히 같습니다 (엔진이 같은 리더�
     </message>
     <message>
         <source>移除选中</source>
-        <translation>선택 항목 제거</translation>
+        <translation>선택 제거</translation>
     </message>
     <message>
         <source>清空列表</source>
@@ -160,7 +160,7 @@ DSD 경로는 일반 파일과 완전히 같습니다 (엔진이 같은 리더�
     </message>
     <message>
         <source>波形/频谱预览…</source>
-        <translation>파형/스펙트럼 미리 보기…</translation>
+        <translation>미리 보기…</translation>
     </message>
     <message>
         <source>逐轨预设…</source>

@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>%1    （在运算机上填：%2:%3）</source>
-        <translation>‎%1    (أدخله على جهاز المعالجة: %2:%3)</translation>
+        <translation>‎%1    (في جهاز المعالجة: %2:%3)</translation>
     </message>
     <message>
         <source>无设备（只测通路，不出声）</source>
