@@ -152,7 +152,7 @@ la ruta DSD es idéntica a la de los archivos normales (el motor usa los mismos 
     </message>
     <message>
         <source>移除选中</source>
-        <translation>Quitar selección</translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>清空列表</source>
@@ -160,7 +160,7 @@ la ruta DSD es idéntica a la de los archivos normales (el motor usa los mismos 
     </message>
     <message>
         <source>波形/频谱预览…</source>
-        <translation>Ver onda/espectro…</translation>
+        <translation>Onda/espectro…</translation>
     </message>
     <message>
         <source>逐轨预设…</source>
@@ -706,7 +706,7 @@ Auto = sin conversión (una entrada de 44.1k se queda en la familia 44.1k).</tra
     </message>
     <message>
         <source>中心频率 (Hz)</source>
-        <translation>Frec. central (Hz)</translation>
+        <translation>F. central (Hz)</translation>
     </message>
     <message>
         <source>增益 (dB)</source>

@@ -706,7 +706,7 @@ Auto = sem conversão (uma entrada de 44.1k fica na família 44.1k).</translatio
     </message>
     <message>
         <source>中心频率 (Hz)</source>
-        <translation>Freq. central (Hz)</translation>
+        <translation>F. central (Hz)</translation>
     </message>
     <message>
         <source>增益 (dB)</source>
@@ -714,7 +714,7 @@ Auto = sem conversão (uma entrada de 44.1k fica na família 44.1k).</translatio
     </message>
     <message>
         <source>带宽</source>
-        <translation>Largura de banda</translation>
+        <translation>Larg. banda</translation>
     </message>
     <message>
         <source>单位</source>

@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>无设备（只测通路，不出声）</source>
-        <translation>Sem dispositivo (só teste do caminho, sem som)</translation>
+        <translation>Sem dispositivo (teste, sem som)</translation>
     </message>
     <message>
         <source>[界面] 设备探测没有返回内容（库内 probe 失败或被拒）</source>
