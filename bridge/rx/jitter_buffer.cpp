@@ -40,11 +40,18 @@ uint64_t JitterBuffer::push(const uint8_t* data, size_t size, uint64_t bound) {
 
 bool JitterBuffer::pop(std::vector<uint8_t>& chunk, uint64_t minBytes) {
     if (count_ == 0) return false;
-    chunk.swap(front());
-    bytes_ -= chunk.size();
-    front().clear();
-    head_ = (head_ + 1) % slots_.size();
-    --count_;
+    if (minBytes > front().size()) {
+        // Collected into the caller's chunk, which keeps its capacity: swapping it into the ring would
+        // leave every slot, in time, as large as a whole chunk.
+        chunk.assign(front().begin(), front().end());
+        dropFront();
+    } else {
+        chunk.swap(front());
+        bytes_ -= chunk.size();
+        front().clear();
+        head_ = (head_ + 1) % slots_.size();
+        --count_;
+    }
     while (chunk.size() < minBytes && count_ > 0) {
         const std::vector<uint8_t>& next = front();
         chunk.insert(chunk.end(), next.begin(), next.end());

@@ -18,6 +18,8 @@ constexpr int64_t kFailedRetryNs = 9999999999;
 constexpr int kPollMs = 200;
 constexpr int kReceiveBufferBytes = 4194304;
 constexpr uint64_t kMaxChunkBytes = uint64_t(16) << 20;
+// PCM is handed to the sink in chunks of about this much audio, well below the servo's 60 ms target.
+constexpr double kPcmChunkMs = 20.0;
 
 const char kFailOpen[] = "fail: 输出设备打不开";
 const char kHeartbeat[] = "hb";
@@ -476,9 +478,12 @@ void Receiver::playbackLoop() {
     PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, log, firstWriteLogged_);
     std::vector<uint8_t> chunk;
     {
-        // A DSD chunk is written once a whole write chunk is buffered (or a round has passed), so this
-        // thread is woken once per chunk instead of once per packet. Never more than half the bound.
+        // A chunk is written once a whole write chunk is buffered (or a round has passed), so this thread
+        // is woken once per chunk instead of once per packet: a wake-up costs more than the packet's work.
+        // PCM is collected into chunks of kPcmChunkMs (DSD has its write granularity). Never more than
+        // half the bound.
         std::lock_guard<std::mutex> g(mutex_);
+        if (minBytes == 0 && !f.isDsd() && f.frameBytes != 0) minBytes = uint64_t(drainRate_ * kPcmChunkMs / 1000.0);
         wakeBytes_ = std::max<uint64_t>(1, std::min<uint64_t>(minBytes, boundBytes_ / 2));
     }
     for (;;) {
