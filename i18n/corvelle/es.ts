@@ -2387,7 +2387,7 @@ Un preajuste solo cambia los parámetros de codificación/DSP: la carpeta/format
     </message>
     <message>
         <source>跟随系统</source>
-        <translation>Seguir al sistema</translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <source>界面语言。切换后程序会重启一次以便整套界面换语言。</source>

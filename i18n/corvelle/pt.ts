@@ -2387,7 +2387,7 @@ Uma predefinição só altera os parâmetros de codificação/DSP: a pasta/forma
     </message>
     <message>
         <source>跟随系统</source>
-        <translation>Seguir o sistema</translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <source>界面语言。切换后程序会重启一次以便整套界面换语言。</source>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>丢帧 / 溢出 / 欠载</source>
-        <translation>Utracone / spóźnione / niedobory</translation>
+        <translation>Utracone / przepełnienia / niedobory</translation>
     </message>
     <message>
         <source>时钟修正</source>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>无设备（只测通路，不出声）</source>
-        <translation>Brak urządzenia (tylko test toru, bez dźwięku)</translation>
+        <translation>Brak urządzenia (test toru, cisza)</translation>
     </message>
     <message>
         <source>[界面] 设备探测没有返回内容（库内 probe 失败或被拒）</source>

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,9 @@ QWidget* MainWindow::buildAdvancedPage()
             auto* row = new QWidget(box);
             auto* h = new QHBoxLayout(row);
             h->setContentsMargins(0, 0, 0, 0);
-            auto* check = new QCheckBox(flag);
+            // An option word reads left to right in a right-to-left window too: a leading mark makes
+            // "--dehum" show as that rather than "dehum--".
+            auto* check = new QCheckBox(QGuiApplication::isRightToLeft() ? QChar(0x200E) + flag : flag);
             check->setToolTip(tip);
             h->addWidget(check);
             QLineEdit* edit = nullptr;

@@ -132,7 +132,10 @@ QString eqFrequencyLabel(double freq)
     return QString::number(freq, 'g', 3);
 }
 
-EqCurveWidget::EqCurveWidget(QWidget* parent) : QWidget(parent) { setMinimumSize(240, 150); }
+EqCurveWidget::EqCurveWidget(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(240, 150);
+}
 
 EqCurveWidget::~EqCurveWidget() = default;
 
@@ -145,6 +148,8 @@ void EqCurveWidget::paintEvent(QPaintEvent*)
         return;
 
     QPainter p(this);
+    // A plot is not mirrored: right to left, "-6" came out as "6-".
+    p.setLayoutDirection(Qt::LeftToRight);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(rect(), palette().brush(QPalette::Window));
     QFont font(QStringLiteral("monospace"));

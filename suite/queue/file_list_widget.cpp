@@ -16,6 +16,8 @@ FileListWidget::FileListWidget(QWidget* parent) : QListWidget(parent)
     setDragEnabled(false);
     setDragDropMode(QAbstractItemView::DropOnly);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Paths read left to right in every language; mirrored, "/tmp/x.wav" showed as "tmp/x.wav/".
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 FileListWidget::~FileListWidget() { onFilesDropped = nullptr; }

@@ -2,6 +2,7 @@
 // translation consistent with its source text.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -97,14 +98,19 @@ QString runLupdate(const Program& program, const QString& ts, bool* ok)
     return QString::fromLocal8Bit(lupdate.readAll());
 }
 
-TEST(TranslationFiles, EveryProgramHasItsEnglish)
+// Chinese is the source language and has no file; every other interface language has one per program.
+TEST(TranslationFiles, EveryProgramHasAllElevenLanguages)
 {
+    const QStringList expected = {QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("en"),
+                                  QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("hant"),
+                                  QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("pl"),
+                                  QStringLiteral("pt"), QStringLiteral("ru")};
     for (const Program& program : kPrograms) {
-        const QString en = topDir() + QStringLiteral("/i18n/%1/en.ts").arg(QLatin1String(program.folder));
-        EXPECT_TRUE(QFile::exists(en)) << en.toStdString();
-        EXPECT_FALSE(
-            tsFiles(program).contains(topDir() + QStringLiteral("/i18n/%1/zh.ts").arg(QLatin1String(program.folder))))
-            << "Chinese is the source language";
+        QStringList codes;
+        for (const QString& path : tsFiles(program))
+            codes << QFileInfo(path).completeBaseName();
+        codes.sort();
+        EXPECT_EQ(codes.join(u' ').toStdString(), expected.join(u' ').toStdString()) << program.folder;
     }
 }
 
