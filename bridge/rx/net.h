@@ -25,6 +25,14 @@ struct Address {
     static Address ipv4(uint32_t address, uint16_t port);
 };
 
+// One datagram of a batch receive: the caller's buffer, and what arrived in it.
+struct Datagram {
+    uint8_t* data = nullptr;
+    size_t capacity = 0;
+    long size = 0;  // -1: it did not fit into `capacity` and was discarded whole
+    Address from;
+};
+
 struct Error {
     int code = 0;
     bool addressInUse = false;
@@ -53,6 +61,10 @@ public:
     int pollReadable(int timeoutMs) const;
     // The datagram's size; -1 on error or when it did not fit into `capacity` (it is then discarded whole).
     long receive(uint8_t* buf, size_t capacity, Address* from) const;
+    // Waits up to timeoutMs for a datagram and takes it together with those already queued behind it, up
+    // to `count`, in one system call where the platform has one. Returns how many slots were filled: 0 on
+    // time-out or error. Meant for one receiving thread.
+    int receiveMany(Datagram* slots, int count, int timeoutMs);
     bool sendTo(const uint8_t* data, size_t size, const Address& to) const;
     void close();
     bool isOpen() const { return fd_.load() != invalid(); }
@@ -61,6 +73,7 @@ private:
     static intptr_t invalid() { return -1; }
     // Atomic: replies may be sent from another thread while the owner closes the socket.
     std::atomic<intptr_t> fd_{-1};
+    int receiveTimeoutMs_ = -1;  // the blocking receive's time-out set on the socket, -1 = none yet
 };
 
 }  // namespace qarn_bridge_rx::net

@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace qarn_bridge_rx::net {
@@ -34,6 +35,7 @@ bool UdpSocket::open(Error* err) {
         return false;
     }
     fd_ = fd;
+    receiveTimeoutMs_ = -1;
     return true;
 }
 
@@ -92,6 +94,54 @@ long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
         from->length = uint32_t(len);
     }
     return long(n);
+}
+
+int UdpSocket::receiveMany(Datagram* slots, int count, int timeoutMs) {
+    constexpr int kMaxBatch = 64;
+    if (count <= 0) return 0;
+    if (count > kMaxBatch) count = kMaxBatch;
+    const int fd = int(fd_.load());
+    // A zero time-out on the socket would mean none at all: no wait is asked for without it.
+    const bool wait = timeoutMs > 0;
+    if (wait && timeoutMs != receiveTimeoutMs_) {
+        // The wait is the receive's own, so a datagram costs one system call instead of a poll and a read.
+        timeval tv{};
+        tv.tv_sec = timeoutMs / 1000;
+        tv.tv_usec = (timeoutMs % 1000) * 1000;
+        if (::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv) != 0) {
+            if (pollReadable(timeoutMs) <= 0) return 0;
+            slots[0].size = receive(slots[0].data, slots[0].capacity, &slots[0].from);
+            return slots[0].size < 0 ? 0 : 1;
+        }
+        receiveTimeoutMs_ = timeoutMs;
+    }
+    mmsghdr msgs[kMaxBatch];
+    iovec iov[kMaxBatch];
+    sockaddr_storage addrs[kMaxBatch];
+    for (int i = 0; i < count; ++i) {
+        iov[i] = {slots[i].data, slots[i].capacity};
+        msgs[i] = {};
+        msgs[i].msg_hdr.msg_name = &addrs[i];
+        msgs[i].msg_hdr.msg_namelen = sizeof addrs[i];
+        msgs[i].msg_hdr.msg_iov = &iov[i];
+        msgs[i].msg_hdr.msg_iovlen = 1;
+    }
+    // Blocks for the first datagram only; the rest are taken as far as they are already queued.
+    const int n = ::recvmmsg(fd, msgs, unsigned(count), wait ? MSG_WAITFORONE : MSG_DONTWAIT, nullptr);
+    if (n <= 0) {
+        // A time-out or an interruption; anything else must not turn the caller's loop into a busy one.
+        if (n < 0 && wait && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) pollReadable(timeoutMs);
+        return 0;
+    }
+    for (int i = 0; i < n; ++i) {
+        Datagram& d = slots[i];
+        const bool cut = (msgs[i].msg_hdr.msg_flags & MSG_TRUNC) != 0;
+        d.size = cut ? -1 : long(msgs[i].msg_len);
+        const socklen_t len = msgs[i].msg_hdr.msg_namelen;
+        std::memcpy(d.from.storage, &addrs[i], len < sizeof d.from.storage ? len : sizeof d.from.storage);
+        d.from.length = uint32_t(len);
+    }
+    return n;
 }
 
 bool UdpSocket::sendTo(const uint8_t* data, size_t size, const Address& to) const {

@@ -114,6 +114,13 @@ long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
     return long(n);
 }
 
+int UdpSocket::receiveMany(Datagram* slots, int count, int timeoutMs) {
+    // A plain wait and read: one datagram a call.
+    if (count <= 0 || pollReadable(timeoutMs) <= 0) return 0;
+    slots[0].size = receive(slots[0].data, slots[0].capacity, &slots[0].from);
+    return slots[0].size < 0 ? 0 : 1;
+}
+
 bool UdpSocket::sendTo(const uint8_t* data, size_t size, const Address& to) const {
     if (!isOpen() || to.length == 0) return false;
     return ::sendto(sock(fd_.load()), reinterpret_cast<const char*>(data), int(size), 0,

@@ -16,6 +16,7 @@ namespace {
 constexpr int64_t kSecondNs = 1000000000;
 constexpr int64_t kFailedRetryNs = 9999999999;
 constexpr int kPollMs = 200;
+constexpr int kReceiveBatch = 16;
 constexpr int kReceiveBufferBytes = 4194304;
 constexpr uint64_t kMaxChunkBytes = uint64_t(16) << 20;
 // PCM is handed to the sink in chunks of about this much audio, well below the servo's 60 ms target.
@@ -214,15 +215,19 @@ std::string Receiver::senderText() const {
 
 void Receiver::receiveLoop() {
     nameThisThread("rx-receive");
-    std::vector<uint8_t> buf(kReceiveBuffer);
+    // Datagrams that queued up while one was handled are taken in the same call (a fast stream, a busy
+    // moment), and a quiet stream costs one call per datagram.
+    std::vector<uint8_t> buf(kReceiveBuffer * kReceiveBatch);
+    net::Datagram batch[kReceiveBatch];
+    for (int i = 0; i < kReceiveBatch; ++i) {
+        batch[i].data = buf.data() + size_t(i) * kReceiveBuffer;
+        batch[i].capacity = kReceiveBuffer;
+    }
     while (!stopping_.load()) {
-        const int ready = socket_.pollReadable(kPollMs);
+        const int n = socket_.receiveMany(batch, kReceiveBatch, kPollMs);
         if (heartbeatRequested_.exchange(false) && hasSender_.load() && socket_.isOpen()) sendReply(kHeartbeat);
-        if (ready <= 0) continue;
-        net::Address from;
-        const long n = socket_.receive(buf.data(), buf.size(), &from);
-        if (n <= 0) continue;
-        handleDatagram(buf.data(), size_t(n), from);
+        for (int i = 0; i < n; ++i)
+            if (batch[i].size > 0) handleDatagram(batch[i].data, size_t(batch[i].size), batch[i].from);
     }
 }
 

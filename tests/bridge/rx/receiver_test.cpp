@@ -112,3 +112,54 @@ TEST(Receiver, PortChecks) {
                          " 失败: 端口已被占用 —— 是不是已经有一个 FarlinkCli 在跑?\n"),
               1u);
 }
+
+// The receive thread's batched read: datagrams queued behind the first come in the same call where the
+// platform allows it, in order, each with its source; one too large for its slot is dropped whole and does
+// not take the ones behind it down; nothing queued is a time-out.
+TEST(UdpSocket, ReceiveManyTakesQueuedDatagramsInOrder) {
+    net::UdpSocket rx;
+    ASSERT_TRUE(rx.open(nullptr));
+    ASSERT_TRUE(rx.bind(0, true, nullptr));
+    net::UdpSocket tx;
+    ASSERT_TRUE(tx.open(nullptr));
+    ASSERT_TRUE(tx.bind(0, true, nullptr));
+    const net::Address to = net::Address::loopback(rx.localPort());
+    const size_t sizes[] = {28, 1228, 1300, 1, 700};  // 1300: over the 1236-byte slot
+    for (size_t i = 0; i < std::size(sizes); ++i) {
+        const std::vector<uint8_t> d(sizes[i], uint8_t(i + 1));
+        ASSERT_TRUE(tx.sendTo(d.data(), d.size(), to));
+    }
+
+    constexpr int kSlots = 3;  // fewer than were sent: the rest wait for the next call
+    std::vector<uint8_t> buf(kReceiveBuffer * kSlots);
+    net::Datagram slots[kSlots];
+    for (int i = 0; i < kSlots; ++i) {
+        slots[i].data = buf.data() + size_t(i) * kReceiveBuffer;
+        slots[i].capacity = kReceiveBuffer;
+    }
+    std::vector<std::vector<uint8_t>> got;
+    const auto end = std::chrono::steady_clock::now() + 3s;
+    while (got.size() < 4 && std::chrono::steady_clock::now() < end) {
+        const int n = rx.receiveMany(slots, kSlots, 200);
+        ASSERT_LE(n, kSlots);
+        for (int i = 0; i < n; ++i) {
+            if (slots[i].size < 0) continue;
+            EXPECT_EQ(slots[i].from.text(), "127.0.0.1:" + std::to_string(tx.localPort()));
+            got.emplace_back(slots[i].data, slots[i].data + slots[i].size);
+        }
+    }
+    ASSERT_EQ(got.size(), 4u);
+    const size_t want[] = {0, 1, 3, 4};  // the oversized third one never shows
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(got[k], std::vector<uint8_t>(sizes[want[k]], uint8_t(want[k] + 1))) << "datagram " << want[k];
+
+    EXPECT_EQ(rx.receiveMany(slots, kSlots, 50), 0);  // nothing queued: a time-out
+    EXPECT_EQ(rx.receiveMany(slots, kSlots, 0), 0);   // and no wait at all, not an endless one
+    // A new time-out takes effect, and the socket still receives afterwards.
+    const std::vector<uint8_t> last(40, 9);
+    ASSERT_TRUE(tx.sendTo(last.data(), last.size(), to));
+    int n = 0;
+    for (int tries = 0; n == 0 && tries < 10; ++tries) n = rx.receiveMany(slots, kSlots, 300);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(slots[0].size, 40);
+}
