@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 namespace qarn_bridge_rx {
 
@@ -19,8 +20,10 @@ void Resampler::init(unsigned channels, double ratio) {
 }
 
 void Resampler::push(const float* frame) {
-    std::memmove(history_.data(), history_.data() + channels_, 3 * channels_ * sizeof(float));
-    std::memcpy(history_.data() + 3 * channels_, frame, channels_ * sizeof(float));
+    float* h = history_.data();
+    const unsigned n = channels_;
+    for (unsigned i = 0; i < 3 * n; ++i) h[i] = h[i + n];
+    for (unsigned c = 0; c < n; ++c) h[3 * n + c] = frame[c];
     if (filled_ < 4) ++filled_;
 }
 
@@ -78,23 +81,36 @@ size_t Resampler::process(const float* in, size_t frames, std::vector<float>& ou
     size_t produced = 0;
     const double step = 1.0 / ratio_;
     const unsigned n = channels_;
+    // Written in place into room made ahead (about what the ratio gives, grown when short) and cut to
+    // what was written at the end.
+    size_t at = out.size();
+    out.resize(at + (size_t(double(frames) * ratio_) + 8) * n);
     for (;;) {
         while (filled_ < 4) {
-            if (used == frames) return produced;
+            if (used == frames) {
+                out.resize(at);
+                return produced;
+            }
             push(in + used++ * n);
         }
         while (phase_ >= 1.0) {
-            if (used == frames) return produced;
+            if (used == frames) {
+                out.resize(at);
+                return produced;
+            }
             push(in + used++ * n);
             phase_ -= 1.0;
         }
         const double t = phase_;
         const float* h = history_.data();
+        if (at + n > out.size()) out.resize(2 * out.size() + n);
+        float* o = out.data() + at;
+        at += n;
         for (unsigned c = 0; c < n; ++c) {
             const double x0 = h[c], x1 = h[n + c], x2 = h[2 * n + c], x3 = h[3 * n + c];
             const double v = x1 + t * (0.5 * (x2 - x0) + t * ((x0 - 2.5 * x1 + 2.0 * x2 - 0.5 * x3) +
                                                               t * (1.5 * (x1 - x2) + 0.5 * (x3 - x0))));
-            out.push_back(float(v));
+            o[c] = float(v);
         }
         ++produced;
         phase_ += step;
@@ -112,14 +128,42 @@ size_t resamplePcm(Resampler& r, const uint8_t* data, size_t frames, const Strea
     const bool isFloat = f.isFloat() && width == 4;
     const size_t frameBytes = size_t(width) * ch;
 
+    // One loop per container, so the per-sample access is decided once per chunk, not once per sample.
     auto toFloats = [&](const uint8_t* p, size_t n, std::vector<float>& dst) {
         dst.resize(n * ch);
-        for (size_t i = 0; i < n * ch; ++i) dst[i] = float(readSample(p + i * width, width, isFloat));
+        float* d = dst.data();
+        const size_t samples = n * ch;
+        auto run = [&](auto w, auto fl) {
+            for (size_t i = 0; i < samples; ++i) d[i] = float(readSample(p + i * w.value, w.value, fl.value));
+        };
+        switch (width) {
+        case 2: run(std::integral_constant<unsigned, 2>(), std::false_type()); break;
+        case 3: run(std::integral_constant<unsigned, 3>(), std::false_type()); break;
+        default:
+            if (isFloat)
+                run(std::integral_constant<unsigned, 4>(), std::true_type());
+            else
+                run(std::integral_constant<unsigned, 4>(), std::false_type());
+        }
     };
     auto fromFloats = [&](const std::vector<float>& src, size_t n) {
         const size_t base = outBytes.size();
         outBytes.resize(base + n * frameBytes);
-        for (size_t i = 0; i < n * ch; ++i) writeSample(outBytes.data() + base + i * width, src[i], width, isFloat);
+        uint8_t* o = outBytes.data() + base;
+        const float* s = src.data();
+        const size_t samples = n * ch;
+        auto run = [&](auto w, auto fl) {
+            for (size_t i = 0; i < samples; ++i) writeSample(o + i * w.value, s[i], w.value, fl.value);
+        };
+        switch (width) {
+        case 2: run(std::integral_constant<unsigned, 2>(), std::false_type()); break;
+        case 3: run(std::integral_constant<unsigned, 3>(), std::false_type()); break;
+        default:
+            if (isFloat)
+                run(std::integral_constant<unsigned, 4>(), std::true_type());
+            else
+                run(std::integral_constant<unsigned, 4>(), std::false_type());
+        }
     };
 
     outBytes.clear();

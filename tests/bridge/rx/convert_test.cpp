@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 using namespace qarn_bridge_rx;
@@ -31,6 +32,24 @@ TEST(Convert, ContainerTable) {
         {"32 to 16 full scale", {0xFF, 0xFF, 0xFF, 0x7F}, 1, 32, false, 16, false, {0xFF, 0x7F}},
         {"float clamps", f32({1.5f, -2.0f}), 2, 32, true, 16, false, {0xFF, 0x7F, 0x00, 0x80}},
         {"float to 24", f32({0.5f}), 1, 32, true, 24, false, {0x00, 0x00, 0x40}},
+        // Halfway values round to the even neighbour: 0.5, 1.5, -0.5 and -1.5 of a 16-bit step.
+        {"24 to 16 ties to even",
+         {0x80, 0x00, 0x00, 0x80, 0x01, 0x00, 0x80, 0xFF, 0xFF, 0x80, 0xFE, 0xFF},
+         4,
+         24,
+         false,
+         16,
+         false,
+         {0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0xFE, 0xFF}},
+        {"float NaN is silence, infinities clamp",
+         f32({NAN, INFINITY, -INFINITY}),
+         3,
+         32,
+         true,
+         16,
+         false,
+         {0x00, 0x00, 0xFF, 0x7F, 0x00, 0x80}},
+        {"float full scale to 32", f32({1.0f, -1.0f}), 2, 32, true, 32, false, {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0x80}},
         {"16 to float", {0x00, 0xC0}, 1, 16, false, 32, true, f32({-0.5f})},
         {"partial frame dropped", {0x01, 0x00, 0x02, 0x00, 0x03}, 2, 16, false, 16, false, {0x01, 0x00, 0x02, 0x00}},
         {"no channels", {1, 2}, 0, 16, false, 16, false, {}},
