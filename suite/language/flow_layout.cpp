@@ -68,7 +68,12 @@ QSize FlowLayout::sizeHint() const
 void FlowLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
-    arrange(rect, true);
+    const int needed = arrange(rect, true);
+    // The layouts above ask for a minimum without knowing the width, so one wrapped line would be
+    // squeezed away when room is short: the host's minimum height follows what its width needs.
+    QWidget* host = parentWidget();
+    if (host && host->layout() == this && host->minimumHeight() != needed)
+        host->setMinimumHeight(needed);
 }
 
 int FlowLayout::arrange(const QRect& rect, bool apply) const

@@ -5,6 +5,7 @@
 #include "flow_layout.h"
 
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,34 @@ TEST(FlowLayout, SizesHiddenWidgetsAndRightToLeft)
     EXPECT_EQ(row.buttons[0]->pos(), QPoint(207, 0)) << "the first widget sits at the right";
     EXPECT_EQ(row.buttons[1]->pos(), QPoint(103, 0));
     EXPECT_EQ(row.buttons[2]->pos(), QPoint(207, 24));
+}
+
+// Squeezed by a short parent, the wrapped row keeps both of its lines and the list below gives way.
+TEST(FlowLayout, WrappedLinesKeepTheirHeightWhenThePanelIsShort)
+{
+    apptest::app();
+    QWidget panel;
+    auto* column = new QVBoxLayout(&panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* row = new QWidget;
+    auto* flow = new FlowLayout(row);
+    flow->setSpacing(4);
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton;
+        button->setFixedSize(100, 20);
+        flow->addWidget(button);
+    }
+    auto* list = new QWidget;
+    list->setMinimumHeight(10);
+    column->addWidget(row);
+    column->addWidget(list, 1);
+    panel.resize(250, 40);  // two lines need 44: more than the panel has
+    panel.show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(row->height(), 44);
+    EXPECT_GE(list->y(), row->y() + row->height()) << "the list does not cover the second line";
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // folder, checked through its report lines, its exit code and the files it writes.
 #include "app_test_support.h"
 
+#include "interface_language.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,56 @@ TEST_F(HookProcess, SmokeLineNamesTheLanguageInForceAndQuits)
         ASSERT_EQ(smoke.size(), 1) << got.out.toStdString();
         EXPECT_TRUE(smoke[0].startsWith(c.expected)) << smoke[0].toStdString();
         EXPECT_TRUE(got.out.endsWith('\n'));
+    }
+}
+
+// The start button's text in a translation file, read straight from the source tree.
+QString startButtonIn(const QString& code)
+{
+    QFile file(QStringLiteral(QARN_SOURCE_DIR "/i18n/corvelle/%1.ts").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation") && context == QLatin1String("MainWindow") &&
+                 source == QStringLiteral("开始转换"))
+            return xml.readElementText();
+    }
+    return {};
+}
+
+// The program as built carries every language: each one, forced for a run, is the one in force and
+// names the start button in its own words.
+TEST_F(HookProcess, EveryLanguageIsInForceWhenForced)
+{
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    int count = 0;
+    const UiLanguage* table = uiLanguageTable(&count);
+    for (int i = 0; i < count; ++i) {
+        const QString code = QString::fromLatin1(table[i].code);
+        if (code == QLatin1String("zh"))
+            continue;
+        SCOPED_TRACE(code.toStdString());
+        const QString expected = startButtonIn(code);
+        ASSERT_FALSE(expected.isEmpty());
+        const Outcome got = run({QStringLiteral("QARN_GUI_SMOKE"), QStringLiteral("QARN_LANG=") + code});
+        ASSERT_TRUE(got.finished);
+        const QList<QByteArray> smoke = linesStartingWith(got.out, "SMOKE");
+        ASSERT_EQ(smoke.size(), 1) << got.out.toStdString();
+        const QString line = QString::fromUtf8(smoke[0]);
+        EXPECT_TRUE(line.startsWith(QStringLiteral("SMOKE lang=%1 ").arg(int(uiLanguageToQtLanguage(code)))))
+            << smoke[0].toStdString();
+        EXPECT_TRUE(line.endsWith(QStringLiteral("sample=\"%1\"").arg(expected))) << smoke[0].toStdString();
+        EXPECT_FALSE(got.err.contains("ui-language:")) << "no fallback warning: " << got.err.toStdString();
     }
 }
 
