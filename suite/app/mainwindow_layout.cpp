@@ -302,7 +302,9 @@ QLayout* MainWindow::buildRunBar()
           static_cast<QWidget*>(verboseCheck), static_cast<QWidget*>(keepLogCheck), static_cast<QWidget*>(aboutBtn),
           static_cast<QWidget*>(noticesBtn), static_cast<QWidget*>(referencesBtn)})
         flow->addWidget(w);
-    bar->addWidget(buttons, 3);
+    bar->addWidget(buttons);
+    // The buttons come first: the bar takes what they leave, down to 120 pixels.
+    progressBar->setSizePolicy(QSizePolicy::Ignored, progressBar->sizePolicy().verticalPolicy());
     progressBar->setMinimumWidth(120);
     bar->addWidget(progressBar, 1);
     bar->addSpacing(6);
