@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "netns.h"
+#include "protocol.h"
 
 namespace {
 
@@ -67,8 +68,10 @@ pid_t spawn(const std::vector<std::string>& args, int outFd) {
     return pid;
 }
 
-// A child that receives datagrams and does nothing with them, until the stream has been quiet for a
-// while: the cheapest possible receiver of the same traffic.
+// A child that receives datagrams and checks their headers (the checksum over the payload included, which
+// every receiver of this format must compute) and does nothing else with them, until the stream has been
+// quiet for a while: the cheapest possible receiver of the same traffic. Woken for every datagram, as a
+// receiver of a real-time stream is, so its cost per packet is mostly the wake-up and the system call.
 pid_t plainReceiver(uint16_t port) {
     int s = ::socket(AF_INET, SOCK_DGRAM, 0);
     int big = 4 << 20;
@@ -80,19 +83,24 @@ pid_t plainReceiver(uint16_t port) {
     if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) std::perror("bind");
     pid_t pid = ::fork();
     if (pid == 0) {
-        unsigned char buf[1236];
+        unsigned char buf[qarn_bridge_rx::kReceiveBuffer];
         bool started = false;
+        uint64_t checked = 0;
         for (;;) {
             pollfd p{s, POLLIN, 0};
             int r = ::poll(&p, 1, 200);
             if (r == 0 && started) {
                 // 1.5 s of quiet ends it: count quiet polls.
                 static int quiet = 0;
-                if (++quiet >= 8) ::_exit(0);
+                if (++quiet >= 8) ::_exit(checked > 0 ? 0 : 1);
                 continue;
             }
             if (r <= 0) continue;
-            if (::recv(s, buf, sizeof buf, 0) > 0) started = true;
+            const ssize_t n = ::recv(s, buf, sizeof buf, 0);
+            if (n <= 0) continue;
+            started = true;
+            qarn_bridge_rx::PacketHeader h;
+            checked += qarn_bridge_rx::parseHeader(buf, size_t(n), &h, nullptr) == qarn_bridge_rx::PacketError::Ok;
         }
     }
     ::close(s);
@@ -245,19 +253,24 @@ int main(int argc, char** argv) {
         const double rxMs = cpuSeconds(rxUse) * 1000.0 / seconds;
         const uint64_t bad = fieldOf(out, "[bridge] FINAL", "bad"), lost = fieldOf(out, "[bridge] FINAL", "lost"),
                        drop = fieldOf(out, "[bridge] FINAL", "drop"),
-                       underrun = fieldOf(out, "[bridge] FINAL", "underrun");
+                       underrun = fieldOf(out, "[bridge] FINAL", "underrun"),
+                       xrun = fieldOf(out, "[bridge] FINAL", "xrun");
         std::printf("figure: farlink_cli/%s cpu_ms_per_audio_s=%.2f baseline_ms_per_audio_s=%.2f ratio=%.2f "
-                    "bad=%llu lost=%llu drop=%llu underrun=%llu seconds=%u\n",
+                    "bad=%llu lost=%llu drop=%llu underrun=%llu xrun=%llu seconds=%u\n",
                     f.name, rxMs, baseMs, baseMs > 0 ? rxMs / baseMs : 0.0, (unsigned long long)bad,
-                    (unsigned long long)lost, (unsigned long long)drop, (unsigned long long)underrun, seconds);
+                    (unsigned long long)lost, (unsigned long long)drop, (unsigned long long)underrun,
+                    (unsigned long long)xrun, seconds);
         std::fflush(stdout);
         cpuMs[f.name] = rxMs;
         const double playMs = threads.ns("rx-playback") / 1e6 / seconds;
         std::printf("figure: farlink_cli/%s threads receive_ms_per_audio_s=%.2f playback_ms_per_audio_s=%.2f", f.name,
                     threads.ns("rx-receive") / 1e6 / seconds, playMs);
-        if (f.packetFrames)
-            std::printf(" receive_us_per_packet=%.2f",
-                        threads.ns("rx-receive") / 1e3 / (double(seconds) * f.rate / f.packetFrames));
+        if (f.packetFrames) {
+            // The plain loop's figure is the whole process (one thread): the floor for a loop woken per packet.
+            const double packets = double(seconds) * f.rate / f.packetFrames;
+            std::printf(" receive_us_per_packet=%.2f baseline_us_per_packet=%.2f",
+                        threads.ns("rx-receive") / 1e3 / packets, cpuSeconds(baseUse) * 1e6 / packets);
+        }
         std::printf("\n");
         std::fflush(stdout);
         if (bad || lost || drop || underrun) status = 1;

@@ -1,6 +1,7 @@
 // Streams over loopback in real time into the receiver (virtual device or null sink) and into a plain
 // receive loop, and reports the receiver's CPU time per second of audio, its ratio to the plain loop and the
-// heap allocations per packet once the stream runs (counted by this program's operator new).
+// heap allocations per packet once the stream runs (counted by this program's operator new). First it
+// reports what one datagram costs a receiving thread here at the least (the floor under any receive loop).
 //   bench_rx_loopback [seconds]   (default 30 per scenario)
 #include "net.h"
 #include "protocol.h"
@@ -8,6 +9,7 @@
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -148,6 +150,52 @@ void run(const Scenario& s, double seconds) {
     rx.stop();
 }
 
+double threadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+// What a single datagram costs a receiving thread on this machine, whatever it does with it: one read of a
+// datagram that is already queued (the system call alone), and one blocking read that has to wait for it
+// (the system call and the thread's wake-up). A receive loop that is woken for every packet cannot cost
+// less than the second figure per packet.
+void receiveFloor() {
+    net::UdpSocket rx, tx;
+    rx.open(nullptr);
+    rx.setReceiveBuffer(4194304);
+    rx.bind(0, true, nullptr);
+    tx.open(nullptr);
+    tx.bind(0, true, nullptr);
+    const net::Address to = net::Address::loopback(rx.localPort());
+    std::vector<uint8_t> d(1228, 1), buf(kReceiveBuffer);
+    constexpr int kQueued = 2000, kWoken = 400;
+    for (int i = 0; i < kQueued; ++i) tx.sendTo(d.data(), d.size(), to);
+    double t0 = threadCpuNs();
+    int got = 0;
+    net::Datagram slot;
+    slot.data = buf.data();
+    slot.capacity = buf.size();
+    // One datagram a call, as the receive thread takes them when they come one at a time.
+    while (rx.receiveMany(&slot, 1, 0) == 1) ++got;
+    const double queuedNs = got ? (threadCpuNs() - t0) / got : 0.0;
+    std::thread sender([&] {
+        for (int i = 0; i < kWoken; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            tx.sendTo(d.data(), d.size(), to);
+        }
+    });
+    t0 = threadCpuNs();
+    got = 0;
+    while (got < kWoken && rx.receiveMany(&slot, 1, 1000) == 1) ++got;
+    const double wokenNs = got ? (threadCpuNs() - t0) / got : 0.0;
+    sender.join();
+    std::printf("receive-floor: %.2f us a queued datagram (the read alone), %.2f us a datagram waited for "
+                "(the read and the wake-up)\n",
+                queuedNs / 1000.0, wokenNs / 1000.0);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,6 +222,7 @@ int main(int argc, char** argv) {
         {"pcm-384k-32", pcm, 150, "device:virtual:/dev/null"},
         {"pcm-48k-16-null", cd, 300, "null"},
     };
+    receiveFloor();
     for (const Scenario& s : scenarios) run(s, seconds);
     return 0;
 }
