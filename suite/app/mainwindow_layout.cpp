@@ -290,6 +290,8 @@ QLayout* MainWindow::buildRunBar()
     progressBar->setRange(0, 1000);
     progressBar->setValue(0);
     progressBar->setFormat(QStringLiteral("%p%"));
+    // Mirrored, the style draws the bar but not its percentage.
+    progressBar->setLayoutDirection(Qt::LeftToRight);
     auto* engineLabel = new QLabel(tr("子进程: QarnEngine"));
     engineLabel->setToolTip(tr("本界面通过 QProcess 调用同目录/环境变量指定的 QarnEngine"));
 
