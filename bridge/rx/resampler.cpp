@@ -128,23 +128,26 @@ size_t resamplePcm(Resampler& r, const uint8_t* data, size_t frames, const Strea
     const bool isFloat = f.isFloat() && width == 4;
     const size_t frameBytes = size_t(width) * ch;
 
-    // One loop per container, so the per-sample access is decided once per chunk, not once per sample.
+    // One loop per container, so the per-sample access is decided once per chunk, not once per sample:
+    // `loop` gets the width and the float flag as compile-time constants.
+    auto perContainer = [&](auto loop) {
+        switch (width) {
+        case 2: loop(std::integral_constant<unsigned, 2>(), std::false_type()); break;
+        case 3: loop(std::integral_constant<unsigned, 3>(), std::false_type()); break;
+        default:
+            if (isFloat)
+                loop(std::integral_constant<unsigned, 4>(), std::true_type());
+            else
+                loop(std::integral_constant<unsigned, 4>(), std::false_type());
+        }
+    };
     auto toFloats = [&](const uint8_t* p, size_t n, std::vector<float>& dst) {
         dst.resize(n * ch);
         float* d = dst.data();
         const size_t samples = n * ch;
-        auto run = [&](auto w, auto fl) {
+        perContainer([&](auto w, auto fl) {
             for (size_t i = 0; i < samples; ++i) d[i] = float(readSample(p + i * w.value, w.value, fl.value));
-        };
-        switch (width) {
-        case 2: run(std::integral_constant<unsigned, 2>(), std::false_type()); break;
-        case 3: run(std::integral_constant<unsigned, 3>(), std::false_type()); break;
-        default:
-            if (isFloat)
-                run(std::integral_constant<unsigned, 4>(), std::true_type());
-            else
-                run(std::integral_constant<unsigned, 4>(), std::false_type());
-        }
+        });
     };
     auto fromFloats = [&](const std::vector<float>& src, size_t n) {
         const size_t base = outBytes.size();
@@ -152,18 +155,9 @@ size_t resamplePcm(Resampler& r, const uint8_t* data, size_t frames, const Strea
         uint8_t* o = outBytes.data() + base;
         const float* s = src.data();
         const size_t samples = n * ch;
-        auto run = [&](auto w, auto fl) {
+        perContainer([&](auto w, auto fl) {
             for (size_t i = 0; i < samples; ++i) writeSample(o + i * w.value, s[i], w.value, fl.value);
-        };
-        switch (width) {
-        case 2: run(std::integral_constant<unsigned, 2>(), std::false_type()); break;
-        case 3: run(std::integral_constant<unsigned, 3>(), std::false_type()); break;
-        default:
-            if (isFloat)
-                run(std::integral_constant<unsigned, 4>(), std::true_type());
-            else
-                run(std::integral_constant<unsigned, 4>(), std::false_type());
-        }
+        });
     };
 
     outBytes.clear();
@@ -181,7 +175,6 @@ size_t resamplePcm(Resampler& r, const uint8_t* data, size_t frames, const Strea
         return pending + frames;
     }
     toFloats(data, frames, scratchIn);
-    scratchOut.reserve(size_t(double(frames) * r.ratio() + 8.0) * ch);
     const size_t produced = r.process(scratchIn.data(), frames, scratchOut);
     fromFloats(scratchOut, produced);
     return produced;

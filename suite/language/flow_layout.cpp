@@ -125,22 +125,18 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
     return std::max(0, used) + m.top() + m.bottom();
 }
 
-int FlowLayout::horizontalGap() const
-{
-    if (fixedHorizontalGap >= 0)
-        return fixedHorizontalGap;
-    const QWidget* parent = parentWidget();
-    if (spacing() >= 0 || !parent)
-        return std::max(0, spacing());
-    const int gap = parent->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, parent);
-    return gap >= 0 ? gap : 6;
-}
+int FlowLayout::horizontalGap() const { return gap(QStyle::PM_LayoutHorizontalSpacing, fixedHorizontalGap); }
 
-int FlowLayout::verticalGap() const
+int FlowLayout::verticalGap() const { return gap(QStyle::PM_LayoutVerticalSpacing, -1); }
+
+// A fixed gap, else the layout's spacing, else the style's (6 pixels where the style has none).
+int FlowLayout::gap(QStyle::PixelMetric metric, int fixed) const
 {
+    if (fixed >= 0)
+        return fixed;
     const QWidget* parent = parentWidget();
     if (spacing() >= 0 || !parent)
         return std::max(0, spacing());
-    const int gap = parent->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, parent);
-    return gap >= 0 ? gap : 6;
+    const int styled = parent->style()->pixelMetric(metric, nullptr, parent);
+    return styled >= 0 ? styled : 6;
 }

@@ -5,6 +5,7 @@
 
 #include <QLayout>
 #include <QList>
+#include <QStyle>
 
 class FlowLayout : public QLayout {
 public:
@@ -29,6 +30,7 @@ private:
     int arrange(const QRect& rect, bool apply) const;
     int horizontalGap() const;
     int verticalGap() const;
+    int gap(QStyle::PixelMetric metric, int fixed) const;
 
     QList<QLayoutItem*> items;
     int fixedHorizontalGap;

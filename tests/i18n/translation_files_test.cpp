@@ -1,5 +1,7 @@
 // The translation files of both windowed programs: in step with the sources, complete, and every
 // translation consistent with its source text.
+#include "ts_messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -36,47 +37,7 @@ QStringList tsFiles(const Program& program)
     return files;
 }
 
-struct Message {
-    QString context;
-    QString source;
-    QString translation;
-    QString type;  // empty for a finished translation, else "unfinished", "vanished" or "obsolete"
-};
-
-std::vector<Message> readTs(const QString& path)
-{
-    std::vector<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << path.toStdString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("context"))
-            context.clear();
-        else if (name == QLatin1String("name") && context.isEmpty())
-            context = xml.readElementText();
-        else if (name == QLatin1String("message"))
-            current = Message{context, {}, {}, {}};
-        else if (name == QLatin1String("source"))
-            current.source = xml.readElementText();
-        else if (name == QLatin1String("translation")) {
-            current.type = xml.attributes().value(QLatin1String("type")).toString();
-            current.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            messages.push_back(current);
-        }
-    }
-    if (xml.hasError())
-        ADD_FAILURE() << path.toStdString() << ": " << xml.errorString().toStdString();
-    return messages;
-}
+using Message = TsMessage;
 
 std::string describe(const Message& m)
 {
@@ -139,15 +100,15 @@ TEST(TranslationFiles, LupdateChangesNothing)
             if (before.readAll() == after.readAll())
                 continue;
             QSet<QString> had, has;
-            for (const Message& m : readTs(path))
+            for (const Message& m : readTsMessages(path))
                 had << m.context + QChar(0) + m.source;
             std::string added, removed;
-            for (const Message& m : readTs(copy)) {
+            for (const Message& m : readTsMessages(copy)) {
                 has << m.context + QChar(0) + m.source;
                 if (!had.contains(m.context + QChar(0) + m.source))
                     added += "\n  + " + describe(m);
             }
-            for (const Message& m : readTs(path))
+            for (const Message& m : readTsMessages(path))
                 if (!has.contains(m.context + QChar(0) + m.source))
                     removed += "\n  - " + describe(m);
             ADD_FAILURE() << "the file is not what lupdate makes of the sources; run the command in "
@@ -162,7 +123,7 @@ TEST(TranslationFiles, EveryMessageIsFinished)
     for (const Program& program : kPrograms) {
         for (const QString& path : tsFiles(program)) {
             SCOPED_TRACE(path.toStdString());
-            const std::vector<Message> messages = readTs(path);
+            const std::vector<Message> messages = readTsMessages(path);
             EXPECT_FALSE(messages.empty());
             for (const Message& m : messages) {
                 EXPECT_TRUE(m.type.isEmpty()) << m.type.toStdString() << ": " << describe(m);
@@ -201,7 +162,7 @@ TEST(TranslationFiles, TranslationsKeepPlaceholdersOptionsAndLineBreaks)
             SCOPED_TRACE(path.toStdString());
             const QString code = QFileInfo(path).completeBaseName();
             const bool hanAllowed = code == QLatin1String("hant") || code == QLatin1String("ja");
-            for (const Message& m : readTs(path)) {
+            for (const Message& m : readTsMessages(path)) {
                 if (m.translation.isEmpty())
                     continue;  // reported by EveryMessageIsFinished
                 EXPECT_EQ(allMatches(placeholder, m.translation).join(QLatin1Char(' ')).toStdString(),
@@ -225,7 +186,7 @@ TEST(TranslationFiles, TranslationsKeepPlaceholdersOptionsAndLineBreaks)
 TEST(TranslationFiles, ReaderSeesKnownEnglishMessages)
 {
     auto find = [](const char* folder, const char* context, const QString& source) {
-        for (const Message& m : readTs(topDir() + QStringLiteral("/i18n/%1/en.ts").arg(QLatin1String(folder))))
+        for (const Message& m : readTsMessages(topDir() + QStringLiteral("/i18n/%1/en.ts").arg(QLatin1String(folder))))
             if (m.context == QLatin1String(context) && m.source == source)
                 return m.translation;
         return QString();

@@ -3,13 +3,13 @@
 #include "app_test_support.h"
 
 #include "interface_language.h"
+#include "ts_messages.h"
 
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -117,23 +117,9 @@ TEST_F(HookProcess, SmokeLineNamesTheLanguageInForceAndQuits)
 // The start button's text in a translation file, read straight from the source tree.
 QString startButtonIn(const QString& code)
 {
-    QFile file(QStringLiteral(QARN_SOURCE_DIR "/i18n/corvelle/%1.ts").arg(code));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation") && context == QLatin1String("MainWindow") &&
-                 source == QStringLiteral("开始转换"))
-            return xml.readElementText();
-    }
+    for (const TsMessage& m : readTsMessages(QStringLiteral(QARN_SOURCE_DIR "/i18n/corvelle/%1.ts").arg(code)))
+        if (m.context == QLatin1String("MainWindow") && m.source == QStringLiteral("开始转换"))
+            return m.translation;
     return {};
 }
 
