@@ -7,8 +7,8 @@
 // Prints one line per figure.
 //
 //   bench_queue_window [fake-engine-program]
-#include "app/dialogs.h"
 #include "app/mainwindow.h"
+#include "seams/dialogs.h"
 
 #include <QApplication>
 #include <QDir>

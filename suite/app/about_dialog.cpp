@@ -1,10 +1,10 @@
 #include "app/about_dialog.h"
 
-#include "app/dialogs.h"
 #include "app/external_links.h"
 #include "app/mainwindow.h"
 #include "engine/engine_query.h"
 #include "engine/engine_session.h"
+#include "seams/dialogs.h"
 
 #include <QApplication>
 #include <QDialog>

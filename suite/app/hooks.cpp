@@ -1,10 +1,10 @@
 #include "app/hooks.h"
 
 #include "app/about_dialog.h"
-#include "app/app_exit.h"
 #include "app/mainwindow.h"
 #include "app/settings_file.h"
 #include "engine/engine_args.h"
+#include "seams/app_exit.h"
 
 #include "interface_language.h"
 

@@ -8,8 +8,8 @@
 
 #include "app/advanced_widgets.h"
 #include "app/engine_api.h"
-#include "app/session_event_box.h"
 #include "queue/batch_run.h"
+#include "seams/session_event_box.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

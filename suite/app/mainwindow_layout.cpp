@@ -1,9 +1,9 @@
 // The window's widget tree: queue panel and option tabs side by side, the run bar, the log pane.
-#include "app/dialogs.h"
 #include "app/documents.h"
 #include "app/mainwindow.h"
 #include "flow_layout.h"
 #include "queue/file_list_widget.h"
+#include "seams/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The window's connections and the small rules that live in them: enabled states of the run and
 // queue controls, the tag row, the output rows, DST, the filter design, forced channels, the PDF
 // report and the option groups.
-#include "app/dialogs.h"
 #include "app/documents.h"
 #include "app/mainwindow.h"
 #include "queue/file_list_widget.h"
 #include "queue/queue_files.h"
+#include "seams/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "app/startup.h"
 #include "capture/record_test_hook.h"
 
-#include "app/app_exit.h"
 #include "app/console.h"
-#include "app/dialogs.h"
 #include "app/hooks.h"
 #include "app/mainwindow.h"
+#include "seams/app_exit.h"
+#include "seams/dialogs.h"
 #include "update/update_ui.h"
 
 #include "interface_language.h"

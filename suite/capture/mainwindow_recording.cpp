@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 
 namespace {
 

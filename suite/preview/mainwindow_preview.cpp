@@ -1,8 +1,8 @@
 // The queue's preview button and the dialog's opener.
-#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "preview/preview_dialog.h"
 #include "queue/file_list_widget.h"
+#include "seams/dialogs.h"
 
 #include <QPointer>
 #include <QStatusBar>

@@ -2,7 +2,7 @@
 // the runner (queue/mainwindow_runner.cpp), read by the progress bar and the summary.
 #pragma once
 
-#include "app/session_event_box.h"
+#include "seams/session_event_box.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,10 +1,10 @@
 // The disc dialog of the main window: a drive or an image is listed by the engine, and the items
 // the user ticks enter the queue like files.
-#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "queue/disc_sources.h"
 #include "queue/file_list_widget.h"
 #include "queue/queue_files.h"
+#include "seams/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,9 +1,9 @@
 // The input queue of the main window: adding, removing and clearing entries, their row labels,
 // and the file and folder choosers.
-#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "queue/file_list_widget.h"
 #include "queue/queue_files.h"
+#include "seams/dialogs.h"
 
 #include <QFileInfo>
 #include <QListWidgetItem>

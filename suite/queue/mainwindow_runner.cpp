@@ -1,10 +1,10 @@
 // The queue runner: one engine job per queue entry, one after the other, each reported in the
 // log pane and on its row, then the batch summary.
-#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "engine/output_naming.h"
 #include "queue/preset_store.h"
 #include "queue/queue_files.h"
+#include "seams/dialogs.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // Start of a batch (every check in its order, each with its own box) and the stop button.
-#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "queue/queue_files.h"
+#include "seams/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // The preset manager dialog and the per-track preset dialog.
 #include "queue/preset_manager.h"
 
-#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "queue/file_list_widget.h"
 #include "queue/preset_store.h"
+#include "seams/dialogs.h"
 
 #include <QComboBox>
 #include <QDir>

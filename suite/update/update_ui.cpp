@@ -1,7 +1,7 @@
 #include "update/update_ui.h"
 
-#include "app/app_exit.h"
-#include "app/dialogs.h"
+#include "seams/app_exit.h"
+#include "seams/dialogs.h"
 #include "update/update_checker.h"
 
 #include <QCoreApplication>

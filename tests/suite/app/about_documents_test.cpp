@@ -3,12 +3,12 @@
 #include "app_test_support.h"
 
 #include "app/about_dialog.h"
-#include "app/app_exit.h"
-#include "app/dialogs.h"
 #include "app/documents.h"
 #include "app/external_links.h"
 #include "app/hooks.h"
 #include "engine/engine_query.h"
+#include "seams/app_exit.h"
+#include "seams/dialogs.h"
 
 #include <QApplication>
 #include <QDialog>

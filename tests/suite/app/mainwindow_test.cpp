@@ -1,8 +1,8 @@
 // The window's tree, its texts and hooks, the poll and the order of shutting sessions down.
 #include "app_test_support.h"
 
-#include "app/dialogs.h"
 #include "queue/file_list_widget.h"
+#include "seams/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

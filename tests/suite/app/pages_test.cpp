@@ -2,7 +2,7 @@
 // rules the pages give their own widgets.
 #include "app_test_support.h"
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 
 #include "preview/eq_curve.h"
 #include "queue/advanced_options.h"

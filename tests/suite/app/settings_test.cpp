@@ -2,9 +2,9 @@
 // hand is honoured, and the restored switches leave their groups usable.
 #include "app_test_support.h"
 
-#include "app/dialogs.h"
 #include "app/option_controls.h"
 #include "app/settings_file.h"
+#include "seams/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // folder override.
 #include "app_test_support.h"
 
-#include "app/app_exit.h"
-#include "app/session_event_box.h"
 #include "app/startup.h"
+#include "seams/app_exit.h"
+#include "seams/session_event_box.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,10 +3,10 @@
 // real recordings through the stand-in engine checked by an independent DSF reader.
 #include "capture_test_support.h"
 
-#include "app/dialogs.h"
 #include "app/startup.h"
 #include "audio_inspect.h"
 #include "capture/recorder_args.h"
+#include "seams/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,10 +5,10 @@
 #include "preview/spectrogram.h"
 #include "preview/waveform_view.h"
 
-#include "app/dialogs.h"
 #include "app/startup.h"
 #include "preview_test_support.h"
 #include "queue/file_list_widget.h"
+#include "seams/dialogs.h"
 #include "wav_fixture.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 
 #include "app_test_support.h"
 
-#include "app/dialogs.h"
 #include "queue/file_list_widget.h"
+#include "seams/dialogs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Auto mode (QARN_UPDATE_AUTO set for this program): no question, no restart notice.
 #include "update_test_support.h"
 
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 #include "update/update_ui.h"
 
 #include <QWidget>

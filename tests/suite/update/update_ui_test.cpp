@@ -2,9 +2,9 @@
 // the question's three answers, the download course up to the restart, and the start-up check.
 #include "update_test_support.h"
 
-#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "seams/dialogs.h"
 #include "update/update_ui.h"
 
 #include <QProgressDialog>

@@ -1,4 +1,4 @@
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 
 #include <QDialog>
 #include <QFileDialog>

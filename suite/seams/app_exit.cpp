@@ -1,4 +1,4 @@
-#include "app/app_exit.h"
+#include "seams/app_exit.h"
 
 #include <QApplication>
 #include <QThread>
