@@ -22,7 +22,7 @@ struct Program {
 };
 
 const Program kPrograms[] = {
-    {"corvelle", {"suite"}},
+    {"corvelle", {"suite", "ui_language"}},
     {"farlink", {"bridge/gui"}},
 };
 

@@ -1,9 +1,8 @@
 // The wrapping button row: one line when there is room, further lines when not, mirrored right to
 // left, and never narrower than its widest widget.
-#include "app_test_support.h"
-
 #include "flow_layout.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,6 +11,19 @@
 #include <vector>
 
 namespace {
+
+// One offscreen application for the whole program; the rows need no settings or folders.
+QApplication& app()
+{
+    static QApplication* instance = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "ui_language_test";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    return *instance;
+}
 
 struct Row {
     QWidget host;
@@ -37,7 +49,7 @@ struct Row {
 
 TEST(FlowLayout, WrapsOnlyWhenTheLineIsFull)
 {
-    apptest::app();
+    app();
     struct Case {
         int width;
         int height;
@@ -61,7 +73,7 @@ TEST(FlowLayout, WrapsOnlyWhenTheLineIsFull)
 
 TEST(FlowLayout, SizesHiddenWidgetsAndRightToLeft)
 {
-    apptest::app();
+    app();
     Row row(3);
     EXPECT_EQ(row.flow->sizeHint(), QSize(308, 20));
     EXPECT_EQ(row.flow->minimumSize(), QSize(100, 20)) << "as narrow as the widest widget";
@@ -80,7 +92,7 @@ TEST(FlowLayout, SizesHiddenWidgetsAndRightToLeft)
 // Squeezed by a short parent, the wrapped row keeps both of its lines and the list below gives way.
 TEST(FlowLayout, WrappedLinesKeepTheirHeightWhenThePanelIsShort)
 {
-    apptest::app();
+    app();
     QWidget panel;
     auto* column = new QVBoxLayout(&panel);
     column->setContentsMargins(0, 0, 0, 0);
