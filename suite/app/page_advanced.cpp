@@ -1,6 +1,6 @@
 // Option page: advanced engine options, one row per entry of the advanced option table.
 #include "app/mainwindow.h"
-#include "queue/advanced_options.h"
+#include "engine/advanced_options.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

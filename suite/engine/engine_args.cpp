@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "c_format.h"
+#include "engine/advanced_options.h"
 #include "engine/output_naming.h"
-#include "queue/advanced_options.h"
 
 namespace {
 

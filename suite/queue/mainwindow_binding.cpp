@@ -2,8 +2,8 @@
 // applyOptions sets them from a loaded record, and the mastering-preset buttons set a few.
 #include "app/mainwindow.h"
 #include "app/option_controls.h"
+#include "engine/advanced_options.h"
 #include "preview/eq_bands.h"
-#include "queue/advanced_options.h"
 #include "queue/queue_files.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The suite's command-line builder against the engine's parser: every advanced row and every branch of the
 // builder yields an argument vector that the engine reads completely, with the values the record holds.
 #include "convert.h"
+#include "engine/advanced_options.h"
 #include "engine/engine_args.h"
 #include "options.h"
-#include "queue/advanced_options.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "seams/dialogs.h"
 
+#include "engine/advanced_options.h"
 #include "preview/eq_curve.h"
-#include "queue/advanced_options.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

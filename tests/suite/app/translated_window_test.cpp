@@ -5,7 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "app/startup.h"
-#include "queue/advanced_options.h"
+#include "engine/advanced_options.h"
 
 #include <QAbstractButton>
 #include <QApplication>

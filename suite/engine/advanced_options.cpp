@@ -1,4 +1,4 @@
-#include "queue/advanced_options.h"
+#include "engine/advanced_options.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "queue/advanced_options.h"
+#include "engine/advanced_options.h"
 
 namespace {
 
