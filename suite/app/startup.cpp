@@ -4,13 +4,12 @@
 #include "app/console.h"
 #include "app/hooks.h"
 #include "app/mainwindow.h"
+#include "engine/engine_entries.h"
 #include "seams/app_exit.h"
 #include "seams/dialogs.h"
 #include "update/update_ui.h"
 
 #include "interface_language.h"
-
-#include "qarn_engine_core.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -224,7 +223,7 @@ int corvelleMain(int argc, char** argv)
                 return -2;
             }
         }
-        return qarn_engine_main(engineArgc, engineArgs.data());
+        return runEngineMain(engineArgc, engineArgs.data());
     }
     if (windowLacksDisplay(argc, argv)) {
         std::fprintf(stderr, "Corvelle: no display to open the window on (DISPLAY is not set)\n");

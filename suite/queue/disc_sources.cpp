@@ -1,6 +1,6 @@
 #include "queue/disc_sources.h"
 
-#include "qarn_engine_core.h"
+#include "engine/engine_entries.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 
 namespace {
 
-std::atomic<DiscListFn> listFn{&qarn_engine_disc_list};
+std::atomic<DiscListFn> listFn{&listDiscWithEngine};
 
 constexpr int firstBufferSize = 8192;
 
@@ -31,7 +31,7 @@ QString errorOf(const QByteArray& buffer) { return QString::fromUtf8(buffer.cons
 
 }  // namespace
 
-void setDiscListFunction(DiscListFn fn) { listFn = fn ? fn : &qarn_engine_disc_list; }
+void setDiscListFunction(DiscListFn fn) { listFn = fn ? fn : &listDiscWithEngine; }
 
 QString discSourceUrl(const QString& text)
 {
