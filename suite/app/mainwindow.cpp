@@ -14,6 +14,9 @@
 MainWindow* currentMainWindow = nullptr;
 
 MainWindow::MainWindow()
+    : runnerHost(makeRunnerHost()), runner(
+                                        *runnerHost, [this] { return createEngineSession(this); },
+                                        [this] { return collectOptions(); }, &MainWindow::presetFromJson)
 {
     currentMainWindow = this;
     setWindowTitle(tr("Corvelle — 音频转换工具"));
@@ -78,9 +81,7 @@ void MainWindow::logEngineLocation()
 
 void MainWindow::pollSessions()
 {
-    if (conversionSession)
-        conversionSession->poll();
-    drainConversionEvents();
+    runner.poll();
     if (playerSession)
         playerSession->poll();
     drainPlayerEvents();
@@ -104,9 +105,9 @@ MainWindow::~MainWindow()
     saveSettings();
     pollTimer->stop();
 
-    if (conversionSession) {
-        conversionSession->kill();
-        conversionSession->waitForFinished(2000);
+    if (runner.conversionSession) {
+        runner.conversionSession->kill();
+        runner.conversionSession->waitForFinished(2000);
     }
     if (playerSession) {
         playerSession->writeLine(QStringLiteral("stop\n"));
@@ -133,6 +134,6 @@ MainWindow::~MainWindow()
     // widgets (the base class) they may report to.
     monitorSession.reset();
     deviceTestSession.reset();
-    conversionSession.reset();
+    runner.conversionSession.reset();
     sessionTempDir.reset();
 }

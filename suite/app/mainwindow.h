@@ -8,7 +8,7 @@
 
 #include "app/advanced_widgets.h"
 #include "app/engine_api.h"
-#include "queue/batch_run.h"
+#include "queue/batch_runner.h"
 #include "seams/session_event_box.h"
 
 #include <QByteArray>
@@ -22,7 +22,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <memory>
 #include <string>
 
@@ -53,9 +52,6 @@ struct RecordFxSettings;
 struct RecorderSettings;
 enum class ApplyStep;
 
-// A queue row's state, shown as the mark before its label (none while waiting).
-enum class QueueRowState { Failed = -1, Waiting = 0, Converting = 1, Done = 2 };
-
 class MainWindow : public QMainWindow {
     // No meta-object of its own: texts are looked up in the context "MainWindow" all the same.
     Q_DECLARE_TR_FUNCTIONS(MainWindow)
@@ -84,7 +80,8 @@ public:
         MainWindow& window;
     };
 
-    // Engine output and the run's folders (engine/mainwindow_engine.cpp).
+    // Engine output and the run's folders (app/mainwindow_engine.cpp); the conversion's lines
+    // are the runner's.
     void onEngineOutput(QByteArray& carry, bool isStderr);
     void handleConversionLine(const QString& line, bool isStderr);
     int progressBarValue(int filesDone, double fraction) const;
@@ -175,21 +172,21 @@ public:
     // Layout report of the recording page (QARN_AI_DUMPLAYOUT).
     void dumpLayout();
 
+    // ---- The queue runner: the batch, the conversion session and its box. It reaches the
+    // window through runnerHost (app/mainwindow_runner.cpp).
+    std::unique_ptr<BatchRunnerHost> runnerHost;
+    BatchRunner runner;
+
     // ---- Sessions and their event boxes. The boxes are declared before the sessions so that
     // a session, whose threads write into its box, always goes first.
-    ConversionEventBox conversionEvents;
     ByteEventBox playerEvents;
     ByteEventBox recorderEvents;
-    // Compared by the conversion callbacks on the engine's threads.
-    std::atomic<int> jobGeneration{0};
-    std::unique_ptr<EngineSession> conversionSession;
     std::unique_ptr<EngineSession> playerSession;
     std::unique_ptr<EngineSession> recorderSession;
     std::unique_ptr<EngineSession> deviceTestSession;
     std::unique_ptr<EngineSession> monitorSession;
     QTimer* pollTimer = nullptr;
 
-    ConversionOptions currentOptions{};
     QString enginePath;
     QString decoderLibraryPath;
     std::unique_ptr<QTemporaryDir> sessionTempDir;
@@ -212,8 +209,6 @@ public:
     QSet<QString> inputKeys;               // inputPathKey of every entry: the duplicate test
     QHash<QString, QString> trackPresets;  // entry -> preset file of that entry
     bool converting = false;
-    // The running batch: its counters, its outputs, the running job and the drain's backlog.
-    BatchRun batch;
 
     // Player and recorder state.
     bool playerRunning = false;
@@ -460,6 +455,7 @@ private:
     friend struct MainWindowTestAccess;
 
     void pollSessions();
+    std::unique_ptr<BatchRunnerHost> makeRunnerHost();
     void applyInitialSelections();
     void logEngineLocation();
 
@@ -501,17 +497,13 @@ private:
     // The table rows of one step of applyOptions (queue/mainwindow_binding.cpp).
     void applyOptionRows(const ConversionOptions& options, ApplyStep step);
 
-    // Runner internals (queue/mainwindow_runner.cpp): the steps of runNext, in their order, and
-    // the report of a job's end.
+    // The runner's steps (queue/batch_runner.h), in their order, and the report of a job's end.
     ConversionOptions jobOptionsFor(const QString& entry, int trackIndex);
     ConversionOptions applyTrackPreset(const QString& entry);
     bool placeJobOutput(const QString& entry, ConversionOptions& job);
-    QString jobProgram(const QList<QString>& args);
     void startJobSession(const QString& program, const QList<QString>& args);
-    void failEntryAndGoOn(const QString& errorLine);
     void reportJobEnd(JobResult result, int exitCode, const QString& path);
     void reportStoppedJob(const QString& path, bool forced);
-    void scheduleAutoClose();
 };
 
 // The live window, null before the first and after the last; read by mainWindowLogSink.

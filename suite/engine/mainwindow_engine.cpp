@@ -5,27 +5,21 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+// Bytes of engine output, cut into lines here, handled as the runner handles a session's lines.
 void MainWindow::onEngineOutput(QByteArray& carry, bool isStderr)
 {
     for (const QString& line : takeEngineLines(carry))
-        handleConversionLine(line, isStderr);
+        runner.handleConversionLine(line, isStderr);
 }
 
-void MainWindow::handleConversionLine(const QString& rawLine, bool isStderr)
+void MainWindow::handleConversionLine(const QString& line, bool isStderr)
 {
-    const QString line = stripCarriageReturns(rawLine);
-    if (line.isEmpty())
-        return;
-    if (const auto fraction = progressFraction(line, isStderr)) {
-        progressBar->setValue(progressBarValue(batch.nextIndex, *fraction));
-        return;
-    }
-    appendLog(line, isStderr);
+    runner.handleConversionLine(line, isStderr);
 }
 
 int MainWindow::progressBarValue(int filesDone, double fraction) const
 {
-    return ::progressBarValue(batch.batchMode, filesDone, batch.totalCount, fraction);
+    return runner.progressBarValue(filesDone, fraction);
 }
 
 void MainWindow::onRecorderOutput(const QByteArray& bytes, bool isStderr)

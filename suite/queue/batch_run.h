@@ -1,5 +1,5 @@
-// The state of one batch of the queue runner: set up by startConversion, advanced job by job by
-// the runner (queue/mainwindow_runner.cpp), read by the progress bar and the summary.
+// The state of one batch of the queue runner (queue/batch_runner.h): set up at the batch's start,
+// advanced job by job, read by the progress bar and the summary.
 #pragma once
 
 #include "seams/session_event_box.h"
@@ -9,6 +9,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+// A queue row's state, shown as the mark before its label (none while waiting).
+enum class QueueRowState { Failed = -1, Waiting = 0, Converting = 1, Done = 2 };
 
 // How one job ended, as the runner reports it.
 enum class JobResult {
@@ -51,8 +54,9 @@ struct BatchRun {
     // The running job.
     QString jobOutputPath;
     OutputFileState jobOutputBefore;
-    QByteArray stdoutCarry;
-    QByteArray stderrCarry;
+    // A line the session handed over in pieces, until its line feed (the last one at the end).
+    QString stdoutCarry;
+    QString stderrCarry;
 
     // Lines taken from the event box but not handled yet: a drain stops after a time budget so
     // that a chatty engine never stalls the window, and the job's end waits for its last line.

@@ -16,7 +16,7 @@ void MainWindow::runAutorun(const QString& value)
     addInputFiles(inputs);
     outEdit->setText(output);
     if (qEnvironmentVariableIsSet("QARN_AI_AUTOCLOSE"))
-        batch.autoClose = true;
+        runner.batch.autoClose = true;
     appendLog(tr("AUTORUN: %1 个输入 → %2").arg(inputs.size()).arg(output));
     startConversion();
 }

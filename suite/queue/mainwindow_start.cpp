@@ -121,14 +121,13 @@ void MainWindow::startConversion()
         }
     }
 
-    currentOptions = collectOptions();
-    batch.begin(inputFiles, outFile, outDir);
+    runner.begin({inputFiles, trackPresets, outFile, outDir, enginePath});
     converting = true;
     setRunning(true);
     logPane->clear();
     prepareSessionDirs();
     appendLog(tr("引擎日志: %1").arg(engineLogFile.isEmpty() ? tr("(交给引擎默认)") : engineLogFile));
-    appendLog(tr("待转换文件: %1 个").arg(batch.totalCount));
+    appendLog(tr("待转换文件: %1 个").arg(runner.batch.totalCount));
     if (!outDir.isEmpty()) {
         const QString templ = namePatternEdit->text().trimmed();
         appendLog(tr("输出目录: %1 (命名模板: %2, 格式: %3)")
@@ -145,15 +144,5 @@ void MainWindow::stopConversion()
         return;
     }
     appendLog(tr("正在停止转换进程…"));
-    batch.stopRequested = true;
-    if (!conversionSession || !conversionSession->isRunning())
-        return;
-    if (conversionSession->canKill()) {
-        appendLog(tr("终止当前转换进程…"));
-        conversionSession->kill();
-        return;
-    }
-    appendLog(tr("正在通知引擎停止…"));
-    if (conversionSession->stop(2000) != 0)
-        appendLog(tr("引擎 2 秒内没有确认停止 —— 仍在收尾(可再点一次, 或关闭程序)。"), true);
+    runner.requestStop();
 }

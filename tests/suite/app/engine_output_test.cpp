@@ -38,9 +38,9 @@ class ConversionLineTest : public EngineOutputTest, public ::testing::WithParamI
 TEST_P(ConversionLineTest, GoesToTheBarOrThePane)
 {
     const LineCase& c = GetParam();
-    window->batch.batchMode = c.batch;
-    window->batch.totalCount = c.total;
-    window->batch.nextIndex = c.index;
+    window->runner.batch.batchMode = c.batch;
+    window->runner.batch.totalCount = c.total;
+    window->runner.batch.nextIndex = c.index;
     window->progressBar->setValue(7);
     window->handleConversionLine(QString::fromUtf8(c.line), c.isStderr);
     EXPECT_EQ(window->progressBar->value(), c.bar < 0 ? 7 : c.bar);
@@ -111,8 +111,8 @@ TEST_F(EngineOutputTest, ProgressValuesInAndOutOfBatches)
     EXPECT_EQ(window->progressBarValue(0, 0.425), 425);
     EXPECT_EQ(window->progressBarValue(3, 2.0), 1000);
     EXPECT_EQ(window->progressBarValue(0, -1.0), 0);
-    window->batch.batchMode = true;
-    window->batch.totalCount = 4;
+    window->runner.batch.batchMode = true;
+    window->runner.batch.totalCount = 4;
     EXPECT_EQ(window->progressBarValue(2, 0.5), 625);
     EXPECT_EQ(window->progressBarValue(3, 1.0), 1000);
     EXPECT_EQ(window->progressBarValue(1, 0.0), 250);

@@ -433,7 +433,7 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
     QStringList journal;
     MainWindow window;
     window.logPane->clear();
-    window.conversionSession = std::make_unique<FakeSession>(QStringLiteral("conversion"), &journal);
+    window.runner.conversionSession = std::make_unique<FakeSession>(QStringLiteral("conversion"), &journal);
     window.playerSession = std::make_unique<FakeSession>(QStringLiteral("player"), &journal);
     window.recorderSession = std::make_unique<FakeSession>(QStringLiteral("recorder"), &journal);
     window.deviceTestSession = std::make_unique<FakeSession>(QStringLiteral("deviceTest"), &journal);
@@ -448,7 +448,7 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
     std::vector<std::thread> producers;
     producers.emplace_back([&] {
         for (int i = 0; i < perThread; ++i)
-            window.conversionEvents.postText(QStringLiteral("conv %1\n").arg(i), i % 2 == 1);
+            window.runner.conversionEvents.postText(QStringLiteral("conv %1\n").arg(i), i % 2 == 1);
     });
     producers.emplace_back([&] {
         for (int i = 0; i < perThread; ++i)
@@ -473,7 +473,7 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
     static_cast<FakeSession*>(window.playerSession.get())->onPoll = nullptr;
     QElapsedTimer clock;
     clock.start();
-    while (!window.batch.conversionBacklog.isEmpty() && clock.elapsed() < 30000)
+    while (!window.runner.batch.conversionBacklog.isEmpty() && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QStringList conv, rest;
     for (const QString& line : paneLines(window))
@@ -532,13 +532,13 @@ TEST_P(DestructorStopTest, StopsSessionsInOrderWithTheirWaits)
             // A session's last words go into a box: the boxes must still be there.
             // (checked by the address sanitizer when it runs these tests).
             session->onDestroyed = [w] {
-                w->conversionEvents.postText(QStringLiteral("last"), false);
+                w->runner.conversionEvents.postText(QStringLiteral("last"), false);
                 w->playerEvents.postText(QByteArrayLiteral("last"), false);
                 w->recorderEvents.postText(QByteArrayLiteral("last"), false);
             };
             return session;
         };
-        w->conversionSession = make("conversion");
+        w->runner.conversionSession = make("conversion");
         w->playerSession = make("player");
         auto recorder = make("recorder");
         recorder->inProcess = c.recorderInProcess;

@@ -150,8 +150,8 @@ TEST(EqCurvePlot, GeometryAndFrequencyLabels)
     EXPECT_DOUBLE_EQ(area.y(-24), 208);
 
     // Whole numbers: exponent forms such as "1e+02" overran their neighbours on the axis.
-    const std::pair<double, const char*> labels[] = {{20, "20"},    {50, "50"},    {100, "100"}, {200, "200"},
-                                                     {500, "500"},  {1000, "1k"},  {2000, "2k"}, {5000, "5k"},
+    const std::pair<double, const char*> labels[] = {{20, "20"},     {50, "50"},    {100, "100"}, {200, "200"},
+                                                     {500, "500"},   {1000, "1k"},  {2000, "2k"}, {5000, "5k"},
                                                      {10000, "10k"}, {20000, "20k"}};
     for (const auto& [f, text] : labels)
         EXPECT_EQ(eqFrequencyLabel(f), QString::fromLatin1(text)) << f;

@@ -274,9 +274,9 @@ TEST(ConversionDrain, SplitLinesAndAFloodKeepTheirOrderAndTheEndComesLast)
     MainWindow w;
     w.probeStarted = true;  // the start-up device listing stays out of the pane
     w.logPane->clear();
-    w.conversionEvents.postText(QStringLiteral("first ha"), false);
-    w.conversionEvents.postText(QStringLiteral("lf\n[PROGRESS] 50%\r\n"), false);
-    w.conversionEvents.postText(QStringLiteral("oops\n"), true);
+    w.runner.conversionEvents.postText(QStringLiteral("first ha"), false);
+    w.runner.conversionEvents.postText(QStringLiteral("lf\n[PROGRESS] 50%\r\n"), false);
+    w.runner.conversionEvents.postText(QStringLiteral("oops\n"), true);
     MainWindowTestAccess::poll(w);
     EXPECT_EQ(apptest::paneLines(w), (QStringList{QStringLiteral("first half"), QStringLiteral("oops")}));
     EXPECT_EQ(apptest::lineColour(w, 1), QColor(200, 60, 60));
@@ -284,17 +284,17 @@ TEST(ConversionDrain, SplitLinesAndAFloodKeepTheirOrderAndTheEndComesLast)
     w.logPane->clear();
     const int flood = 60000;
     for (int i = 0; i < flood; ++i)
-        w.conversionEvents.postText(QStringLiteral("line %1\n").arg(i), false);
-    w.conversionEvents.postEnd(0, false);
+        w.runner.conversionEvents.postText(QStringLiteral("line %1\n").arg(i), false);
+    w.runner.conversionEvents.postEnd(0, false);
     MainWindowTestAccess::poll(w);
     // One turn does not take them all; the end waits for the last line.
-    EXPECT_FALSE(w.batch.conversionBacklog.isEmpty());
-    EXPECT_TRUE(w.batch.conversionEndPending);
-    ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.batch.conversionEndPending; }));
+    EXPECT_FALSE(w.runner.batch.conversionBacklog.isEmpty());
+    EXPECT_TRUE(w.runner.batch.conversionEndPending);
+    ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.runner.batch.conversionEndPending; }));
     const QStringList lines = apptest::paneLines(w);
     EXPECT_EQ(lines.last(), QStringLiteral("line %1").arg(flood - 1));
     EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("line %1").arg(flood - 2));
-    EXPECT_TRUE(w.batch.conversionBacklog.isEmpty());
+    EXPECT_TRUE(w.runner.batch.conversionBacklog.isEmpty());
 }
 
 }  // namespace

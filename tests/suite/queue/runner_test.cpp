@@ -81,7 +81,7 @@ protected:
     // The job's options as the runner builds them, for the arguments line.
     ConversionOptions job(int index, const QString& entry, const QString& out) const
     {
-        ConversionOptions o = window->currentOptions;
+        ConversionOptions o = window->runner.currentOptions;
         o.inputs = {entry.toStdString()};
         o.trackIndex = index + 1;
         o.output = out.toStdString();
@@ -166,7 +166,7 @@ TEST_P(Runner, BatchOfThreeWithTheMiddleOneFailing)
     EXPECT_EQ(w.progressBar->value(), w.progressBar->maximum());
     EXPECT_TRUE(w.startBtn->isEnabled());
     EXPECT_FALSE(w.stopBtn->isEnabled());
-    EXPECT_FALSE(w.conversionSession);
+    EXPECT_FALSE(w.runner.conversionSession);
 }
 
 TEST_P(Runner, ASingleFailingFileShowsNoBox)
@@ -219,7 +219,7 @@ TEST_P(Runner, StopEndsTheJobDeletesItsPartialOutputAndSkipsTheRest)
     EXPECT_EQ(w.fileList->item(1)->text(), b);
     ASSERT_EQ(answers.asked.size(), 1);
     EXPECT_EQ(answers.asked[0].text, QStringLiteral("转换 1 个文件, 2 个失败"));
-    EXPECT_TRUE(w.batch.stopRequested);
+    EXPECT_TRUE(w.runner.batch.stopRequested);
 }
 
 TEST_P(Runner, OutputsThatWouldCollideGetNumbers)
@@ -308,7 +308,7 @@ TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
     QFile f(a);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), original);
-    EXPECT_EQ(w.batch.failedCount, 1);
+    EXPECT_EQ(w.runner.batch.failedCount, 1);
 }
 
 TEST_P(Runner, AnEntryWithItsOwnPresetGetsItsSettingsAndKeepsItsOwnFields)
@@ -409,15 +409,15 @@ TEST(RunnerEnd, StopCodesCountAsStoppedOnlyAfterAStop)
             const QString out = dir.filePath("a.dsf");
             ScriptedDialogs answers;
             ASSERT_TRUE(startWaitingJob(w, input, out));
-            w.batch.stopRequested = c.stopRequested;
-            w.conversionEvents.postEnd(c.exitCode, false);
+            w.runner.batch.stopRequested = c.stopRequested;
+            w.runner.conversionEvents.postEnd(c.exitCode, false);
             ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.converting; }));
 
             const QStringList lines = runnerLines(w);
             EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line).arg(out))) << lines.join('\n').toStdString();
             EXPECT_EQ(w.fileList->item(0)->text(), QString::fromUtf8(c.mark) + input);
-            EXPECT_EQ(w.batch.okCount, c.counted ? 1 : 0);
-            EXPECT_EQ(w.batch.failedCount, c.counted ? 0 : 1);
+            EXPECT_EQ(w.runner.batch.okCount, c.counted ? 1 : 0);
+            EXPECT_EQ(w.runner.batch.failedCount, c.counted ? 0 : 1);
             EXPECT_EQ(answers.asked.size(), c.counted ? 1 : 0);
         }
         qunsetenv("QARN_GUI_INPROC");

@@ -228,7 +228,7 @@ TEST_F(StartChecks, StopWhileIdleOnlyLogs)
     w.stopBtn->setEnabled(true);
     w.stopBtn->click();
     EXPECT_EQ(apptest::paneLines(w), before + QStringList{QStringLiteral("当前没有运行的进程")});
-    EXPECT_FALSE(w.batch.stopRequested);
+    EXPECT_FALSE(w.runner.batch.stopRequested);
 }
 
 }  // namespace

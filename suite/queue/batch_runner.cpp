@@ -1,23 +1,19 @@
-// The queue runner: one engine job per queue entry, one after the other, each reported in the
-// log pane and on its row, then the batch summary.
-#include "app/mainwindow.h"
+#include "queue/batch_runner.h"
+
+#include "engine/engine_args.h"
+#include "engine/engine_output.h"
 #include "engine/output_naming.h"
 #include "queue/preset_store.h"
 #include "queue/queue_files.h"
-#include "seams/dialogs.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProgressBar>
+#include <QMessageBox>
+#include <QStringView>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -48,26 +44,83 @@ QList<QString> engineArguments(const ConversionOptions& job)
 
 }  // namespace
 
-QString MainWindow::autoOutputPath(const QString& entry) const { return batchOutputPath(batch.outputText, entry); }
-
-void MainWindow::failEntryAndGoOn(const QString& errorLine)
+BatchRunner::BatchRunner(BatchRunnerHost& host, SessionFactory sessions, OptionsSource collectOptions,
+                         PresetReader presets)
+    : host(host), sessions(std::move(sessions)), collectOptions(std::move(collectOptions)), presets(std::move(presets))
 {
-    appendLog(errorLine, true);
-    setQueueItemState(batch.nextIndex, QueueRowState::Failed);
-    ++batch.failedCount;
-    ++batch.nextIndex;
-    QTimer::singleShot(0, this, [this] { runNext(); });
 }
 
-void MainWindow::runNext()
+BatchRunner::~BatchRunner() = default;
+
+void BatchRunner::begin(Start start)
 {
-    if (!converting)
+    currentOptions = collectOptions();
+    entries = std::move(start.entries);
+    trackPresets = std::move(start.trackPresets);
+    enginePath = std::move(start.enginePath);
+    batch.begin(entries, start.outputText, start.outputDir);
+    active = true;
+}
+
+void BatchRunner::requestStop()
+{
+    batch.stopRequested = true;
+    if (!conversionSession || !conversionSession->isRunning())
+        return;
+    if (conversionSession->canKill()) {
+        host.appendLog(tr("终止当前转换进程…"), false);
+        conversionSession->kill();
+        return;
+    }
+    host.appendLog(tr("正在通知引擎停止…"), false);
+    if (conversionSession->stop(2000) != 0)
+        host.appendLog(tr("引擎 2 秒内没有确认停止 —— 仍在收尾(可再点一次, 或关闭程序)。"), true);
+}
+
+void BatchRunner::poll()
+{
+    if (conversionSession)
+        conversionSession->poll();
+    drainConversionEvents();
+}
+
+QString BatchRunner::autoOutputPath(const QString& entry) const { return batchOutputPath(batch.outputText, entry); }
+
+int BatchRunner::progressBarValue(int filesDone, double fraction) const
+{
+    return ::progressBarValue(batch.batchMode, filesDone, batch.totalCount, fraction);
+}
+
+void BatchRunner::handleConversionLine(const QString& rawLine, bool isStderr)
+{
+    const QString line = stripCarriageReturns(rawLine);
+    if (line.isEmpty())
+        return;
+    if (const auto fraction = progressFraction(line, isStderr)) {
+        host.setProgress(progressBarValue(batch.nextIndex, *fraction));
+        return;
+    }
+    host.appendLog(line, isStderr);
+}
+
+void BatchRunner::failEntryAndGoOn(const QString& errorLine)
+{
+    host.appendLog(errorLine, true);
+    host.setRowState(batch.nextIndex, QueueRowState::Failed);
+    ++batch.failedCount;
+    ++batch.nextIndex;
+    QTimer::singleShot(0, &timers, [this] { runNext(); });
+}
+
+void BatchRunner::runNext()
+{
+    if (!active)
         return;
     if (batch.stopRequested) {
         const int left = batch.totalCount - batch.nextIndex;
         if (left >= 1) {
             batch.failedCount += left;
-            appendLog(tr("停止: 剩余 %1 个文件已跳过").arg(left));
+            host.appendLog(tr("停止: 剩余 %1 个文件已跳过").arg(left), false);
         }
         showBatchSummary();
         return;
@@ -77,18 +130,18 @@ void MainWindow::runNext()
         return;
     }
 
-    const QString entry = inputFiles.at(batch.nextIndex);
+    const QString entry = entries.at(batch.nextIndex);
     ConversionOptions job = jobOptionsFor(entry, batch.nextIndex + 1);
     if (!placeJobOutput(entry, job))
         return;  // the entry has failed; the batch goes on
     const QList<QString> args = engineArguments(job);
     const QString program = jobProgram(args);
-    setQueueItemState(batch.nextIndex, QueueRowState::Converting);
+    host.setRowState(batch.nextIndex, QueueRowState::Converting);
     startJobSession(program, args);
 }
 
 // The batch's options, or the entry's own preset over them, for the one entry.
-ConversionOptions MainWindow::jobOptionsFor(const QString& entry, int trackIndex)
+ConversionOptions BatchRunner::jobOptionsFor(const QString& entry, int trackIndex)
 {
     ConversionOptions job = applyTrackPreset(entry);
     job.inputs = {utf8(entry)};
@@ -97,7 +150,7 @@ ConversionOptions MainWindow::jobOptionsFor(const QString& entry, int trackIndex
 }
 
 // A preset problem never stops the job: it runs with the batch's options instead.
-ConversionOptions MainWindow::applyTrackPreset(const QString& entry)
+ConversionOptions BatchRunner::applyTrackPreset(const QString& entry)
 {
     const QString presetPath = trackPresets.value(entry);
     if (presetPath.isEmpty())
@@ -110,22 +163,22 @@ ConversionOptions MainWindow::applyTrackPreset(const QString& entry)
     case PresetFileRead::Status::NotObject: reason = tr("不是 JSON 对象"); break;
     case PresetFileRead::Status::Ok: {
         unsigned unknown = 0;
-        ConversionOptions preset = presetFromJson(read.object, &unknown, &currentOptions);
+        ConversionOptions preset = presets(read.object, &unknown, &currentOptions);
         // A preset changes the encoding and processing only; the job's own fields stay.
         currentOptions.copyJobFieldsTo(preset);
-        appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()));
+        host.appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()), false);
         if (unknown >= 1)
-            appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown));
+            host.appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown), false);
         return preset;
     }
     }
-    appendLog(tr("✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (%2)").arg(presetPath, reason), true);
+    host.appendLog(tr("✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (%2)").arg(presetPath, reason), true);
     return currentOptions;
 }
 
 // Where the job writes: named, kept apart from the batch's other outputs, its folder made. False
 // when the entry failed instead (reported, and the batch goes on).
-bool MainWindow::placeJobOutput(const QString& entry, ConversionOptions& job)
+bool BatchRunner::placeJobOutput(const QString& entry, ConversionOptions& job)
 {
     QString out = batch.outputText;
     if (batch.batchMode) {
@@ -160,40 +213,44 @@ bool MainWindow::placeJobOutput(const QString& entry, ConversionOptions& job)
             failEntryAndGoOn(tr("✗ 无法创建输出目录: %1").arg(out));
             return false;
         }
-        appendLog(QStringLiteral("━━━ [%1/%2] %3 → %4").arg(batch.nextIndex + 1).arg(batch.totalCount).arg(entry, out));
+        host.appendLog(
+            QStringLiteral("━━━ [%1/%2] %3 → %4").arg(batch.nextIndex + 1).arg(batch.totalCount).arg(entry, out),
+            false);
     } else {
-        appendLog(tr("━━━ 转换 %1").arg(entry));
+        host.appendLog(tr("━━━ 转换 %1").arg(entry), false);
     }
     if (out != wanted && namesInputFile(wanted, batch.batchInputKeys))
-        appendLog(tr("输出会覆盖队列中的输入文件: %1, 改写到 %2").arg(wanted, out));
+        host.appendLog(tr("输出会覆盖队列中的输入文件: %1, 改写到 %2").arg(wanted, out), false);
     else if (out != wanted)
-        appendLog(tr("输出重名: %1 已被本批次的另一个文件占用, 改写到 %2").arg(wanted, out));
+        host.appendLog(tr("输出重名: %1 已被本批次的另一个文件占用, 改写到 %2").arg(wanted, out), false);
     batch.jobOutputPath = out;
     return true;
 }
 
 // The program that runs the job, logged with the arguments' display form.
-QString MainWindow::jobProgram(const QList<QString>& args)
+QString BatchRunner::jobProgram(const QList<QString>& args)
 {
     QStringList quoted;
     for (const QString& arg : args)
         quoted.append(QLatin1Char('"') + arg + QLatin1Char('"'));
     const QString shown = quoted.join(QLatin1Char(' '));
     if (useInProcEngine()) {
-        appendLog(tr("[DLL 进程内] 参数: %1").arg(QDir::toNativeSeparators(shown)));
+        host.appendLog(tr("[DLL 进程内] 参数: %1").arg(QDir::toNativeSeparators(shown)), false);
         return QCoreApplication::applicationFilePath();
     }
-    appendLog(tr("执行: %1 %2").arg(enginePath, shown));
+    host.appendLog(tr("执行: %1 %2").arg(enginePath, shown), false);
     return enginePath;
 }
 
 // A new session for the job, its callbacks bound to the job's generation, and its start.
-void MainWindow::startJobSession(const QString& program, const QList<QString>& args)
+void BatchRunner::startJobSession(const QString& program, const QList<QString>& args)
 {
     const int generation = ++jobGeneration;
     conversionSession.reset();
-    conversionSession = createEngineSession(this);
-    appendLog(tr("转换会话: %1").arg(conversionSession->isInProcess() ? tr("进程内(直接调库)") : tr("子进程(起 CLI)")));
+    conversionSession = sessions();
+    host.appendLog(
+        tr("转换会话: %1").arg(conversionSession->isInProcess() ? tr("进程内(直接调库)") : tr("子进程(起 CLI)")),
+        false);
     conversionSession->onLine = [this, generation](const QString& line, bool isStderr) {
         if (generation != jobGeneration.load(std::memory_order_acquire))
             return;
@@ -212,10 +269,10 @@ void MainWindow::startJobSession(const QString& program, const QList<QString>& a
     if (conversionSession->start(program, args) >= 0)
         return;
     batch.startFailed = true;
-    appendLog(tr("错误: 无法启动引擎 — %1").arg(conversionSession->errorText()), true);
-    setQueueItemState(batch.nextIndex, QueueRowState::Failed);
+    host.appendLog(tr("错误: 无法启动引擎 — %1").arg(conversionSession->errorText()), true);
+    host.setRowState(batch.nextIndex, QueueRowState::Failed);
     ++batch.failedCount;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, &timers, [this] {
         if (!batch.startFailed)
             return;
         batch.startFailed = false;
@@ -225,7 +282,28 @@ void MainWindow::startJobSession(const QString& program, const QList<QString>& a
     });
 }
 
-void MainWindow::drainConversionEvents()
+// The session has cut the engine's bytes into lines already: a text is taken apart only at the
+// line feeds it holds, and a piece without one waits for the rest of its line.
+void BatchRunner::takeText(const QString& text, bool isStderr)
+{
+    QString& carry = isStderr ? batch.stderrCarry : batch.stdoutCarry;
+    qsizetype from = 0;
+    for (qsizetype lf = text.indexOf(QLatin1Char('\n')); lf >= 0; lf = text.indexOf(QLatin1Char('\n'), from)) {
+        if (carry.isEmpty()) {
+            handleConversionLine(from == 0 && lf == text.size() - 1 ? text.chopped(1) : text.mid(from, lf - from),
+                                 isStderr);
+        } else {
+            carry.append(QStringView(text).mid(from, lf - from));
+            const QString line = std::exchange(carry, QString());
+            handleConversionLine(line, isStderr);
+        }
+        from = lf + 1;
+    }
+    if (from < text.size())
+        carry.append(QStringView(text).mid(from));
+}
+
+void BatchRunner::drainConversionEvents()
 {
     auto taken = conversionEvents.takeAll();
     if (batch.conversionBacklog.isEmpty())
@@ -241,28 +319,24 @@ void MainWindow::drainConversionEvents()
     QElapsedTimer clock;
     clock.start();
     qsizetype handled = 0;
-    {
-        // The pane takes the lines of one drain in one edit.
-        LogBatch logBatch(*this);
+    // The log takes the lines of one drain in one edit.
+    host.inOneLogEdit([&] {
         while (handled < batch.conversionBacklog.size()) {
             // Checked every few lines: reading the clock costs more than a short line.
             if (handled % 32 == 0 && handled > 0 && clock.elapsed() >= kDrainBudgetMs)
                 break;
             const SessionEvent<QString>& event = batch.conversionBacklog.at(handled++);
-            // Framed as bytes: a line may reach the box in pieces.
-            QByteArray& carry = event.isStderr ? batch.stderrCarry : batch.stdoutCarry;
-            carry.append(event.text.toUtf8());
-            onEngineOutput(carry, event.isStderr);
+            takeText(event.text, event.isStderr);
         }
-    }
+    });
     batch.conversionBacklog.remove(0, handled);
-    // The end waits for the job's last line, in the pane too.
-    if (!batch.conversionBacklog.isEmpty() || (batch.conversionEndPending && logPaneBehind())) {
+    // The end waits for the job's last line, in the log too.
+    if (!batch.conversionBacklog.isEmpty() || (batch.conversionEndPending && host.logPaneBehind())) {
         // The rest follows once the window has handled its own events: a timer, not a posted
         // call, which the same pass of the event loop would run at once.
         if (!batch.drainQueued) {
             batch.drainQueued = true;
-            QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
+            QTimer::singleShot(1, Qt::PreciseTimer, &timers, [this] {
                 batch.drainQueued = false;
                 drainConversionEvents();
             });
@@ -275,7 +349,7 @@ void MainWindow::drainConversionEvents()
     }
 }
 
-void MainWindow::reportStoppedJob(const QString& path, bool forced)
+void BatchRunner::reportStoppedJob(const QString& path, bool forced)
 {
     const QFileInfo now(path);
     const BatchRun::OutputFileState& before = batch.jobOutputBefore;
@@ -289,103 +363,106 @@ void MainWindow::reportStoppedJob(const QString& path, bool forced)
     if (touched)
         gone = QFile::remove(path);
     if (forced)
-        appendLog(gone ? tr("■ 已停止(强制结束进程): %1 (未完成的文件已删除)").arg(path)
-                       : tr("■ 已停止(强制结束进程): %1 (文件保留, 可能不完整)").arg(path));
+        host.appendLog(gone ? tr("■ 已停止(强制结束进程): %1 (未完成的文件已删除)").arg(path)
+                            : tr("■ 已停止(强制结束进程): %1 (文件保留, 可能不完整)").arg(path),
+                       false);
     else
-        appendLog(gone ? tr("■ 已停止: %1 (未完成的文件已删除)").arg(path)
-                       : tr("■ 已停止: %1 (文件保留, 可能不完整)").arg(path));
+        host.appendLog(gone ? tr("■ 已停止: %1 (未完成的文件已删除)").arg(path)
+                            : tr("■ 已停止: %1 (文件保留, 可能不完整)").arg(path),
+                       false);
 }
 
-void MainWindow::onConversionFinished(int exitCode, bool crashed)
+void BatchRunner::onConversionFinished(int exitCode, bool crashed)
 {
-    if (!converting)
+    if (!active)
         return;
     if (batch.startFailed) {
         batch.startFailed = false;
         conversionSession.reset();
         return;
     }
-    onEngineOutput(batch.stdoutCarry, false);
-    onEngineOutput(batch.stderrCarry, true);
+    // The run's last line, when it had no line feed, still belongs to the job.
+    for (const bool isStderr : {false, true}) {
+        QString& carry = isStderr ? batch.stderrCarry : batch.stdoutCarry;
+        if (!carry.isEmpty())
+            handleConversionLine(std::exchange(carry, QString()), isStderr);
+    }
 
     QString path = batch.jobOutputPath;
     if (path.isEmpty())
-        path = batch.batchMode ? autoOutputPath(inputFiles.value(batch.nextIndex)) : batch.outputText;
+        path = batch.batchMode ? autoOutputPath(entries.value(batch.nextIndex)) : batch.outputText;
     reportJobEnd(classifyJobEnd(batch.stopRequested, exitCode, crashed), exitCode, path);
 
     conversionSession.reset();
     if (batch.autoClose && batch.nextIndex + 1 >= batch.totalCount)
         scheduleAutoClose();
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, &timers, [this] {
         ++batch.nextIndex;
         runNext();
     });
 }
 
 // The job's line, its row and its counter.
-void MainWindow::reportJobEnd(JobResult result, int exitCode, const QString& path)
+void BatchRunner::reportJobEnd(JobResult result, int exitCode, const QString& path)
 {
     switch (result) {
     case JobResult::Done:
-        progressBar->setValue(progressBarValue(batch.nextIndex + 1, 1.0));
-        appendLog(tr("✓ %1 完成").arg(path));
-        setQueueItemState(batch.nextIndex, QueueRowState::Done);
+        // The job's own file whole: files before it and this one (not this one twice).
+        host.setProgress(progressBarValue(batch.nextIndex, 1.0));
+        host.appendLog(tr("✓ %1 完成").arg(path), false);
+        host.setRowState(batch.nextIndex, QueueRowState::Done);
         ++batch.okCount;
         return;
     case JobResult::Stopped:
     case JobResult::ForcedStop:
         // A killed child leaves its partial output just as a stopped engine does.
         reportStoppedJob(path, result == JobResult::ForcedStop);
-        setQueueItemState(batch.nextIndex, QueueRowState::Waiting);
+        host.setRowState(batch.nextIndex, QueueRowState::Waiting);
         ++batch.okCount;
         return;
-    case JobResult::Failed: appendLog(tr("✗ 退出码: %1").arg(exitCode), true); break;
-    case JobResult::Crashed: appendLog(tr("✗ %1 异常退出 (崩溃/被终止)").arg(path), true); break;
+    case JobResult::Failed: host.appendLog(tr("✗ 退出码: %1").arg(exitCode), true); break;
+    case JobResult::Crashed: host.appendLog(tr("✗ %1 异常退出 (崩溃/被终止)").arg(path), true); break;
     }
-    appendEngineLogTail();
-    setQueueItemState(batch.nextIndex, QueueRowState::Failed);
+    host.appendEngineLogTail();
+    host.setRowState(batch.nextIndex, QueueRowState::Failed);
     ++batch.failedCount;
 }
 
-void MainWindow::scheduleAutoClose()
+void BatchRunner::scheduleAutoClose()
 {
     if (batch.autoCloseScheduled)
         return;
     batch.autoCloseScheduled = true;
-    QTimer::singleShot(200, this, [this] {
-        close();
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::quit(); });
-    });
+    QTimer::singleShot(200, &timers, [this] { host.closeAfterBatch(); });
 }
 
-void MainWindow::showBatchSummary()
+void BatchRunner::showBatchSummary()
 {
-    converting = false;
-    setRunning(false);
+    active = false;
+    host.batchEnded();
     if (batch.batchMode) {
         if (batch.failedCount > 0)
-            appendLog(tr("\n完成: %1 OK, %2 失败").arg(batch.okCount).arg(batch.failedCount));
+            host.appendLog(tr("\n完成: %1 OK, %2 失败").arg(batch.okCount).arg(batch.failedCount), false);
         else
-            appendLog(tr("\n全部完成: %1 OK").arg(batch.okCount));
+            host.appendLog(tr("\n全部完成: %1 OK").arg(batch.okCount), false);
     }
     if (batch.stopRequested)
-        appendLog(tr("转换已停止"));
+        host.appendLog(tr("转换已停止"), false);
     // An unattended batch ends also when its last entries failed before any session started.
     if (batch.autoClose)
         scheduleAutoClose();
     if (batch.okCount <= 0) {
-        progressBar->setValue(0);
+        host.setProgress(0);
         return;
     }
-    progressBar->setValue(progressBar->maximum());
+    host.setProgress(kBatchProgressMaximum);
     const QString text = batch.failedCount <= 0
                              ? tr("转换 %1 个文件").arg(batch.okCount)
                              : tr("转换 %1 个文件, %2 个失败").arg(batch.okCount).arg(batch.failedCount);
-    const int answer =
-        dialogs().choice(QMessageBox::Information, this, tr("转换完成"), text, {tr("打开输出目录"), tr("关闭")}, 0);
+    const int answer = host.askSummary(tr("转换完成"), text, {tr("打开输出目录"), tr("关闭")});
     if (answer != 0)
         return;
     const QString folder =
         !batch.batchOutputDir.isEmpty() ? batch.batchOutputDir : QFileInfo(batch.outputText).absolutePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    host.openFolder(folder);
 }
