@@ -1,9 +1,10 @@
-// Corvelle's one window. It owns every widget, the queue, the sessions of the conversion job,
-// the player, the recorder, the device test and the monitor, and the timers that drive them.
+// Corvelle's one window. It owns every widget, the queue, the queue runner (which owns the
+// conversion job's session), the sessions of the player, the recorder, the device test and the
+// monitor, and the timers that drive them.
 //
-// Several folders define methods of this class: engine/ (engine output, session folders),
-// queue/ (queue and runner), capture/ (playback, recording, devices), preview/ (preview and
-// equaliser). The option pages are built one per file (page_*.cpp).
+// Its methods are defined in app/ only, one subject per file (mainwindow_*.cpp; the playback,
+// recording and device files still sit in capture/); the option pages are built one per file
+// (page_*.cpp).
 #pragma once
 
 #include "app/advanced_widgets.h"
@@ -134,7 +135,7 @@ public:
     QString recorderProgram() const;
     EngineSession* liveTarget() const;
 
-    // ---- Input queue, options binding, start and stop, queue runner, unattended run (queue/).
+    // ---- Input queue, options binding, start and stop, queue runner, unattended run (app/mainwindow_queue.cpp, _binding, _start, _runner, _autorun, _disc).
     void addInputFiles(const QStringList& paths);
     void clearInputs();
     void removeSelectedInputs();
@@ -154,7 +155,7 @@ public:
     QString autoOutputPath(const QString& entry) const;
     void runAutorun(const QString& value);
 
-    // ---- Presets (queue/preset_format.cpp, queue/preset_manager.cpp).
+    // ---- Presets (app/preset_format.cpp, app/preset_manager.cpp).
     // The preset members of a record, all of them.
     static QJsonObject presetToJson(const ConversionOptions& options);
     // `base` (a default record when null) with what the object holds; *unknownCount receives the
@@ -341,7 +342,7 @@ public:
     QDoubleSpinBox* absSpin = nullptr;
     QComboBox* absUnitCombo = nullptr;
 
-    // ==== Page 2, equaliser (app/page_equalizer.cpp; the table's operations in preview/).
+    // ==== Page 2, equaliser (app/page_equalizer.cpp; the table's operations in app/mainwindow_eq.cpp).
     QCheckBox* eqCheck = nullptr;
     QWidget* eqPanel = nullptr;
     QPushButton* eqAddBtn = nullptr;
@@ -361,7 +362,7 @@ public:
     void refreshEqCurve();
     void onEqUnitChanged();
 
-    // ==== Preview (preview/mainwindow_preview.cpp).
+    // ==== Preview (app/mainwindow_preview.cpp).
     void previewCurrent();
     // `modal` runs the dialog to its end; `startOnSpectrogram` opens it on the spectrogram page.
     void openPreview(const QString& path, bool modal, bool startOnSpectrogram = false);
@@ -494,7 +495,7 @@ private:
     // Puts the collected lines into the pane in one edit (app/log_pane.cpp).
     void flushLogLines();
 
-    // The table rows of one step of applyOptions (queue/mainwindow_binding.cpp).
+    // The table rows of one step of applyOptions (app/mainwindow_binding.cpp).
     void applyOptionRows(const ConversionOptions& options, ApplyStep step);
 
     // The runner's steps (queue/batch_runner.h), in their order, and the report of a job's end.

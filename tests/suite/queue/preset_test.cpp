@@ -3,7 +3,7 @@
 #include "queue_test_support.h"
 
 #include "app/option_controls.h"
-#include "queue/preset_manager.h"
+#include "app/preset_manager.h"
 #include "queue/preset_store.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 // The preset manager dialog and the per-track preset dialog.
-#include "queue/preset_manager.h"
+#include "app/preset_manager.h"
 
 #include "app/mainwindow.h"
 #include "queue/file_list_widget.h"
