@@ -34,14 +34,14 @@ void setChecked(QAbstractButton* button, bool on)
 template <typename T>
 T* fieldOf(const OptionControl& row, CO& o)
 {
-    auto* member = std::get_if<T CO::*>(&row.field);
+    auto* member = row.record ? std::get_if<T CO::*>(&row.record->field) : nullptr;
     return member ? &(o.**member) : nullptr;
 }
 
 template <typename T>
 const T* fieldOf(const OptionControl& row, const CO& o)
 {
-    auto* member = std::get_if<T CO::*>(&row.field);
+    auto* member = row.record ? std::get_if<T CO::*>(&row.record->field) : nullptr;
     return member ? &(o.**member) : nullptr;
 }
 
@@ -178,7 +178,7 @@ ConversionOptions MainWindow::collectOptions()
 void MainWindow::applyOptionRows(const ConversionOptions& o, ApplyStep step)
 {
     for (const OptionControl& row : optionControls())
-        if (row.apply == step)
+        if (row.record && row.record->apply == step)
             applyRow(*this, row, o);
 }
 

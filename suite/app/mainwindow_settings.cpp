@@ -1,5 +1,6 @@
 // The window's remembered state: the persisted rows of the option-control table, written to the
-// per-user settings file under "ui/<name>" and read back once while the window is built.
+// per-user settings file under "ui/<name>" and read back once while the window is built. A row's
+// widget is read and set by the row's kind, the one the binding goes by.
 #include "app/mainwindow.h"
 #include "app/option_controls.h"
 #include "app/settings_file.h"
@@ -50,47 +51,89 @@ QSettings* openSettingsFile()
     return settings;
 }
 
-QVariant widgetValue(QObject* widget)
+namespace {
+
+// The kind a bare widget is stored as, for the widgets of the Special rows and callers without a
+// row: a check box (no other button), a combo (editable or not), a spin box, a line edit.
+ControlKind storedKindOf(QObject* widget)
 {
-    if (auto* check = qobject_cast<QCheckBox*>(widget))
-        return check->isChecked();
+    if (qobject_cast<QCheckBox*>(widget))
+        return ControlKind::Check;
     if (auto* combo = qobject_cast<QComboBox*>(widget))
-        return combo->isEditable() ? QVariant(combo->currentText()) : QVariant(combo->currentIndex());
-    if (auto* spin = qobject_cast<QSpinBox*>(widget))
-        return spin->value();
-    if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget))
-        return spin->value();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return edit->text();
+        return combo->isEditable() ? ControlKind::ComboEditable : ControlKind::ComboIndex;
+    if (qobject_cast<QSpinBox*>(widget))
+        return ControlKind::Spin;
+    if (qobject_cast<QDoubleSpinBox*>(widget))
+        return ControlKind::DoubleSpin;
+    if (qobject_cast<QLineEdit*>(widget))
+        return ControlKind::Line;
+    return ControlKind::None;
+}
+
+// The kind a row's widget is stored as: the row's own, as the binding reads it.
+ControlKind storedKind(const OptionControl& row, QWidget* widget)
+{
+    return row.kind == ControlKind::Special ? storedKindOf(widget) : row.kind;
+}
+
+// A combo of every kind but the editable one is stored by its index.
+QVariant storedValue(ControlKind kind, QObject* widget)
+{
+    switch (kind) {
+    case ControlKind::Check: return static_cast<QAbstractButton*>(widget)->isChecked();
+    case ControlKind::Spin: return static_cast<QSpinBox*>(widget)->value();
+    case ControlKind::DoubleSpin: return static_cast<QDoubleSpinBox*>(widget)->value();
+    case ControlKind::Line: return static_cast<QLineEdit*>(widget)->text();
+    case ControlKind::ComboIndex:
+    case ControlKind::ComboData:
+    case ControlKind::ComboText: return static_cast<QComboBox*>(widget)->currentIndex();
+    case ControlKind::ComboEditable: return static_cast<QComboBox*>(widget)->currentText();
+    case ControlKind::None:
+    case ControlKind::Special: break;
+    }
     return {};
 }
 
-void restoreWidgetValue(QObject* widget, const QVariant& value)
+void restoreStoredValue(ControlKind kind, QObject* widget, const QVariant& value)
 {
     if (!widget || !value.isValid())
         return;
-    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
-        check->setChecked(value.toBool());
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (!combo->isEditable()) {
-            const int index = value.toInt();
-            if (index >= 0 && index < combo->count())
-                combo->setCurrentIndex(index);
-        } else {
-            const QString text = value.toString();
-            const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-            if (index >= 0)
-                combo->setCurrentIndex(index);
-            else
-                combo->setEditText(text);
-        }
-    } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-        spin->setValue(value.toInt());
-    } else if (auto* spin = qobject_cast<QDoubleSpinBox*>(widget)) {
-        spin->setValue(value.toDouble());
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(value.toString());
+    switch (kind) {
+    case ControlKind::Check: static_cast<QAbstractButton*>(widget)->setChecked(value.toBool()); break;
+    case ControlKind::Spin: static_cast<QSpinBox*>(widget)->setValue(value.toInt()); break;
+    case ControlKind::DoubleSpin: static_cast<QDoubleSpinBox*>(widget)->setValue(value.toDouble()); break;
+    case ControlKind::Line: static_cast<QLineEdit*>(widget)->setText(value.toString()); break;
+    case ControlKind::ComboIndex:
+    case ControlKind::ComboData:
+    case ControlKind::ComboText: {
+        auto* combo = static_cast<QComboBox*>(widget);
+        const int index = value.toInt();
+        if (index >= 0 && index < combo->count())
+            combo->setCurrentIndex(index);
+        break;
     }
+    case ControlKind::ComboEditable: {
+        auto* combo = static_cast<QComboBox*>(widget);
+        const QString text = value.toString();
+        const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        else
+            combo->setEditText(text);
+        break;
+    }
+    case ControlKind::None:
+    case ControlKind::Special: break;
+    }
+}
+
+}  // namespace
+
+QVariant widgetValue(QObject* widget) { return storedValue(storedKindOf(widget), widget); }
+
+void restoreWidgetValue(QObject* widget, const QVariant& value)
+{
+    restoreStoredValue(storedKindOf(widget), widget, value);
 }
 
 void MainWindow::saveSettings()
@@ -100,7 +143,7 @@ void MainWindow::saveSettings()
         if (!row.persisted)
             continue;
         if (QWidget* widget = row.widget(*this))
-            settings->setValue(settingsKey(row), widgetValue(widget));
+            settings->setValue(settingsKey(row), storedValue(storedKind(row, widget), widget));
     }
     settings->sync();
 }
@@ -112,7 +155,7 @@ void MainWindow::loadSettings()
         QWidget* widget = row->widget(*this);
         const QString key = settingsKey(*row);
         if (widget && settings->contains(key))
-            restoreWidgetValue(widget, settings->value(key));
+            restoreStoredValue(storedKind(*row, widget), widget, settings->value(key));
     }
     decoderLibraryPath = decLibPath ? decLibPath->text() : QString();
 }

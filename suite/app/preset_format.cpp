@@ -1,7 +1,7 @@
 // A preset as a JSON object: the record fields that the option-control table marks as preset
 // fields, each under its own name. The reader takes what it knows and counts the rest.
 #include "app/mainwindow.h"
-#include "app/option_controls.h"
+#include "engine/option_fields.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -102,9 +102,9 @@ struct WriteFrom {
     }
 };
 
-const OptionControl* presetRow(const QString& key)
+const OptionFieldRow* presetRow(const QString& key)
 {
-    const OptionControl* row = optionField(key.toUtf8().toStdString());
+    const OptionFieldRow* row = optionField(key.toUtf8().toStdString());
     return row && row->preset ? row : nullptr;
 }
 
@@ -113,7 +113,7 @@ const OptionControl* presetRow(const QString& key)
 QJsonObject MainWindow::presetToJson(const ConversionOptions& options)
 {
     QJsonObject object;
-    for (const OptionControl& row : optionControls())
+    for (const OptionFieldRow& row : optionFieldRows())
         if (row.preset)
             object.insert(QLatin1String(row.fieldName), std::visit(WriteFrom{options}, row.field));
     return object;
@@ -126,7 +126,7 @@ ConversionOptions MainWindow::presetFromJson(const QJsonObject& object, unsigned
     readAdvanced(object.value(QLatin1String("advanced")), o.advanced);
     unsigned unknown = 0;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const OptionControl* row = presetRow(it.key());
+        const OptionFieldRow* row = presetRow(it.key());
         if (!row) {
             ++unknown;
             continue;

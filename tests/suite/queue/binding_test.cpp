@@ -196,7 +196,7 @@ TEST_F(Binding, ApplyOfACollectedRecordGivesItBackForEveryPresetField)
     first.absUnitCombo->setCurrentIndex(1);
     for (const OptionControl& row : optionControls()) {
         // The noise profile needs the PDF report, which a record never turns on.
-        if (!row.preset || !row.widget || row.kind == ControlKind::Special ||
+        if (!row.record || !row.record->preset || !row.widget || row.kind == ControlKind::Special ||
             std::strcmp(row.name, "noiseProfCheck") == 0)
             continue;
         apptest::changeFromDefault(row.widget(first), row.name);

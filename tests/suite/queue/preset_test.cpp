@@ -34,7 +34,7 @@ CO everyPresetFieldSet()
 {
     CO o;
     int n = 0;
-    for (const OptionControl& row : optionControls()) {
+    for (const OptionFieldRow& row : optionFieldRows()) {
         if (!row.preset)
             continue;
         ++n;
