@@ -135,7 +135,8 @@ public:
     QString recorderProgram() const;
     EngineSession* liveTarget() const;
 
-    // ---- Input queue, options binding, start and stop, queue runner, unattended run (app/mainwindow_queue.cpp, _binding, _start, _runner, _autorun, _disc).
+    // ---- Input queue, options binding, start and stop, queue runner, unattended run, disc sources
+    // (app/mainwindow_queue.cpp, _binding, _start, _runner, _autorun, _disc).
     void addInputFiles(const QStringList& paths);
     void clearInputs();
     void removeSelectedInputs();

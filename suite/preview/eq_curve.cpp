@@ -132,10 +132,7 @@ QString eqFrequencyLabel(double freq)
     return QString::number(freq, 'g', 3);
 }
 
-EqCurveWidget::EqCurveWidget(QWidget* parent) : QWidget(parent)
-{
-    setMinimumSize(240, 150);
-}
+EqCurveWidget::EqCurveWidget(QWidget* parent) : QWidget(parent) { setMinimumSize(240, 150); }
 
 EqCurveWidget::~EqCurveWidget() = default;
 
