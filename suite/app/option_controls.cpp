@@ -34,11 +34,13 @@ bool eqOn(const MainWindow& w) { return on(w.eqCheck); }
 constexpr bool kept = true;  // persisted
 constexpr bool notKept = false;
 
-// The record half's row of a field; every field a control names has one.
+// The record half's row of a field. A control naming a field the record half lacks would silently
+// bind nothing: every build stops on it at the table's first use.
 const OptionFieldRow* recordOf(const char* fieldName)
 {
     const OptionFieldRow* row = optionField(fieldName);
-    Q_ASSERT_X(row, "optionControls", fieldName);
+    if (!row)
+        qFatal("option controls: no record row for the field %s", fieldName);
     return row;
 }
 
