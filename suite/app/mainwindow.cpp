@@ -14,9 +14,9 @@
 MainWindow* currentMainWindow = nullptr;
 
 MainWindow::MainWindow()
-    : runnerHost(makeRunnerHost()), runner(
-                                        *runnerHost, [this] { return createEngineSession(this); },
-                                        [this] { return collectOptions(); }, &MainWindow::presetFromJson)
+    : runnerHost(makeRunnerHost()),
+      runner(
+          *runnerHost, [this] { return createEngineSession(this); }, [this] { return collectOptions(); })
 {
     currentMainWindow = this;
     setWindowTitle(tr("Corvelle — 音频转换工具"));

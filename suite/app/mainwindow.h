@@ -156,7 +156,7 @@ public:
     QString autoOutputPath(const QString& entry) const;
     void runAutorun(const QString& value);
 
-    // ---- Presets (app/preset_format.cpp, app/preset_manager.cpp).
+    // ---- Presets (the format in queue/preset_format.h; app/mainwindow_runner.cpp, app/preset_manager.cpp).
     // The preset members of a record, all of them.
     static QJsonObject presetToJson(const ConversionOptions& options);
     // `base` (a default record when null) with what the object holds; *unknownCount receives the

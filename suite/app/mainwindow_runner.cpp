@@ -1,6 +1,7 @@
 // The window's side of the queue runner: the host the runner reaches the window through, and the
 // window's runner methods, which hand on to it.
 #include "app/mainwindow.h"
+#include "queue/preset_format.h"
 #include "seams/dialogs.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,13 @@ private:
 };
 
 }  // namespace
+
+QJsonObject MainWindow::presetToJson(const ConversionOptions& options) { return ::presetToJson(options); }
+ConversionOptions MainWindow::presetFromJson(const QJsonObject& object, unsigned* unknownCount,
+                                             const ConversionOptions* base)
+{
+    return ::presetFromJson(object, unknownCount, base);
+}
 
 std::unique_ptr<BatchRunnerHost> MainWindow::makeRunnerHost() { return std::make_unique<WindowRunnerHost>(*this); }
 

@@ -3,6 +3,7 @@
 #include "engine/engine_args.h"
 #include "engine/engine_output.h"
 #include "engine/output_naming.h"
+#include "queue/preset_format.h"
 #include "queue/preset_store.h"
 #include "queue/queue_files.h"
 
@@ -44,9 +45,8 @@ QList<QString> engineArguments(const ConversionOptions& job)
 
 }  // namespace
 
-BatchRunner::BatchRunner(BatchRunnerHost& host, SessionFactory sessions, OptionsSource collectOptions,
-                         PresetReader presets)
-    : host(host), sessions(std::move(sessions)), collectOptions(std::move(collectOptions)), presets(std::move(presets))
+BatchRunner::BatchRunner(BatchRunnerHost& host, SessionFactory sessions, OptionsSource collectOptions)
+    : host(host), sessions(std::move(sessions)), collectOptions(std::move(collectOptions))
 {
 }
 
@@ -163,7 +163,7 @@ ConversionOptions BatchRunner::applyTrackPreset(const QString& entry)
     case PresetFileRead::Status::NotObject: reason = tr("不是 JSON 对象"); break;
     case PresetFileRead::Status::Ok: {
         unsigned unknown = 0;
-        ConversionOptions preset = presets(read.object, &unknown, &currentOptions);
+        ConversionOptions preset = presetFromJson(read.object, &unknown, &currentOptions);
         // A preset changes the encoding and processing only; the job's own fields stay.
         currentOptions.copyJobFieldsTo(preset);
         host.appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()), false);

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -54,11 +53,8 @@ class BatchRunner {
 public:
     using SessionFactory = std::function<std::unique_ptr<EngineSession>()>;
     using OptionsSource = std::function<ConversionOptions()>;
-    // `base` with what the preset object holds; *unknownCount receives the members no field has.
-    using PresetReader = std::function<ConversionOptions(const QJsonObject& object, unsigned* unknownCount,
-                                                         const ConversionOptions* base)>;
 
-    BatchRunner(BatchRunnerHost& host, SessionFactory sessions, OptionsSource collectOptions, PresetReader presets);
+    BatchRunner(BatchRunnerHost& host, SessionFactory sessions, OptionsSource collectOptions);
     ~BatchRunner();
     BatchRunner(const BatchRunner&) = delete;
     BatchRunner& operator=(const BatchRunner&) = delete;
@@ -118,7 +114,6 @@ private:
     BatchRunnerHost& host;
     SessionFactory sessions;
     OptionsSource collectOptions;
-    PresetReader presets;
     bool active = false;
     QStringList entries;
     QHash<QString, QString> trackPresets;

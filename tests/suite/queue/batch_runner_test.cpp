@@ -189,19 +189,11 @@ protected:
     std::vector<QList<QString>> startedArgs;
     std::function<void(ScriptedSession&, int)> prepare;
     int collected = 0;
-    BatchRunner runner{host, factory(),
-                       [this] {
+    BatchRunner runner{host, factory(), [this] {
                            ++collected;
                            ConversionOptions options;
                            options.taps = 4096;
                            return options;
-                       },
-                       [](const QJsonObject& object, unsigned* unknown, const ConversionOptions* base) {
-                           ConversionOptions preset = base ? *base : ConversionOptions{};
-                           preset.taps = object.value(QStringLiteral("taps")).toInt();
-                           if (unknown)
-                               *unknown = 2;
-                           return preset;
                        }};
 };
 
@@ -358,7 +350,7 @@ TEST_F(BatchRunnerTest, TrackPresetsApplyToTheirEntryOnly)
     const QString good = dir.filePath(QStringLiteral("warm.json"));
     QFile file(good);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"({"taps": 1024})");
+    file.write(R"({"taps": 1024, "colour": "warm", "mood": 3})");
     file.close();
     QHash<QString, QString> presets;
     presets.insert(input("a.wav"), good);

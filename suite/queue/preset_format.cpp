@@ -1,6 +1,7 @@
 // A preset as a JSON object: the record fields that the option-control table marks as preset
 // fields, each under its own name. The reader takes what it knows and counts the rest.
-#include "app/mainwindow.h"
+#include "queue/preset_format.h"
+
 #include "engine/option_fields.h"
 
 #include <QJsonArray>
@@ -110,7 +111,7 @@ const OptionFieldRow* presetRow(const QString& key)
 
 }  // namespace
 
-QJsonObject MainWindow::presetToJson(const ConversionOptions& options)
+QJsonObject presetToJson(const ConversionOptions& options)
 {
     QJsonObject object;
     for (const OptionFieldRow& row : optionFieldRows())
@@ -119,8 +120,7 @@ QJsonObject MainWindow::presetToJson(const ConversionOptions& options)
     return object;
 }
 
-ConversionOptions MainWindow::presetFromJson(const QJsonObject& object, unsigned* unknownCount,
-                                             const ConversionOptions* base)
+ConversionOptions presetFromJson(const QJsonObject& object, unsigned* unknownCount, const ConversionOptions* base)
 {
     ConversionOptions o = base ? *base : ConversionOptions{};
     readAdvanced(object.value(QLatin1String("advanced")), o.advanced);
