@@ -1,5 +1,6 @@
 // One Farlink per user: a second start hands over to the first and ends; stale entries do not block;
 // two starts at the same moment give one window.
+#include "event_wait.h"
 #include "single_instance.h"
 
 #include <QApplication>
@@ -38,18 +39,7 @@ QApplication& app()
     return *instance;
 }
 
-bool waitFor(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& done, int ms = 20000) { return testsupport::pumpUntil(done, ms); }
 
 class FarlinkProcesses : public ::testing::Test {
 protected:

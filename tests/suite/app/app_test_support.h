@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/mainwindow.h"
+#include "event_wait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,15 +45,7 @@ namespace apptest {
 template <typename Done>
 bool pumpUntil(Done done, int timeoutMs = 30000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
+    return testsupport::pumpUntil(done, timeoutMs);
 }
 
 // A folder of its own for settings and temporary files, made once per process.

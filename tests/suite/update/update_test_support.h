@@ -3,6 +3,7 @@
 // loop, and a private temporary folder per test process.
 #pragma once
 
+#include "event_wait.h"
 #include "update/update_checker.h"
 
 #include <QApplication>
@@ -67,15 +68,7 @@ inline QString sha256Hex(const QByteArray& data)
 // Runs the event loop until `done` holds or `timeoutMs` passes; true when it held.
 inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
+    return testsupport::pumpUntil(done, timeoutMs);
 }
 
 // One scripted answer of the server.
