@@ -1,5 +1,6 @@
 #include "update/update_checker.h"
 
+#include "private_dir.h"
 #include "update/update_checker_p.h"
 #include "update/update_transfer.h"
 
@@ -81,7 +82,7 @@ QString downloadDir()
     // a link there): this user's own name is used instead.
     const QString shared =
         QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/qarn-update");
-    return isForeign(shared) ? shared + perUserSuffix() : shared;
+    return isForeignDir(shared.toUtf8().toStdString()) ? shared + QString::fromStdString(perUserDirSuffix()) : shared;
 }
 
 }  // namespace update

@@ -2,6 +2,7 @@
 // and starts the program again; then the program is asked to quit.
 #include "update/update_checker.h"
 
+#include "private_dir.h"
 #include "update/update_script.h"
 #include "update/update_zip.h"
 
@@ -77,8 +78,9 @@ void UpdateChecker::applyUpdate()
     const QByteArray script = update::composeScript(values);
 
     QFile file(scriptPath);
-    if (script.isEmpty() || !update::ensurePrivateDir(dir) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(script) != script.size() || !file.flush()) {
+    if (script.isEmpty() || !ensurePrivateDir(dir.toUtf8().toStdString()) ||
+        !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size() ||
+        !file.flush()) {
         emit installFailed(tr("无法写更新脚本: %1").arg(scriptPath));
         return;
     }
