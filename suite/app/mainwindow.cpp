@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/settings_file.h"
+#include "capture/capture_control.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@ MainWindow::MainWindow()
     // give the pages the room they need.
     resize(1360, 690);
 
+    createCaptureControl();
     buildUi();
     applyInitialSelections();
     // Restored values replace the selections above; only buildUi's own connections exist yet.
@@ -81,16 +83,7 @@ void MainWindow::pollSessions()
     if (conversionSession)
         conversionSession->poll();
     drainConversionEvents();
-    if (playerSession)
-        playerSession->poll();
-    drainPlayerEvents();
-    if (recorderSession)
-        recorderSession->poll();
-    drainRecorderEvents();
-    if (deviceTestSession)
-        deviceTestSession->poll();
-    if (monitorSession)
-        monitorSession->poll();
+    capture->pollSessions();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -108,31 +101,11 @@ MainWindow::~MainWindow()
         conversionSession->kill();
         conversionSession->waitForFinished(2000);
     }
-    if (playerSession) {
-        playerSession->writeLine(QStringLiteral("stop\n"));
-        if (!playerSession->waitForFinished(5000))
-            playerSession->kill();
-        playerSession.reset();
-    }
-    if (recorderSession) {
-        // The child recorder finishes its file on "q"; the in-process one reads its control
-        // queue, where only "stop-record" means the same, and where a recorder that already
-        // finished its file and only monitors ends on "stop".
-        const bool onlyMonitoring = monitorContinues && recordingFinalized;
-        recorderSession->writeLine(!recorderSession->isInProcess() ? QStringLiteral("q")
-                                   : onlyMonitoring                ? QStringLiteral("stop")
-                                                                   : QStringLiteral("stop-record"));
-        if (!recorderSession->waitForFinished(8000))
-            recorderSession->kill();
-        recorderSession.reset();
-    }
-    if (currentMainWindow == this)
-        currentMainWindow = nullptr;
-
     // Sessions go while the boxes their threads write into still exist, and before the
     // widgets (the base class) they may report to.
-    monitorSession.reset();
-    deviceTestSession.reset();
+    capture->closeSessions();
+    if (currentMainWindow == this)
+        currentMainWindow = nullptr;
     conversionSession.reset();
     sessionTempDir.reset();
 }

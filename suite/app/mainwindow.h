@@ -2,13 +2,15 @@
 // the player, the recorder, the device test and the monitor, and the timers that drive them.
 //
 // Several folders define methods of this class: engine/ (engine output, session folders),
-// queue/ (queue and runner), capture/ (playback, recording, devices), preview/ (preview and
-// equaliser). The option pages are built one per file (page_*.cpp).
+// queue/ (queue and runner), preview/ (preview and equaliser). Playback, recording and the device
+// lists are the capture control's (capture/); the window's methods of that name hand over to it
+// (app/mainwindow_capture.cpp). The option pages are built one per file (page_*.cpp).
 #pragma once
 
 #include "app/advanced_widgets.h"
 #include "app/engine_api.h"
 #include "app/session_event_box.h"
+#include "capture/capture_control.h"
 #include "queue/batch_run.h"
 
 #include <QByteArray>
@@ -49,8 +51,6 @@ class QTableWidget;
 class QTabWidget;
 class QTimer;
 struct EqBandRow;
-struct RecordFxSettings;
-struct RecorderSettings;
 enum class ApplyStep;
 
 // A queue row's state, shown as the mark before its label (none while waiting).
@@ -107,7 +107,8 @@ public:
     QDialog* buildAboutDialog(QWidget* parent);
     int showAboutDialog(QWidget* parent);
 
-    // ---- Playback, device lists, device test and the recording-support probe (capture/).
+    // ---- Playback, device lists, device test and the recording-support probe: forwards to the
+    // capture control (app/mainwindow_capture.cpp).
     void startPlayback();
     void stopPlayback();
     void sendControlLine(const QString& text);
@@ -119,7 +120,8 @@ public:
     void reportDeviceTest(const QString& device, int rc);
     void showRecordingBackend(bool available, const QString& detail);
 
-    // ---- Recording, monitoring and the live effect lines (capture/mainwindow_recording.cpp).
+    // ---- Recording, monitoring and the live effect lines: forwards to the capture control, and
+    // the page's widgets read into values and switched by its rules (app/mainwindow_capture.cpp).
     void startRecording();
     void stopRecording();
     void onRecorderStopTimeout(EngineSession* armedSession, int generation);
@@ -136,6 +138,7 @@ public:
     RecorderSettings recorderSettings() const;
     QString recorderProgram() const;
     EngineSession* liveTarget() const;
+    void showRecordingBackendWidgets(bool available, const QString& line);
 
     // ---- Input queue, options binding, start and stop, queue runner, unattended run (queue/).
     void addInputFiles(const QStringList& paths);
@@ -178,16 +181,14 @@ public:
     // ---- Sessions and their event boxes. The boxes are declared before the sessions so that
     // a session, whose threads write into its box, always goes first.
     ConversionEventBox conversionEvents;
-    ByteEventBox playerEvents;
-    ByteEventBox recorderEvents;
     // Compared by the conversion callbacks on the engine's threads.
     std::atomic<int> jobGeneration{0};
     std::unique_ptr<EngineSession> conversionSession;
-    std::unique_ptr<EngineSession> playerSession;
-    std::unique_ptr<EngineSession> recorderSession;
-    std::unique_ptr<EngineSession> deviceTestSession;
-    std::unique_ptr<EngineSession> monitorSession;
     QTimer* pollTimer = nullptr;
+    // Playback, recording, monitoring and the device lists, with their sessions; the view it
+    // talks to goes after it.
+    std::unique_ptr<CaptureView> captureView;
+    std::unique_ptr<CaptureControl> capture;
 
     ConversionOptions currentOptions{};
     QString enginePath;
@@ -204,8 +205,6 @@ public:
     bool logPaneReplaced = false;  // the waiting lines push out everything the pane shows
     bool logFlushQueued = false;
     int savedTaps = 8192;
-    bool probeStarted = false;
-    bool probeDone = false;
 
     // Queue and run state.
     QStringList inputFiles;                // one entry per queue row, in row order
@@ -214,22 +213,6 @@ public:
     bool converting = false;
     // The running batch: its counters, its outputs, the running job and the drain's backlog.
     BatchRun batch;
-
-    // Player and recorder state.
-    bool playerRunning = false;
-    int playerGeneration = 0;  // carried by the stop watchdog: an old one never touches a new playback
-    QByteArray playerLineCarry;
-    bool recordingSupported = true;
-    QStringList recordDevicesShared;     // every input device with its display suffix
-    QStringList recordDevicesExclusive;  // bare names of the devices that can capture exclusively
-    QByteArray recorderLineCarry;
-    bool recording = false;
-    bool recordStopRequested = false;
-    bool monitorContinues = false;
-    bool recordingFinalized = false;
-    QString recordingPath;
-    int recorderGeneration = 0;  // carried by the stop watchdog
-    int monitorGeneration = 0;   // monitor callbacks of an older session are dropped
 
     // ---- Queue panel.
     QWidget* queuePanel = nullptr;
@@ -460,6 +443,7 @@ private:
     friend struct MainWindowTestAccess;
 
     void pollSessions();
+    void createCaptureControl();
     void applyInitialSelections();
     void logEngineLocation();
 

@@ -354,10 +354,10 @@ void MainWindow::applyAiTabHook()
 
 void MainWindow::onOptionPageChanged(int index)
 {
-    if (probeDone)
+    if (capture->probeDone)
         return;
     // The first visit of the recording page lists the input devices by itself.
-    if (optionTabs->widget(index) == recordingPageArea && !probeStarted)
+    if (optionTabs->widget(index) == recordingPageArea && !capture->probeStarted)
         probeRecordingSupport();
 }
 

@@ -120,15 +120,15 @@ TEST_F(EngineOutputTest, ProgressValuesInAndOutOfBatches)
 
 TEST_F(EngineOutputTest, FinalizedLineWhileMonitoringGoesOn)
 {
-    window->recording = true;
-    window->monitorContinues = true;
-    window->recordingPath = QStringLiteral("/rec/fallback.dsf");
+    window->capture->recording = true;
+    window->capture->monitorContinues = true;
+    window->capture->recordingPath = QStringLiteral("/rec/fallback.dsf");
     window->onRecorderOutput("[engine] recording finalized: /rec/ta", false);
     EXPECT_TRUE(paneLines(*window).isEmpty());
     window->onRecorderOutput("ke.dsf  \r\nnext\n", false);
-    EXPECT_TRUE(window->recordingFinalized);
-    EXPECT_FALSE(window->recording);
-    EXPECT_TRUE(window->recordStopRequested);
+    EXPECT_TRUE(window->capture->recordingFinalized);
+    EXPECT_FALSE(window->capture->recording);
+    EXPECT_TRUE(window->capture->recordStopRequested);
     EXPECT_EQ(paneLines(*window),
               QStringList({"录音已停止: /rec/take.dsf (可直接播放) — 监听继续, 再按「停止监听」才关",
                            "[engine] recording finalized: /rec/take.dsf  ", "next"}));
@@ -136,20 +136,20 @@ TEST_F(EngineOutputTest, FinalizedLineWhileMonitoringGoesOn)
 
 TEST_F(EngineOutputTest, FinalizedLineWithoutPathOrMonitoring)
 {
-    window->recording = true;
-    window->monitorContinues = true;
-    window->recordingPath = QStringLiteral("/rec/fallback.dsf");
+    window->capture->recording = true;
+    window->capture->monitorContinues = true;
+    window->capture->recordingPath = QStringLiteral("/rec/fallback.dsf");
     window->onRecorderOutput("[engine] recording finalized:\n", true);
     EXPECT_EQ(paneLines(*window).first(),
               QStringLiteral("录音已停止: /rec/fallback.dsf (可直接播放) — 监听继续, 再按「停止监听」才关"));
 
     window->logPane->clear();
-    window->monitorContinues = false;
-    window->recording = true;
-    window->recordingFinalized = false;
+    window->capture->monitorContinues = false;
+    window->capture->recording = true;
+    window->capture->recordingFinalized = false;
     window->onRecorderOutput("[engine] recording finalized: /x.dsf\n", false);
-    EXPECT_TRUE(window->recordingFinalized);
-    EXPECT_TRUE(window->recording);
+    EXPECT_TRUE(window->capture->recordingFinalized);
+    EXPECT_TRUE(window->capture->recording);
     EXPECT_EQ(paneLines(*window), QStringList({"[engine] recording finalized: /x.dsf"}));
 }
 

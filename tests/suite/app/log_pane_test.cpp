@@ -24,7 +24,7 @@ protected:
     {
         apptest::app();
         window = std::make_unique<MainWindow>();
-        window->probeStarted = true;  // the start-up device listing stays out of the pane
+        window->capture->probeStarted = true;  // the start-up device listing stays out of the pane
         window->logPane->clear();
     }
 

@@ -268,8 +268,8 @@ TEST_F(MainWindowTest, MembersExistWithTheirStartStates)
     EXPECT_EQ(window.pollTimer->interval(), 150);
     EXPECT_TRUE(window.pollTimer->isActive());
     EXPECT_EQ(window.savedTaps, 8192);
-    EXPECT_FALSE(window.probeStarted);
-    EXPECT_FALSE(window.probeDone);
+    EXPECT_FALSE(window.capture->probeStarted);
+    EXPECT_FALSE(window.capture->probeDone);
     EXPECT_TRUE(window.enginePath.isEmpty() || !useInProcEngine());
 }
 
@@ -371,7 +371,7 @@ TEST_P(TabHookTest, SelectsTheExpectedPage)
     // cannot fail yet. With the real probe, a test belongs here that a first visit of the
     // recording page starts exactly one probe, and that after this hook opened that page,
     // switching away and back starts one.
-    EXPECT_FALSE(window.probeStarted);
+    EXPECT_FALSE(window.capture->probeStarted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, TabHookTest,
@@ -434,14 +434,14 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
     MainWindow window;
     window.logPane->clear();
     window.conversionSession = std::make_unique<FakeSession>(QStringLiteral("conversion"), &journal);
-    window.playerSession = std::make_unique<FakeSession>(QStringLiteral("player"), &journal);
-    window.recorderSession = std::make_unique<FakeSession>(QStringLiteral("recorder"), &journal);
-    window.deviceTestSession = std::make_unique<FakeSession>(QStringLiteral("deviceTest"), &journal);
-    window.monitorSession = std::make_unique<FakeSession>(QStringLiteral("monitor"), &journal);
+    window.capture->playerSession = std::make_unique<FakeSession>(QStringLiteral("player"), &journal);
+    window.capture->recorderSession = std::make_unique<FakeSession>(QStringLiteral("recorder"), &journal);
+    window.capture->deviceTestSession = std::make_unique<FakeSession>(QStringLiteral("deviceTest"), &journal);
+    window.capture->monitorSession = std::make_unique<FakeSession>(QStringLiteral("monitor"), &journal);
 
     // A child session's callbacks fire during its poll: what they post is drained right after.
-    static_cast<FakeSession*>(window.playerSession.get())->onPoll = [&] {
-        window.playerEvents.postText(QByteArrayLiteral("player during poll\n"), false);
+    static_cast<FakeSession*>(window.capture->playerSession.get())->onPoll = [&] {
+        window.capture->playerEvents.postText(QByteArrayLiteral("player during poll\n"), false);
     };
 
     const int perThread = 200;
@@ -452,13 +452,13 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
     });
     producers.emplace_back([&] {
         for (int i = 0; i < perThread; ++i)
-            window.playerEvents.postText(QStringLiteral("play %1\n").arg(i).toUtf8(), false);
+            window.capture->playerEvents.postText(QStringLiteral("play %1\n").arg(i).toUtf8(), false);
     });
     producers.emplace_back([&] {
         // Pieces of one line in separate posts are joined by the recorder's carry.
         for (int i = 0; i < perThread; ++i) {
-            window.recorderEvents.postText(QByteArrayLiteral("rec "), false);
-            window.recorderEvents.postText(QByteArray::number(i) + "\r\n", false);
+            window.capture->recorderEvents.postText(QByteArrayLiteral("rec "), false);
+            window.capture->recorderEvents.postText(QByteArray::number(i) + "\r\n", false);
         }
     });
     for (auto& t : producers)
@@ -470,7 +470,7 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
               QStringList({"conversion.poll", "player.poll", "recorder.poll", "deviceTest.poll", "monitor.poll"}));
     // The conversion drain is time-boxed: on a busy machine its rest follows on a timer. Each
     // box's lines keep their order, and the player's and the recorder's come in poll order.
-    static_cast<FakeSession*>(window.playerSession.get())->onPoll = nullptr;
+    static_cast<FakeSession*>(window.capture->playerSession.get())->onPoll = nullptr;
     QElapsedTimer clock;
     clock.start();
     while (!window.batch.conversionBacklog.isEmpty() && clock.elapsed() < 30000)
@@ -503,7 +503,7 @@ TEST_F(MainWindowTest, PollRunsTheDrainsWithoutSessions)
 {
     MainWindow window;
     window.logPane->clear();
-    window.recorderEvents.postText(QByteArrayLiteral("late recorder line\n"), true);
+    window.capture->recorderEvents.postText(QByteArrayLiteral("late recorder line\n"), true);
     MainWindowTestAccess::poll(window);
     EXPECT_EQ(paneLines(window), QStringList({"late recorder line"}));
 }
@@ -533,18 +533,18 @@ TEST_P(DestructorStopTest, StopsSessionsInOrderWithTheirWaits)
             // (checked by the address sanitizer when it runs these tests).
             session->onDestroyed = [w] {
                 w->conversionEvents.postText(QStringLiteral("last"), false);
-                w->playerEvents.postText(QByteArrayLiteral("last"), false);
-                w->recorderEvents.postText(QByteArrayLiteral("last"), false);
+                w->capture->playerEvents.postText(QByteArrayLiteral("last"), false);
+                w->capture->recorderEvents.postText(QByteArrayLiteral("last"), false);
             };
             return session;
         };
         w->conversionSession = make("conversion");
-        w->playerSession = make("player");
+        w->capture->playerSession = make("player");
         auto recorder = make("recorder");
         recorder->inProcess = c.recorderInProcess;
-        w->recorderSession = std::move(recorder);
-        w->deviceTestSession = make("deviceTest");
-        w->monitorSession = make("monitor");
+        w->capture->recorderSession = std::move(recorder);
+        w->capture->deviceTestSession = make("deviceTest");
+        w->capture->monitorSession = make("monitor");
         window.reset();
     }
     EXPECT_EQ(journal, c.expected);

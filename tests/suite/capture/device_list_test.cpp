@@ -104,15 +104,15 @@ TEST_F(DeviceWindowTest, AListingFillsTheCombosAndEnablesRecording)
     EXPECT_EQ(window.recMonDevCombo->count(), 2);
     // The loopback-looking entries are passed over for the default choice.
     EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("Microphone  ⟨独占✓⟩"));
-    EXPECT_EQ(window.recordDevicesExclusive, QStringList({"Microphone"}));
+    EXPECT_EQ(window.capture->recordDevicesExclusive, QStringList({"Microphone"}));
     const QStringList lines = paneLines(window);
     EXPECT_EQ(lines.value(0), QStringLiteral("监听输出设备: 2 个 (下拉可换)"));
     EXPECT_EQ(lines.value(1), QStringLiteral("录音设备: 3 个可选 (当前: Microphone  ⟨独占✓⟩)"));
     EXPECT_EQ(lines.value(2), QStringLiteral("Available audio OUTPUT devices (ALSA):"));
     EXPECT_EQ(window.recBackendLabel->text(), QStringLiteral("录音后端: 可用 — 3 个输入设备(已列在日志里)"));
-    EXPECT_TRUE(window.probeDone);
-    EXPECT_TRUE(window.recordingSupported);
-    EXPECT_FALSE(window.probeStarted);
+    EXPECT_TRUE(window.capture->probeDone);
+    EXPECT_TRUE(window.capture->recordingSupported);
+    EXPECT_FALSE(window.capture->probeStarted);
 
     // Exclusive shows the bare names; back to shared, the remembered bare name matches nothing.
     window.logPane->clear();
@@ -156,7 +156,7 @@ TEST_F(DeviceWindowTest, AnErrorReplyDisablesRecordingAndLeavesTheCombos)
     window.parseDeviceList(QStringLiteral("[engine] first\n[engine] no backend here \n"));
     EXPECT_EQ(window.recDevCombo->count(), 3);
     EXPECT_EQ(window.recBackendLabel->text(), QStringLiteral("录音后端: 不可用 — [engine] no backend here"));
-    EXPECT_FALSE(window.recordingSupported);
+    EXPECT_FALSE(window.capture->recordingSupported);
     for (QWidget* w : {static_cast<QWidget*>(window.recStartBtn), static_cast<QWidget*>(window.recDevCombo),
                        static_cast<QWidget*>(window.recMonDevCombo), static_cast<QWidget*>(window.recDsdCheck),
                        static_cast<QWidget*>(window.recDsdModeCombo), static_cast<QWidget*>(window.recStopBtn)})
@@ -196,11 +196,11 @@ TEST_F(DeviceWindowTest, TwoQuickRefreshesStartOneQuery)
     {
         MainWindow window;
         queryCalls = 0;
-        window.probeStarted = false;
+        window.capture->probeStarted = false;
         window.devRefreshBtn->click();
         window.devRefreshBtn->click();
         window.recProbeBtn->click();
-        ASSERT_TRUE(pumpUntil([&] { return window.probeDone && !window.probeStarted; }));
+        ASSERT_TRUE(pumpUntil([&] { return window.capture->probeDone && !window.capture->probeStarted; }));
         EXPECT_EQ(queryCalls.load(), 1);
         EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("only"));
         // The start-up probe may come late: let it land while the window lives.
@@ -214,10 +214,10 @@ TEST_F(DeviceWindowTest, TestRefusalsWhileRecordingOrTesting)
     QStringList journal;
     MainWindow window;
     window.logPane->clear();
-    window.recording = true;
+    window.capture->recording = true;
     window.runDeviceTest();
-    window.recording = false;
-    window.deviceTestSession = std::make_unique<apptest::FakeSession>(QStringLiteral("test"), &journal);
+    window.capture->recording = false;
+    window.capture->deviceTestSession = std::make_unique<apptest::FakeSession>(QStringLiteral("test"), &journal);
     window.runDeviceTest();
     EXPECT_EQ(paneLines(window), QStringList({"录音中不要做设备检测 — 先停止录音", "检测还在进行中(1 秒)"}));
     EXPECT_EQ(journal, QStringList());
@@ -244,7 +244,7 @@ TEST_P(DeviceTestThroughTheEngine, PlaysOneSecondOfOneKilohertzIntoAWavOutput)
     QTemporaryDir dir;
     const QString wav = dir.filePath(QStringLiteral("device test.wav"));
     MainWindow window;
-    window.probeStarted = true;
+    window.capture->probeStarted = true;
     window.recMonDevCombo->setEditText(QStringLiteral("wav:") + wav);
     window.logPane->clear();
     window.runDeviceTest();
@@ -280,10 +280,10 @@ INSTANTIATE_TEST_SUITE_P(BothSessionKinds, DeviceTestThroughTheEngine, ::testing
 TEST_F(DeviceWindowTest, TheProbeOfTheStandInListsTheVirtualDevices)
 {
     MainWindow window;
-    ASSERT_TRUE(pumpUntil([&] { return window.probeDone; }));
-    EXPECT_TRUE(window.recordingSupported);
-    EXPECT_TRUE(window.recordDevicesShared.contains(QStringLiteral("virtual:sine-1k  ⟨独占✓⟩")));
-    EXPECT_TRUE(window.recordDevicesExclusive.contains(QStringLiteral("virtual:sine-1k")));
+    ASSERT_TRUE(pumpUntil([&] { return window.capture->probeDone; }));
+    EXPECT_TRUE(window.capture->recordingSupported);
+    EXPECT_TRUE(window.capture->recordDevicesShared.contains(QStringLiteral("virtual:sine-1k  ⟨独占✓⟩")));
+    EXPECT_TRUE(window.capture->recordDevicesExclusive.contains(QStringLiteral("virtual:sine-1k")));
     EXPECT_GE(window.recMonDevCombo->findText(QStringLiteral("virtual:null")), 0);
     EXPECT_TRUE(window.recBackendLabel->text().startsWith(QStringLiteral("录音后端: 可用 — ")));
 }
