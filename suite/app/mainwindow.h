@@ -1,5 +1,6 @@
-// Corvelle's one window. It owns every widget, the queue, the sessions of the conversion job,
-// the player, the recorder, the device test and the monitor, and the timers that drive them.
+// Corvelle's one window. It owns every widget, the queue, the session of the conversion job,
+// the capture control (which holds the player, recorder, device-test and monitor sessions), and
+// the timers that drive them.
 //
 // Several folders define methods of this class: engine/ (engine output, session folders),
 // queue/ (queue and runner), preview/ (preview and equaliser). Playback, recording and the device
@@ -88,8 +89,9 @@ public:
     void onEngineOutput(QByteArray& carry, bool isStderr);
     void handleConversionLine(const QString& line, bool isStderr);
     int progressBarValue(int filesDone, double fraction) const;
-    void onRecorderOutput(const QByteArray& bytes, bool isStderr);
     void prepareSessionDirs();
+    // The recorder's output (a forward to the capture control, app/mainwindow_capture.cpp).
+    void onRecorderOutput(const QByteArray& bytes, bool isStderr);
 
     // Session drains, run by every poll tick.
     void drainConversionEvents();
