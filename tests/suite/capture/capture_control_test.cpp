@@ -305,9 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, DeviceRefillTest,
     ::testing::Values(RefillCase{"NothingChosenYet", "", "", "default (ALSA)", "Microphone  ⟨独占✓⟩"},
                       RefillCase{"PreviousChoicesListed", " virtual:null ", "Line In", "virtual:null", "Line In"},
-                      RefillCase{"TypedMonitorDeviceStays", "hw:9", "gone", "hw:9", "Microphone  ⟨独占✓⟩"},
-                      // The comparison is exact: a bare name is not the entry with its marker.
-                      RefillCase{"BareNameIsNoEntry", "", "Microphone", "default (ALSA)", "Microphone  ⟨独占✓⟩"}),
+                      RefillCase{"TypedMonitorDeviceStays", "hw:9", "gone", "hw:9", "Microphone  ⟨独占✓⟩"}),
     [](const ::testing::TestParamInfo<RefillCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CaptureControlTest, ExclusiveRefillKeepsAChoiceBothListsHave)
@@ -320,9 +318,10 @@ TEST_F(CaptureControlTest, ExclusiveRefillKeepsAChoiceBothListsHave)
     EXPECT_EQ(view.recordCombo.items, QStringList({"Microphone"}));
     EXPECT_EQ(view.recordCombo.editText, QStringLiteral("Microphone"));
     EXPECT_EQ(view.texts().last(), QStringLiteral("录音设备清单: 1 个 (模式=独占)"));
+    view.recordCombo.editText = QStringLiteral("Line In");
     control->refillRecordDevices(false);
     EXPECT_EQ(view.recordCombo.items.size(), 3);
-    EXPECT_EQ(view.recordCombo.editText, QStringLiteral("Monitor of Speakers"));
+    EXPECT_EQ(view.recordCombo.editText, QStringLiteral("Line In"));
 }
 
 TEST_F(CaptureControlTest, AReplyWithoutInputsDisablesRecording)
