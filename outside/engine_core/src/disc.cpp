@@ -185,6 +185,15 @@ CdPtr openCd(const std::string& drive, int& rc, std::string& error) {
         error = "no CD drive named in the URL";
         return nullptr;
     }
+    // A drive is a device and an image a file; libcdio would wait for ever on a named pipe.
+    if (struct stat st{};
+        ::stat(drive.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISBLK(st.st_mode) && !S_ISCHR(st.st_mode)) {
+        std::string why;
+        checkRegularFile(drive, why);
+        rc = -10;
+        error = "cannot open the CD: " + why;
+        return nullptr;
+    }
     CdIo_t* cd = cdio_open(drive.c_str(), DRIVER_UNKNOWN);
     if (!cd) {
         rc = -30;

@@ -404,6 +404,7 @@ TEST(EngineHostileSource, NamedPipesAreRefusedUnopened) {
         {"cue sheet", {"-i", "cdda://cue:" + (t / "pipe.cue") + "?track=1", t / "e.dsf"}},
         {"raw CD image", {"-i", "cdda://file:" + (t / "pipe.bin") + "?track=1", t / "f.dsf"}},
         {"ISO image", {"-i", "disc://file:" + (t / "pipe.iso") + "?file=a.wav", t / "g.dsf"}},
+        {"CD drive", {"-i", "cdda://" + (t / "pipe.bin") + "?track=1", t / "j.dsf"}},
         {"backing track", {"--record", "--record-device", qe::kVirtualSine, "--backing", t / "pipe.wav", t / "h.dsf"}},
         {"capture file", {"--record", "--record-device", "file:" + (t / "pipe.wav"), t / "i.dsf"}},
     };
