@@ -427,8 +427,11 @@ bool PcmWriter::open(const std::string& path, const std::string& format, int cha
         error = "cannot create '" + path + "': " + sf_strerror(nullptr);
         if (e != 0 && error.find(std::strerror(e)) == std::string::npos)
             error += " (" + std::string(std::strerror(e)) + ")";
-        // A header that did not fit leaves a stub behind.
-        if (!existed) std::remove(path.c_str());
+        // A header that did not fit leaves a stub behind (an older file it replaced is lost already).
+        struct stat after {};
+        if (::lstat(path.c_str(), &after) == 0 && S_ISREG(after.st_mode) &&
+            (!existed || after.st_size != before.st_size || after.st_mtime != before.st_mtime))
+            std::remove(path.c_str());
         return false;
     }
     path_ = path;
