@@ -40,8 +40,42 @@ bool writeText(const std::string& path, const std::string& text) {
     return static_cast<bool>(f);
 }
 
+// Starts the engine program with a settings and temporary folder of its own, its standard error into `errFile`.
+pid_t startProgram(const std::vector<std::string>& args, const std::string& home, const std::string& errFile) {
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> all{QARN_ENGINE_PROGRAM};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const std::string settings = "QARN_SETTINGS_DIR=" + home, tmp = "TMPDIR=" + home;
+    std::vector<char*> env{const_cast<char*>(settings.c_str()), const_cast<char*>(tmp.c_str()),
+                           const_cast<char*>("QARN_NO_UPDATE_CHECK=1")};
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, QARN_ENGINE_PROGRAM, &fa, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&fa);
+    return rc == 0 ? pid : -1;
+}
+
+// Runs the engine program to its end: its exit code (as the engine returns it) and its standard error.
+std::pair<int, std::string> runProgram(const std::vector<std::string>& args, const std::string& home) {
+    const std::string errFile = home + "/stderr.txt";
+    const pid_t pid = startProgram(args, home, errFile);
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return {-1000, "did not run"};
+    std::ifstream f(errFile);
+    return {static_cast<int8_t>(WEXITSTATUS(status)), std::string(std::istreambuf_iterator<char>(f), {})};
+}
+
 // Runs `body` in a child process whose mount namespace is private and has a tmpfs of `size` at `dir`; returns
-// what the body returned, or false with the reason the namespace could not be made.
+// what the body returned, or false with the reason the namespace could not be made. The child starts programs
+// only: a forked copy of a process with threads runs nothing else safely.
 bool inFullDisk(const std::string& dir, const char* size, const std::function<std::string()>& body,
                 std::string& result) {
     int p[2];
@@ -132,8 +166,8 @@ TEST(EngineFullDisk, AFailedOutputLeavesNothingAndSaysWhy) {
         [&] {
             std::string report;
             for (const Case& c : cases) {
-                const auto r = qet::runEngine(c.args);
-                report += std::string(c.name) + "|" + std::to_string(r.rc) + "|" + listing(full) + "|" + r.err + "\x1f";
+                const auto [rc, err] = runProgram(c.args, t.path.string());
+                report += std::string(c.name) + "|" + std::to_string(rc) + "|" + listing(full) + "|" + err + "\x1f";
                 for (const auto& e : qet::fs::directory_iterator(full)) qet::fs::remove(e.path());
             }
             return report;
@@ -163,18 +197,18 @@ TEST(EngineFullDisk, ARecordingKeepsWhatFit) {
     const bool made = inFullDisk(
         full, "1m",
         [&] {
-            const auto r =
-                qet::runEngine({"--record", "--record-device", qe::kVirtualSine, "--record-duration", "5", take});
+            const auto [rc, stderrText] = runProgram(
+                {"--record", "--record-device", qe::kVirtualSine, "--record-duration", "5", take}, t.path.string());
             inspect::Audio a;
             std::string err;
             const bool loaded = inspect::load(take, a, err, 10.0);
-            std::string report = std::to_string(r.rc) + "|" + (loaded ? "" : err) + "|";
+            std::string report = std::to_string(rc) + "|" + (loaded ? "" : err) + "|";
             if (loaded && !a.ch.empty()) {
                 const inspect::Tone tone = inspect::measure(a.ch[0], a.rate, 1000.0);
                 report += std::to_string(a.dsdSamples) + "|" + std::to_string(tone.levelDb) + "|" +
                           std::to_string(sizeOf(take));
             }
-            return report + "|" + r.err;
+            return report + "|" + stderrText;
         },
         out);
     if (!made) GTEST_SKIP() << out;
@@ -196,25 +230,9 @@ TEST(EngineFullDisk, ARecordingKeepsWhatFit) {
 TEST(EngineRecordKill, AKilledRecorderLeavesAValidTake) {
     qet::TempDir t;
     const std::string take = t / "take.dsf";
-    const int devnull = ::open("/dev/null", O_RDWR);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, devnull, 0);
-    posix_spawn_file_actions_adddup2(&fa, devnull, 1);
-    posix_spawn_file_actions_adddup2(&fa, devnull, 2);
-    std::vector<std::string> args{QARN_ENGINE_PROGRAM, "--record", "--record-device", qe::kVirtualSine, take};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string settings = "QARN_SETTINGS_DIR=" + t.path.string(), tmp = "TMPDIR=" + t.path.string();
-    std::vector<char*> env{const_cast<char*>(settings.c_str()), const_cast<char*>(tmp.c_str()),
-                           const_cast<char*>("QARN_NO_UPDATE_CHECK=1")};
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    env.push_back(nullptr);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, QARN_ENGINE_PROGRAM, &fa, nullptr, argv.data(), env.data()), 0);
-    posix_spawn_file_actions_destroy(&fa);
-    ::close(devnull);
+    const pid_t pid =
+        startProgram({"--record", "--record-device", qe::kVirtualSine, take}, t.path.string(), t / "stderr.txt");
+    ASSERT_GT(pid, 0);
     // Two seconds of DSD64 stereo on disk, then the kill.
     const off_t twoSeconds = 92 + 2 * 2822400 / 8 * 2;
     const auto until = std::chrono::steady_clock::now() + 60s;
