@@ -1,5 +1,6 @@
 #include "capture_io.h"
 
+#include "dsdfile.h"
 #include "modulator.h"
 
 #include <alsa/asoundlib.h>
@@ -53,6 +54,10 @@ class FileSource final : public PacedSource {
 public:
     static std::unique_ptr<FileSource> open(const std::string& path, int channels, std::string& error) {
         SF_INFO info{};
+        if (!checkRegularFile(path, error)) {
+            error = "cannot open the capture file: " + error;
+            return nullptr;
+        }
         SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
         if (!sf) {
             error = "cannot open the capture file '" + path + "': " + sf_strerror(nullptr);

@@ -3,6 +3,7 @@
 #include "capture_io.h"
 #include "dsdfile.h"
 #include "modulator.h"
+#include "pcm.h"
 #include "resampler.h"
 #include "text.h"
 
@@ -184,6 +185,11 @@ class Backing {
 public:
     bool open(const std::string& path, int channels, int rate, double gainDb, Job& job) {
         SF_INFO info{};
+        std::string err;
+        if (!checkRegularFile(path, err)) {
+            job.warn("cannot open the backing track: " + err);
+            return false;
+        }
         sf_ = sf_open(path.c_str(), SFM_READ, &info);
         if (!sf_) {
             job.warn("cannot open the backing track '" + path + "': " + sf_strerror(nullptr));
@@ -209,15 +215,18 @@ public:
         if (!sf_) return;
         buf_.resize(size_t(frames) * size_t(fileChannels_));
         const sf_count_t got = sf_readf_double(sf_, buf_.data(), frames);
+        if (got > 0) nonFinite_ += silenceNonFinite(buf_.data(), size_t(got) * size_t(fileChannels_));
         for (long i = 0; i < got; ++i)
             for (int c = 0; c < channels_; ++c)
                 x[size_t(i * channels_ + c)] +=
                     gain_ * buf_[size_t(i) * size_t(fileChannels_) + size_t(c % fileChannels_)];
     }
     bool active() const { return sf_ != nullptr; }
+    uint64_t nonFinite() const { return nonFinite_; }
 
 private:
     SNDFILE* sf_ = nullptr;
+    uint64_t nonFinite_ = 0;
     int fileChannels_ = 0, channels_ = 0;
     double gain_ = 1;
     std::vector<double> buf_;
@@ -236,6 +245,7 @@ public:
         }
         const NoiseTransfer ntf = designNoiseTransfer(7, s.dsdRate, 20000.0, 1.3);
         captureRate_ = captureRate;
+        dsdRate_ = s.dsdRate;
         ch_.resize(size_t(s.channels));
         for (auto& c : ch_) {
             c.rs = std::make_unique<Resampler>();
@@ -268,7 +278,7 @@ public:
         std::vector<const uint8_t*> p;
         for (const auto& b : bytes) p.push_back(b.data());
         samples_ += uint64_t(n) * 8;
-        return writer_.write(p, size_t(n));
+        return writer_.write(p, size_t(n)) && keepValid();
     }
     // Ends the file with a valid header; safe to call more than once.
     bool finish() {
@@ -293,6 +303,10 @@ public:
         }
         return writer_.finish(samples_, Tags{});
     }
+    // The system's reason for a failed write.
+    std::string failure() const { return writer_.failure().empty() ? "write error" : writer_.failure(); }
+    // Seconds of audio in whole blocks in the file.
+    double secondsOnDisk() const { return double(writer_.bytesOnDisk()) * 8.0 / double(dsdRate_); }
     uint64_t clipped() const {
         uint64_t n = 0;
         for (const auto& k : ch_) n += k.clipped;
@@ -331,13 +345,21 @@ private:
         const bool ok = writer_.write(p, bytes);
         for (auto& k : ch_) k.bits.erase(k.bits.begin(), k.bits.begin() + long(bytes));
         samples_ += uint64_t(bytes) * 8;
-        return ok;
+        return ok && keepValid();
+    }
+    // The header follows the file four times a second: a take cut off by a kill, a crash or a full disk opens
+    // with all but its last moments.
+    bool keepValid() {
+        if (samples_ - syncedAt_ < dsdRate_ / 4) return true;
+        syncedAt_ = samples_;
+        return writer_.sync();
     }
     DsdWriter writer_;
     std::vector<Channel> ch_;
     int family_ = 44100, factor_ = 8, captureRate_ = 44100;
+    uint32_t dsdRate_ = 2822400;
     int64_t captured_ = 0;
-    uint64_t samples_ = 0;
+    uint64_t samples_ = 0, syncedAt_ = 0;
     bool finished_ = false;
 };
 
@@ -460,13 +482,15 @@ int runCapture(const ParsedArgs& args, Job& job) {
     bool inRecording = recording;
     int quitsSeen = 0;
     int rc = 0;
+    uint64_t nonFinite = 0;  // NaN and infinities of the capture, read as silence
 
     auto finalize = [&]() -> bool {
         if (!inRecording) return true;
         inRecording = false;
         const bool ok = rec.finish();
         if (!ok) {
-            job.warn("the recording could not be finished: " + s.output);
+            job.warn("the recording could not be finished (" + rec.failure() + "); the file keeps the " +
+                     fmtReal(rec.secondsOnDisk(), 2) + " s written before: " + s.output);
             return false;
         }
         if (const uint64_t c = rec.clipped())
@@ -504,7 +528,7 @@ int runCapture(const ParsedArgs& args, Job& job) {
                 break;
             }
             if (inRecording && !rec.writeDsd(bytes, got)) {
-                job.warn("writing failed: " + s.output);
+                job.warn("writing failed (" + rec.failure() + "): " + s.output);
                 finalize();
                 rc = -20;
                 break;
@@ -519,6 +543,7 @@ int runCapture(const ParsedArgs& args, Job& job) {
                 break;
             }
             const size_t n = size_t(got) * size_t(s.channels);
+            nonFinite += silenceNonFinite(x.data(), n);
             for (size_t i = 0; i < n; ++i) x[i] *= gain;
             if (s.width != 1.0 && s.channels == 2)
                 for (long i = 0; i < got; ++i) {
@@ -534,7 +559,7 @@ int runCapture(const ParsedArgs& args, Job& job) {
             }
             if (inRecording) {
                 if (!rec.write(s.backingIntoRecord ? y : x, got)) {
-                    job.warn("writing failed: " + s.output);
+                    job.warn("writing failed (" + rec.failure() + "): " + s.output);
                     finalize();
                     rc = -20;
                     break;
@@ -554,6 +579,11 @@ int runCapture(const ParsedArgs& args, Job& job) {
         if (inRecording && limit > 0) job.progress(100.0 * double(done) / double(limit));
     }
     if (sink) sink->finish();
+    if (nonFinite + backing.nonFinite() > 0)
+        job.warn(nonFiniteWarning(nonFinite == 0             ? "the backing track"
+                                  : backing.nonFinite() == 0 ? "the capture"
+                                                             : "the capture and the backing track",
+                                  nonFinite + backing.nonFinite()));
     return rc;
 }
 
