@@ -68,7 +68,8 @@ QARN_ENGINE_API int qarn_engine_main(int argc, char** argv);
  * with an "[engine] ..." text in the buffer when there is one.
  * "list-devices" answers with the section line "Available audio OUTPUT
  * devices (ALSA):" and "[i] NAME" lines, then "Available audio INPUT devices
- * (ALSA):" with "[i] NAME  (EXCL=yes|no)" lines; without any capture device
+ * (ALSA):" with "[i] NAME  (EXCL=yes)" or "[i] NAME  (EXCL=no" lines (the
+ * flag is the three characters after "EXCL="); without any capture device
  * the input section is left out and the last line says so. The answer stays
  * the same for a few seconds, so both calls of the pattern see one text. */
 QARN_ENGINE_API int qarn_engine_query(const char* name, char* buffer, int size);

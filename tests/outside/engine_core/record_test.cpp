@@ -1,12 +1,14 @@
 // The engine's capture side: recordings from the virtual inputs into DSF files checked by the independent
 // reader, every way a recording ends, monitoring, the device test, and the refusals.
 #include "audio_inspect.h"
+#include "query.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fcntl.h>
+#include <fstream>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -179,6 +181,67 @@ TEST(DeviceTest, PlaysOneSecondOfOneKilohertz) {
     const inspect::Audio a = loadOrFail(wav);
     EXPECT_EQ(a.ch.at(0).size(), size_t(a.rate));
     expectTone(a, -6.0);
+}
+
+// An ALSA configuration of the test's own whose default is a null device, in place of the machine's.
+class NullAlsaDefault {
+public:
+    NullAlsaDefault() {
+        const std::string conf = dir_ / "asound.conf";
+        std::ofstream(conf) << "pcm.!default { type null }\n";
+        if (const char* old = std::getenv("ALSA_CONFIG_PATH")) old_ = old;
+        ::setenv("ALSA_CONFIG_PATH", conf.c_str(), 1);
+    }
+    ~NullAlsaDefault() {
+        if (old_.empty())
+            ::unsetenv("ALSA_CONFIG_PATH");
+        else
+            ::setenv("ALSA_CONFIG_PATH", old_.c_str(), 1);
+    }
+
+private:
+    qet::TempDir dir_;
+    std::string old_;
+};
+
+// The device texts of one section of the listing, as they stand after "] ".
+std::vector<std::string> listed(const std::string& listing, const std::string& header) {
+    std::vector<std::string> names, lines;
+    qet::splitLines(listing, lines);
+    bool in = false;
+    for (const std::string& l : lines) {
+        if (l.rfind("Available audio ", 0) == 0)
+            in = l.find(header) != std::string::npos;
+        else if (in && l.rfind("[", 0) == 0 && l.find("] ") != std::string::npos)
+            names.push_back(l.substr(l.find("] ") + 2));
+    }
+    return names;
+}
+
+TEST(Capture, EveryListedNameOpensAsListed) {
+    NullAlsaDefault alsa;
+    qet::TempDir t;
+    const std::string listing = qe::deviceListText();
+    const auto outputs = listed(listing, "OUTPUT"), inputs = listed(listing, "INPUT");
+    ASSERT_FALSE(outputs.empty());
+    ASSERT_FALSE(inputs.empty());
+    EXPECT_EQ(outputs[0], "default (ALSA)");
+    for (const std::string& name : outputs) {
+        if (name.rfind("hw:", 0) == 0) continue;  // the test's configuration has no cards
+        const auto r = qet::runEngine({"--monitor-test", "40", "--record-monitor-device", name});
+        EXPECT_EQ(r.rc, 0) << name << "\n" << r.err;
+        // A monitored recording takes the same names.
+        const auto m = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-monitor",
+                                       "--record-monitor-device", name, "--record-duration", "0.05", t / "m.dsf"});
+        EXPECT_EQ(m.rc, 0) << name << "\n" << m.err;
+    }
+    for (const std::string& name : inputs) {
+        if (name.rfind("hw:", 0) == 0) continue;
+        const bool dsd = name.rfind("virtual:dsd-", 0) == 0;
+        const auto r = qet::runEngine(
+            {dsd ? "--record-dsd" : "--record", "--record-device", name, "--record-duration", "0.05", t / "in.dsf"});
+        EXPECT_EQ(r.rc, 0) << name << "\n" << r.err;
+    }
 }
 
 TEST(Capture, Refusals) {

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -277,6 +278,32 @@ INSTANTIATE_TEST_SUITE_P(BothSessionKinds, DeviceTestThroughTheEngine, ::testing
                              return std::string(info.param ? "Child" : "InProcess");
                          });
 
+// What a user does first: the probe fills the combos, the page picks the default output by itself, and the
+// device test plays to it. ALSA's default is a null device in a configuration of the test's own.
+TEST_P(DeviceTestThroughTheEngine, TheOutputThePageSelectsAfterTheProbeOpens)
+{
+    ScopedEnv inproc("QARN_GUI_INPROC", GetParam() ? "0" : "1");
+    ScopedEnv bin("QARN_ENGINE_BIN", QARNENGINE_PATH);
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("asound.conf"));
+    {
+        QFile file(conf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("pcm.!default { type null }\n");
+    }
+    ScopedEnv alsa("ALSA_CONFIG_PATH", conf.toLocal8Bit().constData());
+    MainWindow window;
+    ASSERT_TRUE(pumpUntil([&] { return window.probeDone; }));
+    ASSERT_EQ(window.recMonDevCombo->currentText(), QStringLiteral("default (ALSA)"));
+    window.logPane->clear();
+    window.runDeviceTest();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return paneHas(window, QStringLiteral("检测结束")) || paneHas(window, QStringLiteral("检测失败")); }));
+    EXPECT_EQ(paneLines(window).last(),
+              QStringLiteral("检测结束: 1 kHz 已送到 'default (ALSA)' — 听到说明这台设备/这条线是通的"))
+        << paneLines(window).join('\n').toStdString();
+}
+
 TEST_F(DeviceWindowTest, TheProbeOfTheStandInListsTheVirtualDevices)
 {
     MainWindow window;
@@ -284,6 +311,10 @@ TEST_F(DeviceWindowTest, TheProbeOfTheStandInListsTheVirtualDevices)
     EXPECT_TRUE(window.recordingSupported);
     EXPECT_TRUE(window.recordDevicesShared.contains(QStringLiteral("virtual:sine-1k  ⟨独占✓⟩")));
     EXPECT_TRUE(window.recordDevicesExclusive.contains(QStringLiteral("virtual:sine-1k")));
+    // The engine's shared-only flag reads as shared-only, not as an unknown one.
+    EXPECT_TRUE(window.recordDevicesShared.contains(QStringLiteral("virtual:silence  ⟨仅共享⟩")))
+        << window.recordDevicesShared.join('\n').toStdString();
+    EXPECT_FALSE(window.recordDevicesShared.join('\n').contains(QStringLiteral("⟨独占?⟩")));
     EXPECT_GE(window.recMonDevCombo->findText(QStringLiteral("virtual:null")), 0);
     EXPECT_TRUE(window.recBackendLabel->text().startsWith(QStringLiteral("录音后端: 可用 — ")));
 }
