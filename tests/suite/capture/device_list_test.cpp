@@ -83,6 +83,30 @@ TEST(DeviceMarker, IsStrippedFromTheEnd)
     EXPECT_EQ(stripDeviceMarker(QStringLiteral("A ⟨x⟩ B")), QStringLiteral("A ⟨x⟩ B"));
 }
 
+TEST(SameDeviceEntry, MatchesTheNameWithoutTheSuffix)
+{
+    const QStringList entries{
+        "default  ⟨仅共享⟩", "virtual:sine-1k  ⟨独占✓⟩", "virtual:silence  ⟨仅共享⟩", "Mic  ⟨独占?⟩", "Mic", "bare"};
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"virtual:silence", "virtual:silence  ⟨仅共享⟩"},          // typed by hand
+        {"virtual:sine-1k  ⟨独占✓⟩", "virtual:sine-1k  ⟨独占✓⟩"},  // chosen before
+        {"virtual:sine-1k  ⟨独占?⟩", "virtual:sine-1k  ⟨独占✓⟩"},  // the flag changed
+        {"Mic", "Mic"},                                            // the exact entry before a suffixed one
+        {"Mic  ⟨仅共享⟩", "Mic  ⟨独占?⟩"},
+        {"bare", "bare"},
+        {"virtual:sine", "virtual:sine"},  // no prefix match: kept as it is
+        {"hw:CARD=Gone,DEV=0", "hw:CARD=Gone,DEV=0"},
+        {"", ""},
+        {"  ⟨仅共享⟩", "  ⟨仅共享⟩"},  // a suffix alone names no device
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sameDeviceEntry(entries, QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+    EXPECT_EQ(sameDeviceEntry({}, QStringLiteral("x")), QStringLiteral("x"));
+}
+
 class DeviceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { apptest::app(); }
@@ -136,6 +160,13 @@ TEST_F(DeviceWindowTest, ChoicesSurviveARelistingAndAllLoopbacksKeepTheFirst)
     window.parseDeviceList(QString::fromUtf8(kListing));
     EXPECT_EQ(window.recMonDevCombo->currentText(), QStringLiteral("hw:CARD=Gone,DEV=3"));
     EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("stereo mix device"));
+    // A device typed without its suffix stays the device chosen.
+    window.recDevCombo->setEditText(QStringLiteral("Microphone"));
+    window.parseDeviceList(QString::fromUtf8(kListing));
+    EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("Microphone  ⟨独占✓⟩"));
+    window.recDevCombo->setEditText(QStringLiteral("Monitor of Speakers"));
+    window.parseDeviceList(QString::fromUtf8(kListing));
+    EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("Monitor of Speakers  ⟨独占?⟩"));
 
     MainWindow other;
     other.parseDeviceList(QStringLiteral("Available audio INPUT devices\n[0] Loopback A\n[1] B monitor\n"));
