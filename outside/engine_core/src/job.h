@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qe {
 
@@ -36,6 +37,9 @@ public:
     void info(std::string_view text);
     // "[engine] ..." on standard error (and the log file).
     void warn(std::string_view text);
+    // One plain line naming every option of this job that is accepted but not applied (nothing when none is):
+    // a note, not an error.
+    void noteUnapplied(const std::vector<std::string>& what);
     // Percentage in 0..100; lines are only written when the value moved on, and never go back.
     void progress(double percent);
     void progressDone();

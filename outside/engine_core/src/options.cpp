@@ -2,6 +2,8 @@
 
 #include "text.h"
 
+#include <algorithm>
+
 namespace qe {
 namespace {
 
@@ -195,6 +197,16 @@ std::vector<const ParsedArgs::Occurrence*> ParsedArgs::all(std::string_view name
     for (const Occurrence& o : options)
         if (o.name == name) r.push_back(&o);
     return r;
+}
+
+std::vector<std::string> ignoredOptions(const ParsedArgs& args) {
+    std::vector<std::string> names;
+    for (const auto& o : args.options) {
+        const OptionSpec* spec = findOption(o.name);
+        if (spec && spec->use == Use::Ignored && std::find(names.begin(), names.end(), o.name) == names.end())
+            names.push_back(o.name);
+    }
+    return names;
 }
 
 int parseArgs(int argc, const char* const* argv, ParsedArgs& out, std::string& error) {

@@ -149,17 +149,20 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
         s.testMs = int(d);
     }
 
-    // What this engine cannot honour: said once each, then carried on without.
+    // What this engine cannot honour: one note names it all, then the job carries on without.
+    std::vector<std::string> unapplied;
     if (const auto* v = a.last("--mon-backend"); v && !(*v)[0].empty())
-        job.warn("note: the monitor backend '" + (*v)[0] + "' is not on this system; monitoring goes through ALSA");
-    if (a.has("--mon-driver")) job.warn("note: --mon-driver has no effect without the ASIO backend");
-    if (a.has("-pdfrp")) job.warn("note: -pdfrp: this engine writes no PDF report of a recording");
+        unapplied.push_back("--mon-backend '" + (*v)[0] + "' (not on this system; monitoring goes through ALSA)");
+    if (a.has("--mon-driver")) unapplied.push_back("--mon-driver (no ASIO backend)");
+    if (a.has("-pdfrp")) unapplied.push_back("-pdfrp (no PDF report of a recording)");
     for (const char* fx : {"--denoise", "--eq", "--rec-fx-reverb"})
-        if (a.has(fx)) job.warn(std::string("note: ") + fx + " is not applied to recordings by this engine");
+        if (a.has(fx)) unapplied.push_back(std::string(fx) + " (not applied to recordings)");
     if (s.monitorVolumeDb != 0 && !s.monitor && s.mode != Mode::MonitorTest)
-        job.warn("note: --monitor-volume has no effect without monitoring");
+        unapplied.push_back("--monitor-volume (nothing is monitored)");
     if (a.has("--monitor-latency-ms"))
-        job.warn("note: --monitor-latency-ms: the monitor runs at the capture block size (20 ms)");
+        unapplied.push_back("--monitor-latency-ms (the monitor runs at the capture block size, 20 ms)");
+    for (const std::string& name : ignoredOptions(a))
+        if (name != "-pdfrp" && name != "--denoise") unapplied.push_back(name);
 
     if (s.mode == Mode::RecordPcm || s.mode == Mode::RecordDsd) {
         if (a.positional.empty()) {
@@ -171,11 +174,14 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
             job.warn("a recording is written as DSF: the output must end in .dsf: " + s.output);
             return -20;
         }
-        if (s.mode == Mode::RecordDsd && (s.backing.size() || s.width != 1.0))
-            job.warn("note: a direct DSD recording is a 1-bit pass-through: no backing track, no effects");
+        if (s.mode == Mode::RecordDsd && s.backing.size())
+            unapplied.push_back("--backing (a direct DSD recording is a 1-bit pass-through)");
+        if (s.mode == Mode::RecordDsd && s.width != 1.0)
+            unapplied.push_back("--stereo-width (a direct DSD recording is a 1-bit pass-through)");
         if (s.mode == Mode::RecordDsd && s.monitor)
-            job.warn("note: a direct DSD recording is not monitored by this engine");
+            unapplied.push_back("--record-monitor (a direct DSD recording is not monitored)");
     }
+    job.noteUnapplied(unapplied);
     return 0;
 }
 

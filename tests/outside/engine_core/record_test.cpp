@@ -291,11 +291,13 @@ TEST(Capture, WhatItCannotHonourIsSaidOnceAndFallsBack) {
     const std::string out = t / "a.dsf";
     const auto r = qet::runEngine({"--record", "--record-device", "virtual:sine-1k", "--record-monitor",
                                    "--record-monitor-device", "virtual:null", "--mon-backend", "asio", "--mon-driver",
-                                   "X", "-pdfrp", "--record-duration", "0.2", out});
+                                   "X", "-pdfrp", "--taps", "64", "--record-duration", "0.2", out});
     ASSERT_EQ(r.rc, 0) << r.err;
-    EXPECT_TRUE(
-        r.errHas("[engine] note: the monitor backend 'asio' is not on this system; monitoring goes through ALSA"));
-    EXPECT_TRUE(r.errHas("[engine] note: -pdfrp"));
+    EXPECT_TRUE(r.hasOutLine("[engine] note: accepted but not applied by this engine: --mon-backend 'asio' (not on "
+                             "this system; monitoring goes through ALSA), --mon-driver (no ASIO backend), -pdfrp (no "
+                             "PDF report of a recording), --taps"))
+        << r.out;
+    EXPECT_FALSE(r.errHas("note:")) << r.err;
     EXPECT_EQ(loadOrFail(out).dsdSamples, 2822400u / 5);
 }
 
