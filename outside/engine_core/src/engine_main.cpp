@@ -86,10 +86,16 @@ bool parseAddress(const std::string& s, uintptr_t& out) {
 }  // namespace
 
 int runEngine(int argc, const char* const* argv, Output out, std::shared_ptr<StopState> stop) {
-    Job job(std::move(out), std::move(stop));
     ParsedArgs args;
     std::string error;
-    if (parseArgs(argc, argv, args, error) != 0) {
+    const int parsed = parseArgs(argc, argv, args, error);
+    // Answers of their own, whatever else the line asks for.
+    if (parsed == 0 && (args.has("--help") || args.has("-h") || args.has("--list-devices"))) {
+        if (out.write) out.write(false, args.has("--list-devices") ? deviceListText() : usageText());
+        return 0;
+    }
+    Job job(std::move(out), std::move(stop));
+    if (parsed != 0) {
         job.warn(error);
         return -2;
     }
