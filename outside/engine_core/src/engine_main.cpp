@@ -18,9 +18,6 @@
 #include <unistd.h>
 
 namespace qe {
-namespace {
-
-using PopFn = int (*)(void* queue, char* buf, int len);
 
 // Control lines are compared without their line feed and surrounding blanks.
 void handleControlLine(std::string_view line, StopState& state) {
@@ -31,7 +28,13 @@ void handleControlLine(std::string_view line, StopState& state) {
         state.quits.fetch_add(1);
     else if (line == "stop-record")
         state.stopRecord.store(true);
+    else if (isLiveEffectsLine(line))
+        state.liveEffects.post(line);
 }
+
+namespace {
+
+using PopFn = int (*)(void* queue, char* buf, int len);
 
 // Control lines from the host's queue. The pop function blocks until a line comes or the session is over, so
 // the reader runs on its own detached thread and only touches the shared stop state.
@@ -53,6 +56,7 @@ void startStdinReader(std::shared_ptr<StopState> state) {
     std::thread([state] {
         char line[4096];
         size_t used = 0;
+        bool tooLong = false;  // a line longer than the buffer is dropped whole, not read cut short
         char buf[512];
         for (;;) {
             const ssize_t n = ::read(0, buf, sizeof buf);
@@ -60,10 +64,13 @@ void startStdinReader(std::shared_ptr<StopState> state) {
             if (n <= 0) return;
             for (ssize_t i = 0; i < n; ++i) {
                 if (buf[i] == '\n') {
-                    handleControlLine(std::string_view(line, used), *state);
+                    if (!tooLong) handleControlLine(std::string_view(line, used), *state);
                     used = 0;
+                    tooLong = false;
                 } else if (used < sizeof line) {
                     line[used++] = buf[i];
+                } else {
+                    tooLong = true;
                 }
             }
         }

@@ -101,3 +101,9 @@ int Job::quitCount() const { return stop_ ? stop_->quits.load(std::memory_order_
 bool Job::stopRecordRequested() const { return stop_ && stop_->stopRecord.load(std::memory_order_relaxed); }
 
 }  // namespace qe
+
+namespace qe {
+
+bool Job::takeLiveEffects(LiveEffects& out) { return stop_ && stop_->liveEffects.take(out); }
+
+}  // namespace qe

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <sndfile.h>
 
 namespace qe {
@@ -204,9 +205,10 @@ public:
                      fmtInt(rate) + " Hz");
         fileChannels_ = info.channels;
         channels_ = channels;
-        gain_ = dbToGain(gainDb);
+        setGainDb(gainDb);
         return true;
     }
+    void setGainDb(double db) { gain_ = dbToGain(db); }
     ~Backing() {
         if (sf_) sf_close(sf_);
     }
@@ -227,6 +229,48 @@ private:
     int fileChannels_ = 0, channels_ = 0;
     double gain_ = 1;
     std::vector<double> buf_;
+};
+
+// What the fx lines of a running recording or monitor change, from its next block on: the gains and the stereo
+// width. What this engine does not have is said once, when it is first asked for.
+class LiveControl {
+public:
+    void apply(const LiveEffects& fx, CaptureSettings& s, Backing& backing, bool dsd, Job& job) {
+        for (const std::string& part : fx.refused)
+            if (refusedKeys_.size() < 16 && refusedKeys_.insert(part.substr(0, part.find('='))).second)
+                job.warn("live effect line: '" + part + "' ignored (an unknown key, or a value out of range)");
+        if (dsd) {
+            if (!dsdNoted_)
+                job.info("note: live effect lines: a direct DSD recording is a 1-bit pass-through and takes none");
+            dsdNoted_ = true;
+            return;
+        }
+        if (fx.micDb) s.gainDb = *fx.micDb;
+        if (fx.backingDb) {
+            s.backingGainDb = *fx.backingDb;
+            backing.setGainDb(s.backingGainDb);
+        }
+        if (fx.monitorDb) s.monitorVolumeDb = *fx.monitorDb;
+        if (fx.width) s.width = *fx.width;
+        std::vector<const char*> missing;
+        auto once = [&missing](bool asked, bool& noted, const char* what) {
+            if (asked && !noted) missing.push_back(what);
+            noted = noted || asked;
+        };
+        once(fx.denoise, denoiseNoted_, "denoise");
+        once(fx.reverb, reverbNoted_, "reverb");
+        once(fx.eq, eqNoted_, "the equaliser");
+        if (missing.empty()) return;
+        std::string list;
+        for (size_t i = 0; i < missing.size(); ++i)
+            list += std::string(i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+        job.info("note: live effect lines: " + list + (missing.size() > 1 ? " are" : " is") +
+                 " not applied by this engine (the gains and the stereo width are)");
+    }
+
+private:
+    std::set<std::string> refusedKeys_;
+    bool dsdNoted_ = false, denoiseNoted_ = false, reverbNoted_ = false, eqNoted_ = false;
 };
 
 // PCM blocks at the capture rate on to a DSF: resampled to eight times the DSD family rate, then modulated.
@@ -455,8 +499,9 @@ int runCapture(const ParsedArgs& args, Job& job) {
                       ? ", backing '" + s.backing + "'" + (s.backingIntoRecord ? " into the recording" : "")
                       : std::string()));
 
-    const double gain = dbToGain(s.gainDb - s.headroomDb);
-    const double monGain = dbToGain(s.monitorVolumeDb);
+    double gain = dbToGain(s.gainDb - s.headroomDb);
+    double monGain = dbToGain(s.monitorVolumeDb);
+    LiveControl live;
     const long block = dsd ? long(src->dsdRate() / 8 / kBlocksPerSecond) : rate / kBlocksPerSecond;
     const int64_t limit =
         s.durationSec > 0 ? int64_t(std::llround(s.durationSec * (dsd ? src->dsdRate() / 8.0 : rate))) : -1;
@@ -498,6 +543,11 @@ int runCapture(const ParsedArgs& args, Job& job) {
             job.info("monitoring continues; \"stop\" or \"q\" ends it");
         }
         if (!inRecording && job.quitCount() > quitsSeen) break;
+        if (LiveEffects fx; job.takeLiveEffects(fx)) {
+            live.apply(fx, s, backing, dsd, job);
+            gain = dbToGain(s.gainDb - s.headroomDb);
+            monGain = dbToGain(s.monitorVolumeDb);
+        }
 
         long want = block;
         if (inRecording && limit > 0) want = long(std::min<int64_t>(block, limit - done));
