@@ -70,7 +70,7 @@ void MainWindow::parseDeviceList(const QString& reply)
             const QString previous = recDevCombo->currentText().trimmed();
             recDevCombo->clear();
             recDevCombo->addItems(recordDevicesShared);
-            if (!selectExact(recDevCombo, previous)) {
+            if (!selectExact(recDevCombo, sameDeviceEntry(recordDevicesShared, previous))) {
                 for (int i = 0; i < recDevCombo->count(); ++i) {
                     if (!looksLikeLoopback(recDevCombo->itemText(i))) {
                         recDevCombo->setCurrentIndex(i);

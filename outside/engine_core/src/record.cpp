@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <sndfile.h>
 
 namespace qe {
@@ -150,17 +151,20 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
         s.testMs = int(d);
     }
 
-    // What this engine cannot honour: said once each, then carried on without.
+    // What this engine cannot honour: one note names it all, then the job carries on without.
+    std::vector<std::string> unapplied;
     if (const auto* v = a.last("--mon-backend"); v && !(*v)[0].empty())
-        job.warn("note: the monitor backend '" + (*v)[0] + "' is not on this system; monitoring goes through ALSA");
-    if (a.has("--mon-driver")) job.warn("note: --mon-driver has no effect without the ASIO backend");
-    if (a.has("-pdfrp")) job.warn("note: -pdfrp: this engine writes no PDF report of a recording");
+        unapplied.push_back("--mon-backend '" + (*v)[0] + "' (not on this system; monitoring goes through ALSA)");
+    if (a.has("--mon-driver")) unapplied.push_back("--mon-driver (no ASIO backend)");
+    if (a.has("-pdfrp")) unapplied.push_back("-pdfrp (no PDF report of a recording)");
     for (const char* fx : {"--denoise", "--eq", "--rec-fx-reverb"})
-        if (a.has(fx)) job.warn(std::string("note: ") + fx + " is not applied to recordings by this engine");
+        if (a.has(fx)) unapplied.push_back(std::string(fx) + " (not applied to recordings)");
     if (s.monitorVolumeDb != 0 && !s.monitor && s.mode != Mode::MonitorTest)
-        job.warn("note: --monitor-volume has no effect without monitoring");
+        unapplied.push_back("--monitor-volume (nothing is monitored)");
     if (a.has("--monitor-latency-ms"))
-        job.warn("note: --monitor-latency-ms: the monitor runs at the capture block size (20 ms)");
+        unapplied.push_back("--monitor-latency-ms (the monitor runs at the capture block size, 20 ms)");
+    for (const std::string& name : ignoredOptions(a))
+        if (name != "-pdfrp" && name != "--denoise") unapplied.push_back(name);
 
     if (s.mode == Mode::RecordPcm || s.mode == Mode::RecordDsd) {
         if (a.positional.empty()) {
@@ -172,11 +176,14 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
             job.warn("a recording is written as DSF: the output must end in .dsf: " + s.output);
             return -20;
         }
-        if (s.mode == Mode::RecordDsd && (s.backing.size() || s.width != 1.0))
-            job.warn("note: a direct DSD recording is a 1-bit pass-through: no backing track, no effects");
+        if (s.mode == Mode::RecordDsd && s.backing.size())
+            unapplied.push_back("--backing (a direct DSD recording is a 1-bit pass-through)");
+        if (s.mode == Mode::RecordDsd && s.width != 1.0)
+            unapplied.push_back("--stereo-width (a direct DSD recording is a 1-bit pass-through)");
         if (s.mode == Mode::RecordDsd && s.monitor)
-            job.warn("note: a direct DSD recording is not monitored by this engine");
+            unapplied.push_back("--record-monitor (a direct DSD recording is not monitored)");
     }
+    job.noteUnapplied(unapplied);
     return 0;
 }
 
@@ -204,9 +211,10 @@ public:
                      fmtInt(rate) + " Hz");
         fileChannels_ = info.channels;
         channels_ = channels;
-        gain_ = dbToGain(gainDb);
+        setGainDb(gainDb);
         return true;
     }
+    void setGainDb(double db) { gain_ = dbToGain(db); }
     ~Backing() {
         if (sf_) sf_close(sf_);
     }
@@ -230,6 +238,48 @@ private:
     int fileChannels_ = 0, channels_ = 0;
     double gain_ = 1;
     std::vector<double> buf_;
+};
+
+// What the fx lines of a running recording or monitor change, from its next block on: the gains and the stereo
+// width. What this engine does not have is said once, when it is first asked for.
+class LiveControl {
+public:
+    void apply(const LiveEffects& fx, CaptureSettings& s, Backing& backing, bool dsd, Job& job) {
+        for (const std::string& part : fx.refused)
+            if (refusedKeys_.size() < 16 && refusedKeys_.insert(part.substr(0, part.find('='))).second)
+                job.warn("live effect line: '" + part + "' ignored (an unknown key, or a value out of range)");
+        if (dsd) {
+            if (!dsdNoted_)
+                job.info("note: live effect lines: a direct DSD recording is a 1-bit pass-through and takes none");
+            dsdNoted_ = true;
+            return;
+        }
+        if (fx.micDb) s.gainDb = *fx.micDb;
+        if (fx.backingDb) {
+            s.backingGainDb = *fx.backingDb;
+            backing.setGainDb(s.backingGainDb);
+        }
+        if (fx.monitorDb) s.monitorVolumeDb = *fx.monitorDb;
+        if (fx.width) s.width = *fx.width;
+        std::vector<const char*> missing;
+        auto once = [&missing](bool asked, bool& noted, const char* what) {
+            if (asked && !noted) missing.push_back(what);
+            noted = noted || asked;
+        };
+        once(fx.denoise, denoiseNoted_, "denoise");
+        once(fx.reverb, reverbNoted_, "reverb");
+        once(fx.eq, eqNoted_, "the equaliser");
+        if (missing.empty()) return;
+        std::string list;
+        for (size_t i = 0; i < missing.size(); ++i)
+            list += std::string(i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+        job.info("note: live effect lines: " + list + (missing.size() > 1 ? " are" : " is") +
+                 " not applied by this engine (the gains and the stereo width are)");
+    }
+
+private:
+    std::set<std::string> refusedKeys_;
+    bool dsdNoted_ = false, denoiseNoted_ = false, reverbNoted_ = false, eqNoted_ = false;
 };
 
 // PCM blocks at the capture rate on to a DSF: resampled to eight times the DSD family rate, then modulated.
@@ -471,8 +521,9 @@ int runCapture(const ParsedArgs& args, Job& job) {
                       ? ", backing '" + s.backing + "'" + (s.backingIntoRecord ? " into the recording" : "")
                       : std::string()));
 
-    const double gain = dbToGain(s.gainDb - s.headroomDb);
-    const double monGain = dbToGain(s.monitorVolumeDb);
+    double gain = dbToGain(s.gainDb - s.headroomDb);
+    double monGain = dbToGain(s.monitorVolumeDb);
+    LiveControl live;
     const long block = dsd ? long(src->dsdRate() / 8 / kBlocksPerSecond) : rate / kBlocksPerSecond;
     const int64_t limit =
         s.durationSec > 0 ? int64_t(std::llround(s.durationSec * (dsd ? src->dsdRate() / 8.0 : rate))) : -1;
@@ -516,6 +567,11 @@ int runCapture(const ParsedArgs& args, Job& job) {
             job.info("monitoring continues; \"stop\" or \"q\" ends it");
         }
         if (!inRecording && job.quitCount() > quitsSeen) break;
+        if (LiveEffects fx; job.takeLiveEffects(fx)) {
+            live.apply(fx, s, backing, dsd, job);
+            gain = dbToGain(s.gainDb - s.headroomDb);
+            monGain = dbToGain(s.monitorVolumeDb);
+        }
 
         long want = block;
         if (inRecording && limit > 0) want = long(std::min<int64_t>(block, limit - done));
