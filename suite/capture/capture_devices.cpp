@@ -61,7 +61,9 @@ void CaptureControl::parseDeviceList(const QString& reply)
     recordDevicesExclusive = listing.inputsExclusive;
     if (!recordDevicesShared.isEmpty()) {
         const QString previous = view.recordDeviceText().trimmed();
-        DeviceComboFill fill{recordDevicesShared, previousDeviceIndex(recordDevicesShared, previous), QString()};
+        DeviceComboFill fill{recordDevicesShared,
+                             previousDeviceIndex(recordDevicesShared, sameDeviceEntry(recordDevicesShared, previous)),
+                             QString()};
         if (fill.current < 0) {
             fill.current = 0;
             for (int i = 0; i < fill.items.size(); ++i) {

@@ -243,13 +243,22 @@ int runForward(const Settings& s, Job& job) {
         writeBlock();
     }
     uint64_t samples = 0;
+    std::string reason;  // why the output could not be written
+    // A failed output is deleted: a file cut short (or a header that never got its sizes) is no file to keep.
     if (dsd) {
         samples = static_cast<uint64_t>(ch[0].produced) * static_cast<uint64_t>(factor);
-        if (!dsd->finish(samples, tags)) writeError = true;
+        if (writeError || !dsd->finish(samples, tags)) {
+            writeError = true;
+            reason = dsd->failure();
+            dsd->discard();
+        }
         dsd.reset();
-    } else if (!pcm->close()) {
+    } else if (!pcm->close() || writeError) {
         writeError = true;
+        reason = pcm->failure();
+        pcm->discard();
     }
+    if (src.nonFiniteSamples() > 0) job.warn(nonFiniteWarning("the input", src.nonFiniteSamples()));
     uint64_t clipped = 0, resets = 0;
     for (auto& k : ch) {
         clipped += k.clipped;
@@ -261,7 +270,8 @@ int runForward(const Settings& s, Job& job) {
     if (resets)
         job.warn("the modulator was reset " + fmtInt(static_cast<long long>(resets)) + " time(s) to keep it stable");
     if (writeError) {
-        job.warn("writing the output failed: " + output);
+        job.warn("writing the output failed" + (reason.empty() ? std::string() : " (" + reason + ")") +
+                 "; nothing is left of it: " + output);
         return -20;
     }
     if (readError) {

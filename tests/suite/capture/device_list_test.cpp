@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -82,6 +83,30 @@ TEST(DeviceMarker, IsStrippedFromTheEnd)
     EXPECT_EQ(stripDeviceMarker(QStringLiteral("A ⟨x⟩ B")), QStringLiteral("A ⟨x⟩ B"));
 }
 
+TEST(SameDeviceEntry, MatchesTheNameWithoutTheSuffix)
+{
+    const QStringList entries{
+        "default  ⟨仅共享⟩", "virtual:sine-1k  ⟨独占✓⟩", "virtual:silence  ⟨仅共享⟩", "Mic  ⟨独占?⟩", "Mic", "bare"};
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"virtual:silence", "virtual:silence  ⟨仅共享⟩"},          // typed by hand
+        {"virtual:sine-1k  ⟨独占✓⟩", "virtual:sine-1k  ⟨独占✓⟩"},  // chosen before
+        {"virtual:sine-1k  ⟨独占?⟩", "virtual:sine-1k  ⟨独占✓⟩"},  // the flag changed
+        {"Mic", "Mic"},                                            // the exact entry before a suffixed one
+        {"Mic  ⟨仅共享⟩", "Mic  ⟨独占?⟩"},
+        {"bare", "bare"},
+        {"virtual:sine", "virtual:sine"},  // no prefix match: kept as it is
+        {"hw:CARD=Gone,DEV=0", "hw:CARD=Gone,DEV=0"},
+        {"", ""},
+        {"  ⟨仅共享⟩", "  ⟨仅共享⟩"},  // a suffix alone names no device
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sameDeviceEntry(entries, QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+    EXPECT_EQ(sameDeviceEntry({}, QStringLiteral("x")), QStringLiteral("x"));
+}
+
 class DeviceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { apptest::app(); }
@@ -135,6 +160,13 @@ TEST_F(DeviceWindowTest, ChoicesSurviveARelistingAndAllLoopbacksKeepTheFirst)
     window.parseDeviceList(QString::fromUtf8(kListing));
     EXPECT_EQ(window.recMonDevCombo->currentText(), QStringLiteral("hw:CARD=Gone,DEV=3"));
     EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("stereo mix device"));
+    // A device typed without its suffix stays the device chosen.
+    window.recDevCombo->setEditText(QStringLiteral("Microphone"));
+    window.parseDeviceList(QString::fromUtf8(kListing));
+    EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("Microphone  ⟨独占✓⟩"));
+    window.recDevCombo->setEditText(QStringLiteral("Monitor of Speakers"));
+    window.parseDeviceList(QString::fromUtf8(kListing));
+    EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("Monitor of Speakers  ⟨独占?⟩"));
 
     MainWindow other;
     other.parseDeviceList(QStringLiteral("Available audio INPUT devices\n[0] Loopback A\n[1] B monitor\n"));
@@ -277,6 +309,32 @@ INSTANTIATE_TEST_SUITE_P(BothSessionKinds, DeviceTestThroughTheEngine, ::testing
                              return std::string(info.param ? "Child" : "InProcess");
                          });
 
+// What a user does first: the probe fills the combos, the page picks the default output by itself, and the
+// device test plays to it. ALSA's default is a null device in a configuration of the test's own.
+TEST_P(DeviceTestThroughTheEngine, TheOutputThePageSelectsAfterTheProbeOpens)
+{
+    ScopedEnv inproc("QARN_GUI_INPROC", GetParam() ? "0" : "1");
+    ScopedEnv bin("QARN_ENGINE_BIN", QARNENGINE_PATH);
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("asound.conf"));
+    {
+        QFile file(conf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("pcm.!default { type null }\n");
+    }
+    ScopedEnv alsa("ALSA_CONFIG_PATH", conf.toLocal8Bit().constData());
+    MainWindow window;
+    ASSERT_TRUE(pumpUntil([&] { return window.probeDone; }));
+    ASSERT_EQ(window.recMonDevCombo->currentText(), QStringLiteral("default (ALSA)"));
+    window.logPane->clear();
+    window.runDeviceTest();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return paneHas(window, QStringLiteral("检测结束")) || paneHas(window, QStringLiteral("检测失败")); }));
+    EXPECT_EQ(paneLines(window).last(),
+              QStringLiteral("检测结束: 1 kHz 已送到 'default (ALSA)' — 听到说明这台设备/这条线是通的"))
+        << paneLines(window).join('\n').toStdString();
+}
+
 TEST_F(DeviceWindowTest, TheProbeOfTheStandInListsTheVirtualDevices)
 {
     MainWindow window;
@@ -284,6 +342,10 @@ TEST_F(DeviceWindowTest, TheProbeOfTheStandInListsTheVirtualDevices)
     EXPECT_TRUE(window.capture->recordingSupported);
     EXPECT_TRUE(window.capture->recordDevicesShared.contains(QStringLiteral("virtual:sine-1k  ⟨独占✓⟩")));
     EXPECT_TRUE(window.capture->recordDevicesExclusive.contains(QStringLiteral("virtual:sine-1k")));
+    // The engine's shared-only flag reads as shared-only, not as an unknown one.
+    EXPECT_TRUE(window.capture->recordDevicesShared.contains(QStringLiteral("virtual:silence  ⟨仅共享⟩")))
+        << window.capture->recordDevicesShared.join('\n').toStdString();
+    EXPECT_FALSE(window.capture->recordDevicesShared.join('\n').contains(QStringLiteral("⟨独占?⟩")));
     EXPECT_GE(window.recMonDevCombo->findText(QStringLiteral("virtual:null")), 0);
     EXPECT_TRUE(window.recBackendLabel->text().startsWith(QStringLiteral("录音后端: 可用 — ")));
 }

@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "app/startup.h"
 #include "audio_inspect.h"
+#include "capture/device_list.h"
 #include "capture/recorder_args.h"
 
 #include <QCheckBox>
@@ -569,6 +570,56 @@ INSTANTIATE_TEST_SUITE_P(BothSessionKinds, RealRecording,
                          [](const ::testing::TestParamInfo<RealCase>& info) {
                              return std::string(info.param.child ? "Child" : "InProcess") +
                                     (info.param.byDuration ? "ByDuration" : "StoppedEarly");
+                         });
+
+// A device given by name before the start-up probe lands is the device recorded from.
+struct NamedCase {
+    const char* device;
+    bool direct;  // direct DSD capture
+    double levelDb;
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.device; }
+
+class NamedDevice : public ::testing::TestWithParam<NamedCase> {
+protected:
+    void SetUp() override { apptest::app(); }
+    QTemporaryDir dir;
+};
+
+TEST_P(NamedDevice, SurvivesTheProbeAndIsRecorded)
+{
+    const NamedCase& c = GetParam();
+    ScopedEnv inproc("QARN_GUI_INPROC", "1");
+    ScopedEnv bin("QARN_ENGINE_BIN", QARNENGINE_PATH);
+    const QString out = dir.filePath(QStringLiteral("named.dsf"));
+    MainWindow window;
+    window.recDevCombo->setEditText(QString::fromUtf8(c.device));
+    ASSERT_TRUE(pumpUntil([&] { return window.probeDone; }));
+    ASSERT_TRUE(window.recordingSupported);
+    EXPECT_EQ(stripDeviceMarker(window.recDevCombo->currentText()), QString::fromUtf8(c.device));
+    window.outEdit->setText(out);
+    window.recDsdCheck->setChecked(c.direct);
+    window.recDurSpin->setValue(1);
+    window.startRecording();
+    ASSERT_TRUE(window.recording) << paneLines(window).join('\n').toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return !window.recording; }, 60000));
+    ASSERT_TRUE(paneHas(window, QStringLiteral("[engine] recording finalized: ") + out))
+        << paneLines(window).join('\n').toStdString();
+    const inspect::Audio a = loadDsf(out);
+    ASSERT_FALSE(a.ch.empty());
+    const double level = inspect::measure(a.ch[0], a.rate, 1000.0).levelDb;
+    if (c.levelDb < -60)
+        EXPECT_LT(level, -60.0);  // no tone at all
+    else
+        EXPECT_NEAR(level, c.levelDb, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandIn, NamedDevice,
+                         ::testing::Values(NamedCase{"virtual:silence", false, -999.0},
+                                           NamedCase{"virtual:dsd-sine-1k", true, -6.0}),
+                         [](const ::testing::TestParamInfo<NamedCase>& info) {
+                             return std::string(info.param.direct ? "DirectDsdSine" : "Silence");
                          });
 
 class CloseMidRecording : public ::testing::TestWithParam<bool> {
