@@ -324,7 +324,7 @@ TEST_P(DeviceTestThroughTheEngine, TheOutputThePageSelectsAfterTheProbeOpens)
     }
     ScopedEnv alsa("ALSA_CONFIG_PATH", conf.toLocal8Bit().constData());
     MainWindow window;
-    ASSERT_TRUE(pumpUntil([&] { return window.probeDone; }));
+    ASSERT_TRUE(pumpUntil([&] { return window.capture->probeDone; }));
     ASSERT_EQ(window.recMonDevCombo->currentText(), QStringLiteral("default (ALSA)"));
     window.logPane->clear();
     window.runDeviceTest();

@@ -595,15 +595,15 @@ TEST_P(NamedDevice, SurvivesTheProbeAndIsRecorded)
     const QString out = dir.filePath(QStringLiteral("named.dsf"));
     MainWindow window;
     window.recDevCombo->setEditText(QString::fromUtf8(c.device));
-    ASSERT_TRUE(pumpUntil([&] { return window.probeDone; }));
-    ASSERT_TRUE(window.recordingSupported);
+    ASSERT_TRUE(pumpUntil([&] { return window.capture->probeDone; }));
+    ASSERT_TRUE(window.capture->recordingSupported);
     EXPECT_EQ(stripDeviceMarker(window.recDevCombo->currentText()), QString::fromUtf8(c.device));
     window.outEdit->setText(out);
     window.recDsdCheck->setChecked(c.direct);
     window.recDurSpin->setValue(1);
     window.startRecording();
-    ASSERT_TRUE(window.recording) << paneLines(window).join('\n').toStdString();
-    ASSERT_TRUE(pumpUntil([&] { return !window.recording; }, 60000));
+    ASSERT_TRUE(window.capture->recording) << paneLines(window).join('\n').toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return !window.capture->recording; }, 60000));
     ASSERT_TRUE(paneHas(window, QStringLiteral("[engine] recording finalized: ") + out))
         << paneLines(window).join('\n').toStdString();
     const inspect::Audio a = loadDsf(out);
