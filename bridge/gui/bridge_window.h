@@ -2,9 +2,9 @@
 // shows the stream, the device and the counters, and keeps its options.
 #pragma once
 
-#include "announcer.h"
-#include "receiver.h"
+#include "receive_control.h"
 #include "rx_rules.h"
+#include "self_test_mode.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -30,32 +30,26 @@ class QSpinBox;
 class QSystemTrayIcon;
 class QVBoxLayout;
 
-class BridgeWindow : public QWidget {
+class StatusCard;
+
+class BridgeWindow : public QWidget, private ReceiveView {
     Q_OBJECT
 
 public:
     BridgeWindow();
     ~BridgeWindow() override;
 
-    // Receive control (receive_control.cpp).
-    void startRx();
-    void onRxStarted(const QString& deviceString);
-    void stopRx();
+    // The receive control's start, stop and the orderly quit.
+    void startRx() { receive.start(); }
+    void stopRx() { receive.stop(); }
     void quitApp();
-    // The receiver's log callback; any thread. `options`: what that receiver was started with.
-    void onRxLogLine(const std::string& line, const RunningRxOptions& options);
     void showBanner(const QString& text, bool isAsio, bool isExclusive);
     void showPortBanner(const QString& line);
 
-    // Status panel (status_panel.cpp).
     void refreshStatus();
-
-    // Settings (window_settings.cpp).
     void loadSettings();
     void saveSettings();
     void onNameEdited(const QString& text);
-
-    // Device list (device_list.cpp).
     void refreshDevices();
 
     // Tray icon and autostart (tray_icon.cpp).
@@ -70,27 +64,23 @@ public:
     // Whether the desktop offers a tray; tests replace it before building a window.
     static std::function<bool()> systemTrayAvailable;
 
-    // Media overlay (media_overlay.cpp).
     void initMediaControls();
     void updateMediaControls(const std::string& title, const std::string& artist, const std::string& album,
                              bool playing);
 
     void toggleAdvanced(bool open);
-    QString announceName() const;
+    QString announceName() const override;
     void onLanguageChosen(int index);
     void updateAddressHint();
     static QString localAddresses();
 
-    void appendLog(const QString& line);
+    void appendLog(const QString& line) override;
 
     // The information box of the language choice; tests replace it so that nothing blocks.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> showInformation;
 
-    // ---- State (read by the status panel, the settings and the tests).
-    std::unique_ptr<qarn_bridge_rx::Receiver> receiver;
-    qarn_bridge_rx::Announcer announcer;
-    QString lastRxKey;
-    bool receiving = false;
+    // ---- State (read by the tests).
+    ReceiveControl receive{*this};
     bool quitting = false;
     bool dragging = false;
     bool loadingSettings = false;
@@ -136,13 +126,7 @@ public:
     QCheckBox* useTrayCheck = nullptr;
     QComboBox* deviceCombo = nullptr;
     QPushButton* refreshButton = nullptr;
-    QFrame* statusCard = nullptr;
-    QLabel* formatValue = nullptr;
-    QLabel* containerValue = nullptr;
-    QLabel* framesValue = nullptr;
-    QLabel* lossValue = nullptr;
-    QLabel* ppmValue = nullptr;
-    QLabel* deviceLabel = nullptr;
+    StatusCard* statusCard = nullptr;
     QPlainTextEdit* logView = nullptr;
 
 protected:
@@ -153,16 +137,20 @@ protected:
 
 private:
     static std::pair<QFrame*, QVBoxLayout*> makeCard(const QString& title);
-    static QLabel* makeValueLabel();
     QFormLayout* buildAdvancedForm();
     void buildMainCard();
     void buildBanner();
-    void buildStatusCard();
     void connectBannerButtons();
     void setDotColor(const char* color);
     void setRxWidgetsEnabled(bool enabled);
     void selectDefaultEndpoint();
-};
 
-// True when the self-test variable is present in the environment (even empty).
-bool bridgeSelfTestMode();
+    // ReceiveView.
+    ReceiveRequest receiveRequest() const override;
+    void showReceiving(const QString& deviceString) override;
+    void showStopped() override;
+    void showStartFailed() override;
+    void showRxBanner(const RxLineVerdict& verdict, const QString& line) override;
+    void hideRxBanner() override;
+    void receiveStarted() override { saveSettings(); }
+};

@@ -1,7 +1,5 @@
 #include "media_overlay.h"
 
-#include "bridge_window.h"
-
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -138,29 +136,6 @@ void MprisOverlay::setTrack(const QString& title, const QString& artist, const Q
     map.insert(QStringLiteral("xesam:album"), album);
     metadata_ = map;
     signalChanged({{QStringLiteral("Metadata"), metadata_}});
-}
-
-// ---- The window's side.
-
-void BridgeWindow::initMediaControls()
-{
-    if (!mediaControls)
-        mediaControls = MprisOverlay::create();
-}
-
-void BridgeWindow::updateMediaControls(const std::string& title, const std::string& artist, const std::string& album,
-                                       bool playing)
-{
-    initMediaControls();
-    if (!mediaControls)
-        return;
-    mediaControls->setPlaying(playing);
-    const QString text = QString::fromStdString(title);
-    // Only a new title refreshes the display.
-    if (text == lastMediaTitle)
-        return;
-    lastMediaTitle = text;
-    mediaControls->setTrack(text, QString::fromStdString(artist), QString::fromStdString(album));
 }
 
 #include "media_overlay.moc"

@@ -76,11 +76,11 @@ void BridgeWindow::setupTray()
     connect(menu->addAction(tr("显示窗口")), &QAction::triggered, this, &BridgeWindow::showNormalRaised);
     trayReceivingAction = menu->addAction(tr("接收中"));
     trayReceivingAction->setCheckable(true);
-    trayReceivingAction->setChecked(receiving);
+    trayReceivingAction->setChecked(receive.receiving());
     connect(trayReceivingAction, &QAction::toggled, this, [this](bool on) {
-        if (on && !receiving)
+        if (on && !receive.receiving())
             startRx();
-        else if (!on && receiving)
+        else if (!on && receive.receiving())
             stopRx();
     });
     connect(menu->addAction(tr("停止接收")), &QAction::triggered, this, &BridgeWindow::stopRx);
@@ -113,7 +113,7 @@ void BridgeWindow::setupTray()
                 trayIcon->setIcon(QIcon(renderTrayFrame(trayAngle, 64)));
         });
     }
-    if (receiving)
+    if (receive.receiving())
         trayAnimTimer->start();
     trayIcon->show();
 }

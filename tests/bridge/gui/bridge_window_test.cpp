@@ -91,14 +91,14 @@ TEST_F(BridgeWindowTest, WidgetsStartAsTheWindowDescribesThem)
                             static_cast<QWidget*>(w->bitsCombo)})
         EXPECT_EQ(capped->maximumWidth(), 380);
     EXPECT_EQ(w->logView->maximumBlockCount(), 500);
-    EXPECT_EQ(w->formatValue->text(), QStringLiteral("—"));
-    EXPECT_EQ(w->formatValue->objectName(), QStringLiteral("v"));
-    EXPECT_EQ(w->deviceLabel->text(), QStringLiteral("（尚未打开）"));
-    EXPECT_EQ(w->receiver, nullptr);
+    EXPECT_EQ(w->statusCard->formatValue->text(), QStringLiteral("—"));
+    EXPECT_EQ(w->statusCard->formatValue->objectName(), QStringLiteral("v"));
+    EXPECT_EQ(w->statusCard->deviceLabel->text(), QStringLiteral("（尚未打开）"));
+    EXPECT_EQ(w->receive.receiver(), nullptr);
 
     // Outside text is never read as markup.
-    for (QLabel* label :
-         {w->bannerText, w->heroLabel, w->statusLine, w->deviceLabel, w->formatValue, w->containerValue})
+    for (QLabel* label : {w->bannerText, w->heroLabel, w->statusLine, w->statusCard->deviceLabel,
+                          w->statusCard->formatValue, w->statusCard->containerValue})
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     // Building the window stores no language.
     EXPECT_FALSE(
@@ -427,7 +427,7 @@ TEST_F(BridgeWindowTest, BannersShowTheirRemedyOnly)
     w->sharedButton->click();
     EXPECT_FALSE(w->exclusiveCheck->isChecked());
     EXPECT_TRUE(w->banner->isHidden());
-    EXPECT_EQ(w->receiver, nullptr);
+    EXPECT_EQ(w->receive.receiver(), nullptr);
 }
 
 TEST_F(BridgeWindowTest, SwitchToWasapiPicksTheDefaultEndpointNeverTheNullSink)
@@ -471,9 +471,9 @@ TEST_F(BridgeWindowTest, StartStopAndRestartInPlace)
     auto w = makeWindow();
     w->portSpin->setValue(freePort());
     w->startRx();
-    ASSERT_NE(w->receiver, nullptr);
-    EXPECT_TRUE(w->receiving);
-    EXPECT_TRUE(w->announcer.running());
+    ASSERT_NE(w->receive.receiver(), nullptr);
+    EXPECT_TRUE(w->receive.receiving());
+    EXPECT_TRUE(w->receive.announcer().running());
     EXPECT_EQ(w->heroLabel->text(), QStringLiteral("正在接收"));
     EXPECT_FALSE(w->startButton->isEnabled());
     EXPECT_TRUE(w->stopButton->isEnabled());
@@ -485,44 +485,44 @@ TEST_F(BridgeWindowTest, StartStopAndRestartInPlace)
     EXPECT_TRUE(w->nameEdit->isEnabled());
     EXPECT_FALSE(w->statusCard->isHidden());
     EXPECT_TRUE(w->statusTimer.isActive());
-    EXPECT_EQ(w->lastRxKey, QStringLiteral("%1|null|60|1|0").arg(w->portSpin->value()));
+    EXPECT_EQ(w->receive.lastKey(), QStringLiteral("%1|null|60|1|0").arg(w->portSpin->value()));
 
     w->refreshStatus();
-    EXPECT_EQ(w->deviceLabel->text(), QStringLiteral("设备：（尚未打开）"));
-    EXPECT_EQ(w->formatValue->text(), QStringLiteral("—"));
-    EXPECT_EQ(w->containerValue->text(), QStringLiteral("—"));
-    EXPECT_EQ(w->framesValue->text(), QStringLiteral("0 / 0"));
-    EXPECT_EQ(w->lossValue->text(), QStringLiteral("0 / 0 / 0"));
-    EXPECT_EQ(w->ppmValue->text(), QStringLiteral("0.0 ppm"));
+    EXPECT_EQ(w->statusCard->deviceLabel->text(), QStringLiteral("设备：（尚未打开）"));
+    EXPECT_EQ(w->statusCard->formatValue->text(), QStringLiteral("—"));
+    EXPECT_EQ(w->statusCard->containerValue->text(), QStringLiteral("—"));
+    EXPECT_EQ(w->statusCard->framesValue->text(), QStringLiteral("0 / 0"));
+    EXPECT_EQ(w->statusCard->lossValue->text(), QStringLiteral("0 / 0 / 0"));
+    EXPECT_EQ(w->statusCard->ppmValue->text(), QStringLiteral("0.0 ppm"));
     EXPECT_EQ(w->dotLabel->styleSheet(), QStringLiteral("color:#5C5866;"));
 
-    const qarn_bridge_rx::Receiver* first = w->receiver.get();
+    const qarn_bridge_rx::Receiver* first = w->receive.receiver();
     w->stopRx();
-    EXPECT_EQ(w->receiver.get(), first) << "kept with its device after a stop";
-    EXPECT_FALSE(w->receiving);
-    EXPECT_FALSE(w->announcer.running());
+    EXPECT_EQ(w->receive.receiver(), first) << "kept with its device after a stop";
+    EXPECT_FALSE(w->receive.receiving());
+    EXPECT_FALSE(w->receive.announcer().running());
     EXPECT_TRUE(w->statusCard->isHidden());
     EXPECT_EQ(w->heroLabel->text(), QStringLiteral("未接收"));
     EXPECT_TRUE(w->startButton->isEnabled() && w->portSpin->isEnabled() && w->bitsCombo->isEnabled());
     EXPECT_EQ(logLines(*w).last(), QStringLiteral("[界面] 已停止（设备保持打开，再点开始可秒接）"));
 
     w->startButton->click();
-    EXPECT_EQ(w->receiver.get(), first);
+    EXPECT_EQ(w->receive.receiver(), first);
     EXPECT_TRUE(logLines(*w).contains(QStringLiteral("[界面] 重新开始接收(设备沿用上一次打开的, 不重开)")));
 
     // Another option builds a new receiver.
     w->stopRx();
     w->bufferSpin->setValue(80);
     w->startRx();
-    EXPECT_TRUE(w->receiving);
-    EXPECT_EQ(w->lastRxKey, QStringLiteral("%1|null|80|1|0").arg(w->portSpin->value()));
+    EXPECT_TRUE(w->receive.receiving());
+    EXPECT_EQ(w->receive.lastKey(), QStringLiteral("%1|null|80|1|0").arg(w->portSpin->value()));
 
     // Renaming while receiving reaches the announcer without a restart.
     w->nameEdit->setText(QStringLiteral("Kitchen"));
     EXPECT_EQ(farlinkSettings().value("name").toString(), QStringLiteral("Kitchen"));
 
     w->quitApp();
-    EXPECT_EQ(w->receiver, nullptr);
+    EXPECT_EQ(w->receive.receiver(), nullptr);
     EXPECT_TRUE(w->quitting);
     EXPECT_EQ(farlinkSettings().value("buffer_ms").toInt(), 80);
 }
@@ -535,8 +535,8 @@ TEST_F(BridgeWindowTest, APortInUseFailsTheStartWithThePortBanner)
     auto w = makeWindow();
     w->portSpin->setValue(holder.localPort());
     w->startRx();
-    EXPECT_EQ(w->receiver, nullptr);
-    EXPECT_FALSE(w->receiving);
+    EXPECT_EQ(w->receive.receiver(), nullptr);
+    EXPECT_FALSE(w->receive.receiving());
     EXPECT_EQ(w->heroLabel->text(), QStringLiteral("启动失败（看日志）"));
     EXPECT_TRUE(w->startButton->isEnabled());
     EXPECT_TRUE(w->banner->isHidden()) << "shown only after startRx has returned";
@@ -554,11 +554,11 @@ TEST_F(BridgeWindowTest, ClosingTheWindowQuitsInOrderAndReleasesTheDevice)
     w->portSpin->setValue(freePort());
     w->bufferSpin->setValue(140);
     w->startRx();
-    ASSERT_NE(w->receiver, nullptr);
+    ASSERT_NE(w->receive.receiver(), nullptr);
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(w->quitting);
-    EXPECT_EQ(w->receiver, nullptr);
-    EXPECT_FALSE(w->announcer.running());
+    EXPECT_EQ(w->receive.receiver(), nullptr);
+    EXPECT_FALSE(w->receive.announcer().running());
     EXPECT_FALSE(w->statusTimer.isActive());
     EXPECT_EQ(farlinkSettings().value("buffer_ms").toInt(), 140);
 }
@@ -567,12 +567,12 @@ TEST_F(BridgeWindowTest, LogLinesFromOtherThreadsArePostedToTheWindow)
 {
     auto w = makeWindow();
     const RunningRxOptions exclusive{QStringLiteral("device:hw:1,0"), 0, true};
-    std::thread([&] { w->onRxLogLine("[bridge] 汇聚开不了: fail direct=0\n", exclusive); }).join();
+    std::thread([&] { w->receive.onLogLine("[bridge] 汇聚开不了: fail direct=0\n", exclusive); }).join();
     EXPECT_TRUE(w->banner->isHidden());
     ASSERT_TRUE(waitFor([&] { return !w->banner->isHidden(); }));
     EXPECT_FALSE(w->sharedButton->isHidden());
     ASSERT_TRUE(waitFor([&] { return logLines(*w).last() == QStringLiteral("[bridge] 汇聚开不了: fail direct=0"); }));
-    std::thread([&] { w->onRxLogLine("[bridge] 汇聚已开 hw:1,0\n", exclusive); }).join();
+    std::thread([&] { w->receive.onLogLine("[bridge] 汇聚已开 hw:1,0\n", exclusive); }).join();
     ASSERT_TRUE(waitFor([&] { return w->banner->isHidden(); }));
 }
 
@@ -590,7 +590,7 @@ TEST_F(BridgeWindowTest, RenamingWhileReceivingReachesTheNextAnnouncement)
     w->nameEdit->setText(QStringLiteral("Before"));
     w->portSpin->setValue(freePort());
     w->startRx();
-    ASSERT_TRUE(w->announcer.running());
+    ASSERT_TRUE(w->receive.announcer().running());
     w->nameEdit->setText(QStringLiteral("Kitchen|DAC"));
     QProcess listener;
     listener.setProcessChannelMode(QProcess::MergedChannels);
@@ -626,7 +626,7 @@ TEST_F(BridgeWindowTest, StreamFromTheTestSenderReachesTheVirtualDeviceBitExact)
     w->deviceCombo->setCurrentIndex(1);
     w->portSpin->setValue(freePort());
     w->startRx();
-    ASSERT_TRUE(w->receiving);
+    ASSERT_TRUE(w->receive.receiving());
 
     QProcess sender;
     sender.setProcessChannelMode(QProcess::MergedChannels);
@@ -637,22 +637,22 @@ TEST_F(BridgeWindowTest, StreamFromTheTestSenderReachesTheVirtualDeviceBitExact)
     ASSERT_TRUE(waitFor([&] { return sender.state() == QProcess::NotRunning; }, 60000));
     ASSERT_EQ(sender.exitCode(), 0) << sender.readAll().toStdString();
 
-    qarn_bridge_rx::RxStats& stats = w->receiver->stats();
+    qarn_bridge_rx::RxStats& stats = w->receive.receiver()->stats();
     ASSERT_TRUE(
         waitFor([&] { return stats.in.load() == uint64_t(frames) && QFileInfo(out).size() == source.size(); }, 30000))
         << "in=" << stats.in.load() << " file=" << QFileInfo(out).size();
 
     w->refreshStatus();
-    EXPECT_EQ(w->framesValue->text(), QStringLiteral("%1 / %2").arg(stats.in.load()).arg(stats.out.load()));
-    EXPECT_EQ(w->lossValue->text(),
+    EXPECT_EQ(w->statusCard->framesValue->text(), QStringLiteral("%1 / %2").arg(stats.in.load()).arg(stats.out.load()));
+    EXPECT_EQ(w->statusCard->lossValue->text(),
               QStringLiteral("%1 / %2 / %3").arg(stats.lost.load()).arg(stats.drop.load()).arg(stats.underrun.load()));
-    EXPECT_EQ(w->lossValue->text().left(5), QStringLiteral("0 / 0"));
-    EXPECT_EQ(w->formatValue->text(), QStringLiteral("48000 Hz / 2 ch / 16-bit"));
+    EXPECT_EQ(w->statusCard->lossValue->text().left(5), QStringLiteral("0 / 0"));
+    EXPECT_EQ(w->statusCard->formatValue->text(), QStringLiteral("48000 Hz / 2 ch / 16-bit"));
     EXPECT_EQ(w->heroLabel->text(), QStringLiteral("正在接收 · 48000 Hz / 2 ch / 16-bit"));
-    const QString deviceText = QString::fromStdString(w->receiver->deviceText());
+    const QString deviceText = QString::fromStdString(w->receive.receiver()->deviceText());
     EXPECT_FALSE(deviceText.isEmpty());
-    EXPECT_EQ(w->deviceLabel->text(), deviceLineText(deviceText, true));
-    EXPECT_EQ(w->containerValue->text(), deviceContainerText(deviceText));
+    EXPECT_EQ(w->statusCard->deviceLabel->text(), deviceLineText(deviceText, true));
+    EXPECT_EQ(w->statusCard->containerValue->text(), deviceContainerText(deviceText));
     EXPECT_TRUE(w->statusLine->text().startsWith(QStringLiteral("运算机：127.0.0.1:")))
         << w->statusLine->text().toStdString();
     EXPECT_EQ(w->dotLabel->styleSheet(), QStringLiteral("color:#7BC47F;"));

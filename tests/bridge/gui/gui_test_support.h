@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bridge_window.h"
+#include "status_panel.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -129,7 +129,7 @@ TEST_F(TrayTest, ReceivingFromTheTrayMenuAndTheAnimation)
     EXPECT_FALSE(w->trayAnimTimer->isActive());
 
     w->trayReceivingAction->setChecked(true);
-    ASSERT_TRUE(w->receiving);
+    ASSERT_TRUE(w->receive.receiving());
     EXPECT_TRUE(w->trayAnimTimer->isActive());
     EXPECT_TRUE(w->trayIcon->toolTip().startsWith(QStringLiteral("QARN 输出桥（接收端）· 接收中 ")));
     const qint64 still = w->trayIcon->icon().cacheKey();
@@ -152,7 +152,7 @@ TEST_F(TrayTest, ReceivingFromTheTrayMenuAndTheAnimation)
 
     // Unticking in the tray stops; the still icon comes back.
     w->trayReceivingAction->setChecked(false);
-    EXPECT_FALSE(w->receiving);
+    EXPECT_FALSE(w->receive.receiving());
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(w->trayIcon->icon().cacheKey(), BridgeWindow::appIcon().cacheKey());
     EXPECT_EQ(w->trayIcon->toolTip(), QStringLiteral("QARN 输出桥（接收端）· 未接收"));
@@ -161,7 +161,7 @@ TEST_F(TrayTest, ReceivingFromTheTrayMenuAndTheAnimation)
     w->startRx();
     EXPECT_TRUE(w->trayReceivingAction->isChecked());
     action(*w, QStringLiteral("停止接收"))->trigger();
-    EXPECT_FALSE(w->receiving);
+    EXPECT_FALSE(w->receive.receiving());
     EXPECT_FALSE(w->trayReceivingAction->isChecked());
 }
 
@@ -175,8 +175,8 @@ TEST_F(TrayTest, ClosingHidesToTheTrayAndKeepsReceiving)
     EXPECT_FALSE(w->close());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->quitting);
-    EXPECT_TRUE(w->receiving);
-    EXPECT_NE(w->receiver, nullptr);
+    EXPECT_TRUE(w->receive.receiving());
+    EXPECT_NE(w->receive.receiver(), nullptr);
 
     // A click or a double click brings it back; a middle click does not.
     emit w->trayIcon->activated(QSystemTrayIcon::MiddleClick);
@@ -191,7 +191,7 @@ TEST_F(TrayTest, ClosingHidesToTheTrayAndKeepsReceiving)
     w->useTrayCheck->setChecked(false);
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(w->quitting);
-    EXPECT_EQ(w->receiver, nullptr);
+    EXPECT_EQ(w->receive.receiver(), nullptr);
 }
 
 TEST_F(TrayTest, QuitFromTheTrayMenu)
