@@ -9,12 +9,14 @@
 #include "interface_language.h"
 #include "media_overlay.h"
 #include "status_panel.h"
+#include "tray_icon.h"
 #include "window_labels.h"
 #include "window_settings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -30,7 +32,6 @@
 #include <QPushButton>
 #include <QSizeGrip>
 #include <QSpinBox>
-#include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -182,12 +183,7 @@ BridgeWindow::BridgeWindow()
     // Connected after the load, which sets them with no side effect.
     connect(useTrayCheck, &QCheckBox::toggled, this, &BridgeWindow::onUseTrayToggled);
     connect(autostartCheck, &QCheckBox::toggled, this, &BridgeWindow::onAutostartToggled);
-    connect(autoRxCheck, &QCheckBox::toggled, this, [this](bool on) {
-        if (trayAutoRxAction) {
-            const QSignalBlocker block(trayAutoRxAction);
-            trayAutoRxAction->setChecked(on);
-        }
-    });
+    connect(autoRxCheck, &QCheckBox::toggled, this, [this](bool on) { tray.setAutoRx(on); });
     setupTray();
     if (autoRxCheck->isChecked() && qEnvironmentVariableIsEmpty("QARN_BRIDGE_GUI_SELFTEST"))
         QTimer::singleShot(600, this, &BridgeWindow::startRx);
@@ -514,16 +510,13 @@ void BridgeWindow::showReceiving(const QString& deviceString)
     updateAddressHint();
     statusTimer.start();
     statusCard->show();
-    setTrayReceiving(true, deviceString);
+    tray.setReceiving(true, deviceString);
 }
 
 void BridgeWindow::showStopped()
 {
     statusTimer.stop();
-    if (trayAnimTimer)
-        trayAnimTimer->stop();
-    if (trayIcon)
-        trayIcon->setIcon(appIcon());
+    tray.stopAnimation();
     // The overlay would otherwise go on claiming that audio plays.
     if (mediaControls)
         mediaControls->setPlaying(false);
@@ -531,7 +524,7 @@ void BridgeWindow::showStopped()
     statusCard->hide();
     setDotColor("#5C5866");
     setRxWidgetsEnabled(true);
-    setTrayReceiving(false);
+    tray.setReceiving(false);
 }
 
 void BridgeWindow::showStartFailed() { heroLabel->setText(tr("启动失败（看日志）")); }
@@ -541,10 +534,7 @@ void BridgeWindow::quitApp()
     saveSettings();
     statusTimer.stop();
     receive.shutdown();
-    if (trayIcon) {
-        trayIcon->hide();
-        trayIcon->setContextMenu(nullptr);
-    }
+    tray.release();
     quitting = true;
     QCoreApplication::quit();
 }
@@ -815,4 +805,79 @@ void BridgeWindow::onNameEdited(const QString& text)
 {
     openSettings()->setValue(QStringLiteral("name"), text);
     receive.rename();
+}
+
+// ---- The tray, closing to it, and the autostart check box.
+
+void BridgeWindow::showNormalRaised()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+TrayActions BridgeWindow::trayActions()
+{
+    TrayActions actions;
+    actions.showWindow = [this] { showNormalRaised(); };
+    actions.start = [this] { startRx(); };
+    actions.stop = [this] { stopRx(); };
+    actions.quit = [this] { quitApp(); };
+    actions.receiving = [this] { return receive.receiving(); };
+    actions.autoRxChosen = [this](bool on) {
+        {
+            const QSignalBlocker block(autoRxCheck);
+            autoRxCheck->setChecked(on);
+        }
+        saveSettings();
+        appendLog(on ? tr("[界面] 已开启：启动后自动开始接收") : tr("[界面] 已关闭：启动后自动开始接收"));
+    };
+    return actions;
+}
+
+void BridgeWindow::setupTray()
+{
+    setWindowIcon(FarlinkTray::appIcon());
+    if (useTrayCheck->isChecked())
+        tray.create(autoRxCheck->isChecked());
+}
+
+void BridgeWindow::onUseTrayToggled(bool on)
+{
+    if (on)
+        setupTray();
+    else
+        tray.remove();
+    appendLog(on ? tr("[界面] 已启用系统托盘（关窗口=收起）")
+                 : tr("[界面] 已关闭系统托盘（关窗口=退出程序，设备随之释放）"));
+    saveSettings();
+}
+
+void BridgeWindow::onAutostartToggled(bool on)
+{
+    const QString error = setAutostart(on);
+    if (!error.isEmpty()) {
+        appendLog(tr("[界面] 开机自启动设置失败: %1").arg(error));
+        const QSignalBlocker block(autostartCheck);
+        autostartCheck->setChecked(!on);
+        return;
+    }
+    appendLog(on ? tr("[界面] 已设置为开机自启动") : tr("[界面] 已取消开机自启动"));
+}
+
+void BridgeWindow::closeEvent(QCloseEvent* event)
+{
+    if (quitting) {
+        event->accept();
+        return;
+    }
+    // Without a tray icon to hide into, closing the window is the orderly quit (the device is released).
+    if (!useTrayCheck->isChecked() || !tray.icon) {
+        event->accept();
+        quitApp();
+        return;
+    }
+    event->ignore();
+    hide();
+    tray.sayHidden();
 }

@@ -5,6 +5,7 @@
 #include "receive_control.h"
 #include "rx_rules.h"
 #include "self_test_mode.h"
+#include "tray_icon.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -27,7 +28,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
-class QSystemTrayIcon;
 class QVBoxLayout;
 
 class StatusCard;
@@ -52,17 +52,10 @@ public:
     void onNameEdited(const QString& text);
     void refreshDevices();
 
-    // Tray icon and autostart (tray_icon.cpp).
-    static QIcon appIcon();
     void setupTray();
-    static QPixmap renderTrayFrame(int angle, int size);
     void onAutostartToggled(bool on);
     void onUseTrayToggled(bool on);
     void showNormalRaised();
-    // The tray menu's "receiving" item and the animation follow the receiver.
-    void setTrayReceiving(bool on, const QString& deviceString = QString());
-    // Whether the desktop offers a tray; tests replace it before building a window.
-    static std::function<bool()> systemTrayAvailable;
 
     void initMediaControls();
     void updateMediaControls(const std::string& title, const std::string& artist, const std::string& album,
@@ -89,11 +82,7 @@ public:
     int collapsedHeight = 0;
     uint64_t lastInFrames = 0;
     QTimer statusTimer;
-    QSystemTrayIcon* trayIcon = nullptr;
-    QAction* trayReceivingAction = nullptr;
-    QAction* trayAutoRxAction = nullptr;
-    QTimer* trayAnimTimer = nullptr;
-    int trayAngle = 0;
+    FarlinkTray tray{this, trayActions()};
     std::unique_ptr<MprisOverlay> mediaControls;
     QString lastMediaTitle;
 
@@ -144,6 +133,8 @@ private:
     void setDotColor(const char* color);
     void setRxWidgetsEnabled(bool enabled);
     void selectDefaultEndpoint();
+
+    TrayActions trayActions();
 
     // ReceiveView.
     ReceiveRequest receiveRequest() const override;
