@@ -3,7 +3,6 @@
 #include "self_test_mode.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -95,12 +94,48 @@ void ReceiveControl::onLogLine(const std::string& raw, const RunningRxOptions& r
 {
     const QString s = QString::fromUtf8(raw);
     const RxLineVerdict verdict = classifyRxLogLine(s, running);
-    if (verdict.action == RxLineVerdict::Action::Show)
-        QTimer::singleShot(0, this, [this, verdict, s] { view_.showRxBanner(verdict, s); });
-    else if (verdict.action == RxLineVerdict::Action::Hide)
-        QTimer::singleShot(0, this, [this] { view_.hideRxBanner(); });
+    if (verdict.action != RxLineVerdict::Action::None) {
+        bool wake = false;
+        {
+            const std::lock_guard<std::mutex> lock(bannerMutex_);
+            wake = !pendingBanner_;
+            pendingBanner_ = std::make_pair(verdict, s);
+        }
+        if (wake)
+            QMetaObject::invokeMethod(this, &ReceiveControl::applyBanner, Qt::QueuedConnection);
+    }
     if (bridgeSelfTestMode())
         std::fprintf(stderr, "[rx] %s", raw.c_str());
-    QMetaObject::invokeMethod(
-        this, [this, line = s.trimmed()] { view_.appendLog(line); }, Qt::QueuedConnection);
+    if (lines_.push(s.trimmed()))
+        QMetaObject::invokeMethod(this, &ReceiveControl::drainLines, Qt::QueuedConnection);
+}
+
+void ReceiveControl::applyBanner()
+{
+    std::optional<std::pair<RxLineVerdict, QString>> banner;
+    {
+        const std::lock_guard<std::mutex> lock(bannerMutex_);
+        banner.swap(pendingBanner_);
+    }
+    if (!banner)
+        return;
+    if (banner->first.action == RxLineVerdict::Action::Show)
+        view_.showRxBanner(banner->first, banner->second);
+    else
+        view_.hideRxBanner();
+}
+
+void ReceiveControl::drainLines()
+{
+    bool more = false;
+    for (const LineQueue::Entry& entry : lines_.take(kLinesPerTurn, &more)) {
+        if (entry.dropped > 0)
+            view_.appendLog(QCoreApplication::translate("BridgeWindow", "[界面] 接收端日志太多, 有 %1 行没有显示")
+                                .arg(QString::number(entry.dropped)));
+        else
+            view_.appendLog(entry.line);
+    }
+    // The rest waits for the next turn, so that input and painting come in between.
+    if (more)
+        QMetaObject::invokeMethod(this, &ReceiveControl::drainLines, Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "announcer.h"
+#include "line_queue.h"
 #include "receiver.h"
 #include "rx_rules.h"
 
@@ -11,7 +12,10 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
 
 // What the widgets ask for when receiving starts.
 struct ReceiveRequest {
@@ -46,6 +50,10 @@ class ReceiveControl : public QObject {
     Q_OBJECT
 
 public:
+    // Lines waiting for the window at most, and lines shown per turn of the event loop.
+    static constexpr std::size_t kLineBound = 2000;
+    static constexpr std::size_t kLinesPerTurn = 250;
+
     explicit ReceiveControl(ReceiveView& view);
     // Joins the receiver's threads: no log line reaches the view afterwards.
     ~ReceiveControl() override;
@@ -68,13 +76,20 @@ public:
     bool receiving() const { return receiving_; }
     // The options key of the receiver that exists ("port|device|buffer|exclusive|bits").
     QString lastKey() const { return lastKey_; }
+    const LineQueue& lineQueue() const { return lines_; }
 
 private:
     void started(const QString& deviceString);
+    void drainLines();
+    void applyBanner();
 
     ReceiveView& view_;
     std::unique_ptr<qarn_bridge_rx::Receiver> receiver_;
     qarn_bridge_rx::Announcer announcer_;
     QString lastKey_;
     bool receiving_ = false;
+    LineQueue lines_{kLineBound};
+    // Only the latest banner change counts: one waits for the GUI thread at a time.
+    std::mutex bannerMutex_;
+    std::optional<std::pair<RxLineVerdict, QString>> pendingBanner_;
 };

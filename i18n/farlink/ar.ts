@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>مشترك</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[الواجهة] سطور سجل المستقبِل كثيرة جدًا: لم يُعرض %1 سطرًا</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>Freigegeben</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[Oberfläche] Zu viele Protokollzeilen des Empfängers: %1 nicht angezeigt</translation>
+    </message>
 </context>
 </TS>

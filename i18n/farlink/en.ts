@@ -331,5 +331,9 @@
         <source>QARN 输出桥（接收端）· 未接收</source>
         <translation>QARN Output Bridge (receiver) · not receiving</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[UI] Too many receiver log lines: %1 not shown</translation>
+    </message>
 </context>
 </TS>

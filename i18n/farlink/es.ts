@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>Compartido</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[interfaz] Demasiadas líneas de registro del receptor: %1 sin mostrar</translation>
+    </message>
 </context>
 </TS>

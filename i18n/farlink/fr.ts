@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>Partagé</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[interface] Trop de lignes de journal du récepteur : %1 non affichées</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>共用通道</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[介面] 接收端日誌太多, 有 %1 行沒有顯示</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>共有モード</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[UI] 受信側のログが多すぎるため、%1 行を表示しませんでした</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>공유</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[UI] 수신 측 로그가 너무 많아 %1줄을 표시하지 않았습니다</translation>
+    </message>
 </context>
 </TS>

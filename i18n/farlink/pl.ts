@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>Współdzielony</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[interfejs] Za dużo wierszy dziennika odbiornika: nie pokazano %1</translation>
+    </message>
 </context>
 </TS>

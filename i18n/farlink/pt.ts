@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>Partilhado</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[interface] Demasiadas linhas de registo do recetor: %1 não mostradas</translation>
+    </message>
 </context>
 </TS>

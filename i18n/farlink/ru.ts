@@ -331,5 +331,9 @@
         <source>共享通道</source>
         <translation>Общий</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[интерфейс] Слишком много строк журнала приёмника: %1 не показано</translation>
+    </message>
 </context>
 </TS>
