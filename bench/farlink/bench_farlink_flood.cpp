@@ -157,6 +157,7 @@ Run runFarlink(const std::string& farlink, const std::string& dir, uint16_t port
         format.rate = 48000;
         format.channels = 2;
         format.bits = 16;
+        format.frameBytes = 4;
         uint8_t open[16];
         qarn_bridge_rx::writeOpenPayload(format, open);
         uint8_t packet[2048];

@@ -30,6 +30,8 @@
 #include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSizeGrip>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -80,7 +82,21 @@ QPlainTextEdit { background: #08080A; border: 1px solid #1F1F26; border-radius: 
 QScrollBar:vertical { background: transparent; width: 9px; margin: 2px; }
 QScrollBar::handle:vertical { background: #2C2C35; border-radius: 4px; min-height: 24px; }
 QScrollBar::handle:vertical:hover { background: #3A3A46; }
-QScrollBar::add-line, QScrollBar::sub-line { height: 0; }
+QScrollBar:horizontal { background: transparent; height: 9px; margin: 2px; }
+QScrollBar::handle:horizontal { background: #2C2C35; border-radius: 4px; min-width: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
+QScrollArea, QWidget#body { background: #08080A; }
+QLabel#addr { background: #121216; border: 1px solid #2C2C35; border-radius: 6px; padding: 4px 7px; color: #EDEAE3; }
+QSpinBox { padding-right: 22px; }
+QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: border; width: 20px; background: #1B1B22;
+  border-left: 1px solid #2C2C35; }
+QSpinBox::up-button { subcontrol-position: top right; border-top-right-radius: 6px; }
+QSpinBox::down-button { subcontrol-position: bottom right; border-bottom-right-radius: 6px; }
+QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: #2C2C35; }
+QSpinBox::up-arrow { image: url(:/bridge/arrow_up.png); width: 9px; height: 5px; }
+QSpinBox::down-arrow { image: url(:/bridge/arrow_down.png); width: 9px; height: 5px; }
+QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off { image: url(:/bridge/arrow_up_off.png); }
+QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off { image: url(:/bridge/arrow_down_off.png); }
 )";
 
 }  // namespace
@@ -152,7 +168,9 @@ BridgeWindow::BridgeWindow()
     cardRow->setSpacing(10);
     cardRow->addWidget(mainCard, 3);
     cardRow->addWidget(statusCard, 4);
-    auto* body = new QVBoxLayout;
+    content = new QWidget;
+    content->setObjectName(QStringLiteral("body"));
+    auto* body = new QVBoxLayout(content);
     body->setContentsMargins(14, 12, 14, 12);
     body->setSpacing(10);
     body->addLayout(cardRow);
@@ -161,11 +179,16 @@ BridgeWindow::BridgeWindow()
     body->addWidget(logView);
     body->addStretch();
     body->addWidget(footer);
+    // On a screen too low for everything the form scrolls rather than squeezing its rows.
+    scrollArea = new QScrollArea;
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(content);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
     top->addWidget(header);
-    top->addLayout(body);
+    top->addWidget(scrollArea, 1);
 
     connect(startButton, &QPushButton::clicked, this, &BridgeWindow::startRx);
     connect(stopButton, &QPushButton::clicked, this, &BridgeWindow::stopRx);
@@ -222,11 +245,14 @@ QFormLayout* BridgeWindow::buildAdvancedForm()
     portSpin->setValue(7400);
     layout->addRow(key(tr("监听端口")), portSpin);
 
-    addressEdit = new QLineEdit;
-    addressEdit->setReadOnly(true);
-    addressEdit->setToolTip(QStringLiteral("把这行填到运算机播放器的「输出桥 (UDP → 输出机)…」里。\n"
-                                           "多网卡时按顺序列出：非回环地址在前，127.0.0.1 在后（只在本机自环时用）。"));
-    layout->addRow(key(tr("本机地址")), addressEdit);
+    // Wraps its explanation onto further lines rather than cutting off the address to type in.
+    addressLabel = plainLabel(QString(), "addr");
+    addressLabel->setWordWrap(true);
+    addressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    addressLabel->setToolTip(
+        QStringLiteral("把这行填到运算机播放器的「输出桥 (UDP → 输出机)…」里。\n"
+                       "多网卡时按顺序列出：非回环地址在前，127.0.0.1 在后（只在本机自环时用）。"));
+    layout->addRow(key(tr("本机地址")), addressLabel);
 
     bufferSpin = new QSpinBox;
     bufferSpin->setRange(20, 500);
@@ -302,9 +328,8 @@ QFormLayout* BridgeWindow::buildAdvancedForm()
     deviceRow->addStretch();
     layout->addRow(key(tr("汇聚设备")), deviceRow);
 
-    for (QWidget* w :
-         {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(addressEdit), static_cast<QWidget*>(bufferSpin),
-          static_cast<QWidget*>(backendCombo), static_cast<QWidget*>(bitsCombo)})
+    for (QWidget* w : {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(bufferSpin),
+                       static_cast<QWidget*>(backendCombo), static_cast<QWidget*>(bitsCombo)})
         w->setMaximumWidth(380);
     return layout;
 }
@@ -424,13 +449,32 @@ void BridgeWindow::toggleAdvanced(bool open)
         collapsedHeight = height();
     advancedCard->setVisible(open);
     advancedButton->setText(open ? tr("高级设置 ▴") : tr("高级设置 ▾"));
+    if (open)
+        refit(std::max(fittingHeight(), height()));
+    else
+        refit(collapsedHeight > 0 ? collapsedHeight : fittingHeight());
+}
+
+int BridgeWindow::fittingHeight() const
+{
     if (layout())
         layout()->activate();
-    if (open) {
-        resize(width(), std::max(minimumSizeHint().height(), sizeHint().height()));
-    } else {
-        resize(width(), collapsedHeight > 0 ? collapsedHeight : sizeHint().height());
-    }
+    content->layout()->activate();
+    const int width = scrollArea->viewport()->width() > 0 ? scrollArea->viewport()->width() : content->width();
+    const int needed = content->hasHeightForWidth() ? content->heightForWidth(width) : -1;
+    return header->height() + std::max(needed, content->minimumSizeHint().height());
+}
+
+void BridgeWindow::refit(int wanted)
+{
+    const QScreen* shown = screen();
+    const QRect room = shown ? shown->availableGeometry() : QRect();
+    if (shown)
+        wanted = std::min(wanted, room.height());
+    resize(width(), std::max(wanted, minimumHeight()));
+    // The bottom edge stays on the screen.
+    if (shown && isVisible() && frameGeometry().bottom() > room.bottom())
+        move(x(), std::max(room.top(), room.bottom() - frameGeometry().height() + 1));
 }
 
 QString BridgeWindow::announceName() const
@@ -474,8 +518,8 @@ void BridgeWindow::updateAddressHint()
 {
     const QString list = localAddresses();
     const QString first = list.section(QLatin1Char(','), 0, 0).trimmed();
-    addressEdit->setText(tr("%1    （在运算机上填：%2:%3）").arg(list, first, QString::number(portSpin->value())));
-    addressEdit->setCursorPosition(0);
+    addressLabel->setText(
+        tr("%1    （在运算机上填：%2:%3）").arg(ltrIsolated(list), first, QString::number(portSpin->value())));
 }
 
 // ---- What the receive control shows.
@@ -510,6 +554,9 @@ void BridgeWindow::showReceiving(const QString& deviceString)
     updateAddressHint();
     statusTimer.start();
     statusCard->show();
+    // Beside the main card the status card can make the row taller.
+    if (fittingHeight() > height())
+        refit(fittingHeight());
     tray.setReceiving(true, deviceString);
 }
 
@@ -645,7 +692,7 @@ void BridgeWindow::refreshStatus()
     const QString sender = QString::fromStdString(rx->senderText());
     const char* color;
     if (!sender.isEmpty()) {
-        statusLine->setText(tr("运算机：%1").arg(sender));
+        statusLine->setText(tr("运算机：%1").arg(ltrIsolated(sender)));
         color = framesArrived ? "#7BC47F" : "#C9A96E";
     } else {
         statusLine->setText(tr("等待运算机连接… 运算机上：输出设备 → 「输出桥」→ 选「%1」").arg(announceName()));
@@ -654,8 +701,8 @@ void BridgeWindow::refreshStatus()
     setDotColor(color);
 
     if (framesArrived) {
-        const QString shown = statusCard->formatValue->text();
-        heroLabel->setText(shown == QStringLiteral("—") ? tr("正在接收") : tr("正在接收 · %1").arg(shown));
+        const QString format = statusCard->format();
+        heroLabel->setText(format.isEmpty() ? tr("正在接收") : tr("正在接收 · %1").arg(ltrIsolated(format)));
     }
 }
 
@@ -699,7 +746,8 @@ void BridgeWindow::refreshDevices()
     if (asio)
         appendLog(tr("[界面] ASIO 驱动 %1 个（来自 -list-asio；没有就是这台机器没装 ASIO）").arg(probe.items.size()));
     else
-        appendLog(tr("[界面] 设备 %1 台（库内只读探测 %2）").arg(QString::number(probe.items.size()), probe.mode));
+        appendLog(tr("[界面] 设备 %1 台（库内只读探测 %2）")
+                      .arg(QString::number(probe.items.size()), ltrIsolated(probe.mode)));
     if (bridgeSelfTestMode()) {
         std::fprintf(stderr, "[bridge-gui] devices=%d\n", int(probe.items.size()));
         std::fprintf(stderr, "[bridge-gui] addr=%s\n", qUtf8Printable(localAddresses()));

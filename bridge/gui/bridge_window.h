@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QVBoxLayout;
 
@@ -88,6 +89,8 @@ public:
 
     // ---- Widgets.
     QFrame* header = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QWidget* content = nullptr;  // everything under the header, in the scroll area
     QFrame* mainCard = nullptr;
     QLabel* dotLabel = nullptr;
     QLabel* heroLabel = nullptr;
@@ -104,7 +107,7 @@ public:
     QPushButton* changeDeviceButton = nullptr;
     QFrame* advancedCard = nullptr;
     QSpinBox* portSpin = nullptr;
-    QLineEdit* addressEdit = nullptr;
+    QLabel* addressLabel = nullptr;
     QSpinBox* bufferSpin = nullptr;
     QComboBox* backendCombo = nullptr;
     QCheckBox* exclusiveCheck = nullptr;
@@ -131,6 +134,10 @@ private:
     void buildBanner();
     void connectBannerButtons();
     void setDotColor(const char* color);
+    // The height everything under the header asks for at the window's width, with the header.
+    int fittingHeight() const;
+    // Fits the height to the content (at least `least`), never beyond the screen's available height.
+    void refit(int least);
     void setRxWidgetsEnabled(bool enabled);
     void selectDefaultEndpoint();
 

@@ -12,6 +12,8 @@ namespace {
 const char kObjectPath[] = "/org/mpris/MediaPlayer2";
 const char kPlayerInterface[] = "org.mpris.MediaPlayer2.Player";
 const char kBaseName[] = "org.mpris.MediaPlayer2.farlink";
+// The one track's id: a path of the program's own, as paths under /org/mpris/ are reserved.
+const char kTrackPath[] = "/org/qarn/Farlink/track";
 
 // The player's identity; it can neither raise a window nor quit through the bus.
 class RootAdaptor : public QDBusAbstractAdaptor {
@@ -129,8 +131,7 @@ void MprisOverlay::setPlaying(bool playing)
 void MprisOverlay::setTrack(const QString& title, const QString& artist, const QString& album)
 {
     QVariantMap map;
-    map.insert(QStringLiteral("mpris:trackid"),
-               QVariant::fromValue(QDBusObjectPath("/org/mpris/MediaPlayer2/farlink/track")));
+    map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(QLatin1String(kTrackPath))));
     map.insert(QStringLiteral("xesam:title"), title);
     map.insert(QStringLiteral("xesam:artist"), artist.isEmpty() ? QStringList() : QStringList{artist});
     map.insert(QStringLiteral("xesam:album"), album);

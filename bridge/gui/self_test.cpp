@@ -67,6 +67,9 @@ void runSelfTest(BridgeWindow* w)
     if (isSet("QARN_BRIDGE_GUI_SHOT")) {
         shotThenQuit(w, value("QARN_BRIDGE_GUI_SHOT"), 300);
     } else if (isSet("QARN_BRIDGE_GUI_RX_SHOT")) {
+        // With both cards open: the tallest the window gets.
+        if (isSet("QARN_BRIDGE_GUI_SHOT_ADVANCED"))
+            w->advancedButton->setChecked(true);
         w->startRx();
         const int wait = isSet("QARN_BRIDGE_GUI_RX_SHOT_WAIT") ? decimal(value("QARN_BRIDGE_GUI_RX_SHOT_WAIT")) : 2500;
         shotThenQuit(w, value("QARN_BRIDGE_GUI_RX_SHOT"), wait);

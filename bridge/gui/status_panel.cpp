@@ -49,14 +49,14 @@ void StatusCard::showFigures(const qarn_bridge_rx::Receiver& rx, bool exclusiveC
     const qarn_bridge_rx::RxStats& stats = rx.stats();
     const uint64_t in = stats.in.load();
     const uint64_t out = stats.out.load();
-    framesValue->setText(QStringLiteral("%1 / %2").arg(in).arg(out));
+    framesValue->setText(figuresText({QString::number(in), QString::number(out)}));
     if (bridgeSelfTestMode())
         std::fprintf(stderr, "[stats] in=%llu out=%llu\n", (unsigned long long)in, (unsigned long long)out);
-    lossValue->setText(
-        QStringLiteral("%1 / %2 / %3").arg(stats.lost.load()).arg(stats.drop.load()).arg(stats.underrun.load()));
-    ppmValue->setText(QStringLiteral("%1 ppm").arg(QString::number(stats.ppm.load(), 'f', 1)));
+    lossValue->setText(figuresText({QString::number(stats.lost.load()), QString::number(stats.drop.load()),
+                                    QString::number(stats.underrun.load())}));
+    ppmValue->setText(valueText(QStringLiteral("%1 ppm").arg(QString::number(stats.ppm.load(), 'f', 1))));
 
-    const QString format = streamFormatText(rx.currentFormat());
-    formatValue->setText(format.isEmpty() ? QStringLiteral("—") : format);
-    containerValue->setText(deviceContainerText(deviceText));
+    format_ = streamFormatText(rx.currentFormat());
+    formatValue->setText(valueText(format_.isEmpty() ? QStringLiteral("—") : format_));
+    containerValue->setText(valueText(deviceContainerText(deviceText)));
 }

@@ -5,6 +5,7 @@
 #include "receiver.h"
 
 #include <QFrame>
+#include <QString>
 
 class QLabel;
 
@@ -13,6 +14,8 @@ public:
     StatusCard();
     // The receiver's figures into the labels; `exclusiveChecked`: the device line's note.
     void showFigures(const qarn_bridge_rx::Receiver& rx, bool exclusiveChecked);
+    // The stream format last shown, as the core writes it; empty before the first Open.
+    QString format() const { return format_; }
 
     QLabel* formatValue = nullptr;
     QLabel* containerValue = nullptr;
@@ -20,4 +23,7 @@ public:
     QLabel* lossValue = nullptr;
     QLabel* ppmValue = nullptr;
     QLabel* deviceLabel = nullptr;
+
+private:
+    QString format_;
 };

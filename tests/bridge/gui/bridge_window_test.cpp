@@ -4,18 +4,23 @@
 
 #include "interface_language.h"
 #include "netns.h"
+#include "protocol.h"
 #include "window_settings.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QUdpSocket>
 
@@ -73,7 +78,8 @@ TEST_F(BridgeWindowTest, WidgetsStartAsTheWindowDescribesThem)
     EXPECT_EQ(w->bufferSpin->singleStep(), 10);
     EXPECT_EQ(w->bufferSpin->value(), 60);
     EXPECT_EQ(w->bufferSpin->suffix(), QStringLiteral(" ms"));
-    EXPECT_TRUE(w->addressEdit->isReadOnly());
+    EXPECT_TRUE(w->addressLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(w->addressLabel->wordWrap());
     EXPECT_EQ(itemData(w->backendCombo), (QStringList{"auto", "wasapi", "asio"}));
     EXPECT_EQ(itemData(w->bitsCombo), (QStringList{"0", "16", "24", "32"}));
     EXPECT_EQ(itemData(w->langCombo),
@@ -86,9 +92,8 @@ TEST_F(BridgeWindowTest, WidgetsStartAsTheWindowDescribesThem)
     EXPECT_EQ(w->deviceCombo->itemData(0).toString(), QStringLiteral("null"));
     EXPECT_EQ(w->deviceCombo->itemText(0), QStringLiteral("无设备（只测通路，不出声）"));
     EXPECT_EQ(w->deviceCombo->maximumWidth(), 300);
-    for (QWidget* capped : {static_cast<QWidget*>(w->portSpin), static_cast<QWidget*>(w->addressEdit),
-                            static_cast<QWidget*>(w->bufferSpin), static_cast<QWidget*>(w->backendCombo),
-                            static_cast<QWidget*>(w->bitsCombo)})
+    for (QWidget* capped : {static_cast<QWidget*>(w->portSpin), static_cast<QWidget*>(w->bufferSpin),
+                            static_cast<QWidget*>(w->backendCombo), static_cast<QWidget*>(w->bitsCombo)})
         EXPECT_EQ(capped->maximumWidth(), 380);
     EXPECT_EQ(w->logView->maximumBlockCount(), 500);
     EXPECT_EQ(w->statusCard->formatValue->text(), QStringLiteral("—"));
@@ -366,6 +371,93 @@ TEST_F(BridgeWindowTest, AdvancedPanelGrowsAndReturnsToTheEarlierHeight)
     EXPECT_EQ(w->height(), closed + 40);
 }
 
+// With both cards open, in the languages the window is looked at in: the window stays within the
+// screen's available height (the form scrolls instead), every widget of the advanced card gets the
+// height (and a button the width) it needs, and none reaches out of the row that holds it.
+TEST_F(BridgeWindowTest, BothCardsOpenFitTheScreenAndNoRowIsSqueezed)
+{
+    for (const char* code : {"zh", "en", "de", "ja", "ar"}) {
+        SCOPED_TRACE(code);
+        installTranslator(&app(), QLatin1String(code));
+        auto w = makeWindow();
+        w->show();
+        w->statusCard->show();
+        w->advancedButton->setChecked(true);
+        QCoreApplication::processEvents();
+        const QRect room = w->screen()->availableGeometry();
+        EXPECT_LE(w->frameGeometry().height(), room.height());
+        EXPECT_LE(w->frameGeometry().bottom(), room.bottom());
+        EXPECT_GT(w->height(), 460) << "opening the card grows the window as far as the screen allows";
+        for (QWidget* child : w->advancedCard->findChildren<QWidget*>()) {
+            if (!child->isVisible())
+                continue;
+            const std::string name = child->metaObject()->className() + (" " + child->objectName().toStdString());
+            const int need =
+                child->hasHeightForWidth() ? child->heightForWidth(child->width()) : child->minimumSizeHint().height();
+            EXPECT_GE(child->height(), need) << name;
+            if (qobject_cast<QAbstractButton*>(child)) {
+                EXPECT_GE(child->width(), child->minimumSizeHint().width()) << name;
+            }
+            EXPECT_TRUE(child->parentWidget()->rect().contains(child->geometry())) << name;
+        }
+        // Everything is reachable: what does not fit scrolls.
+        EXPECT_GE(w->content->height(), w->content->minimumSizeHint().height());
+        w->advancedButton->setChecked(false);
+        EXPECT_EQ(w->height(), 460);
+    }
+    installTranslator(&app(), QStringLiteral("zh"));
+}
+
+TEST_F(BridgeWindowTest, TheAddressToTypeInIsNeverCut)
+{
+    installTranslator(&app(), QStringLiteral("en"));
+    {
+        auto w = makeWindow();
+        w->show();
+        w->advancedButton->setChecked(true);
+        QCoreApplication::processEvents();
+        QLabel* line = w->addressLabel;
+        const QString first = BridgeWindow::localAddresses().section(QLatin1Char(','), 0, 0).trimmed();
+        const QString typed = QStringLiteral("%1:%2").arg(first).arg(w->portSpin->value());
+        EXPECT_TRUE(line->text().contains(typed)) << line->text().toStdString();
+        // The explanation wraps: the whole text has the room it needs, and the address one line of it.
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+        EXPECT_GE(line->contentsRect().width(), line->fontMetrics().horizontalAdvance(typed));
+    }
+    installTranslator(&app(), QStringLiteral("zh"));
+}
+
+// The spin boxes' step buttons carry visible arrows, not blank squares.
+TEST_F(BridgeWindowTest, SpinBoxesShowTheirArrows)
+{
+    auto w = makeWindow();
+    w->show();
+    w->advancedButton->setChecked(true);
+    QCoreApplication::processEvents();
+    for (QSpinBox* spin : {w->portSpin, w->bufferSpin}) {
+        for (bool enabled : {true, false}) {
+            spin->setEnabled(enabled);
+            QStyleOptionSpinBox option;
+            option.initFrom(spin);
+            option.subControls = QStyle::SC_All;
+            option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            option.frame = true;
+            const QImage image = spin->grab().toImage();
+            for (const QStyle::SubControl part : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+                const QRect button = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
+                ASSERT_FALSE(button.isEmpty());
+                int lit = 0;
+                for (int y = button.top(); y <= button.bottom(); ++y) {
+                    for (int x = button.left(); x <= button.right(); ++x)
+                        lit += qGray(image.pixel(x * image.width() / spin->width(),
+                                                 y * image.height() / spin->height())) > 70;
+                }
+                EXPECT_GE(lit, 5) << "enabled=" << enabled << " part=" << int(part);
+            }
+        }
+    }
+}
+
 TEST_F(BridgeWindowTest, OnlyTheHeaderDragsTheWindow)
 {
     auto w = makeWindow();
@@ -459,10 +551,9 @@ TEST_F(BridgeWindowTest, AddressLineWithOnlyLoopbackFollowsThePort)
     REQUIRE_PRIVATE_NETWORK();  // the namespace has loopback only
     auto w = makeWindow();
     EXPECT_EQ(BridgeWindow::localAddresses(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(w->addressEdit->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7400）"));
+    EXPECT_EQ(w->addressLabel->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7400）"));
     w->portSpin->setValue(7512);
-    EXPECT_EQ(w->addressEdit->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7512）"));
-    EXPECT_EQ(w->addressEdit->cursorPosition(), 0);
+    EXPECT_EQ(w->addressLabel->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7512）"));
 }
 
 TEST_F(BridgeWindowTest, StartStopAndRestartInPlace)
@@ -544,6 +635,79 @@ TEST_F(BridgeWindowTest, APortInUseFailsTheStartWithThePortBanner)
     EXPECT_FALSE(w->changePortButton->isHidden());
     EXPECT_TRUE(w->bannerText->text().startsWith(QStringLiteral("端口被占用：")));
     EXPECT_TRUE(logLines(*w).join('\n').contains(QStringLiteral("端口已被占用")));
+}
+
+// Arabic with a stream open on the null sink: the counters run right to left like the parts of their
+// labels, so that each stands under its own part; the stream format keeps its left-to-right order
+// inside the right-to-left hero text; and the null sink gets no remark about exclusive mode.
+TEST_F(BridgeWindowTest, ArabicKeepsEachFigureUnderItsLabelAndTheFormatInOnePiece)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    ASSERT_EQ(installTranslator(&app(), QStringLiteral("ar")), QStringLiteral("ar"));
+    {
+        auto w = makeWindow();
+        w->portSpin->setValue(freePort());
+        w->startRx();
+        ASSERT_NE(w->receive.receiver(), nullptr);
+        qarn_bridge_rx::StreamFormat format;
+        format.rate = 44100;
+        format.channels = 2;
+        format.bits = 16;
+        format.frameBytes = 4;
+        uint8_t open[16];
+        qarn_bridge_rx::writeOpenPayload(format, open);
+        uint8_t packet[64];
+        const size_t size = qarn_bridge_rx::writePacket(uint8_t(qarn_bridge_rx::PacketType::Open), 0, 3, 0, open,
+                                                        sizeof open, packet, sizeof packet);
+        QUdpSocket sender;
+        sender.writeDatagram(reinterpret_cast<const char*>(packet), qint64(size), QHostAddress::LocalHost,
+                             quint16(w->portSpin->value()));
+        qarn_bridge_rx::Receiver& rx = *w->receive.receiver();
+        ASSERT_TRUE(waitFor([&] { return rx.currentFormat().rate == 44100 && !rx.deviceText().empty(); }));
+        rx.stats().in.store(10);
+        rx.stats().lost.store(1);
+        rx.stats().drop.store(2);
+        rx.stats().underrun.store(3);
+        w->refreshStatus();
+
+        // Where a character of a label's text is drawn, as the label lays it out.
+        const auto xOf = [](const QLabel* label, const QString& part) {
+            const QString text = label->text();
+            QTextLayout layout(text, label->font());
+            QTextOption option;
+            option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const int at = int(text.indexOf(part));
+            EXPECT_GE(at, 0) << part.toStdString();
+            // The middle of the glyphs drawn for the part's first character.
+            qreal x = -1;
+            for (const QGlyphRun& run : layout.glyphRuns(at, 1))
+                x = run.boundingRect().center().x();
+            return x;
+        };
+        const QLabel* loss = w->statusCard->lossValue;
+        EXPECT_GT(xOf(loss, "1"), xOf(loss, "2"));
+        EXPECT_GT(xOf(loss, "2"), xOf(loss, "3"));
+        EXPECT_GT(xOf(w->statusCard->framesValue, "10"), xOf(w->statusCard->framesValue, "0\u2069"));
+        const QString hero = w->heroLabel->text();
+        ASSERT_TRUE(hero.contains(QStringLiteral("44100 Hz / 2 ch / 16-bit"))) << hero.toStdString();
+        EXPECT_LT(xOf(w->heroLabel, "44100"), xOf(w->heroLabel, "Hz"));
+        EXPECT_LT(xOf(w->heroLabel, "Hz"), xOf(w->heroLabel, "16-bit"));
+        EXPECT_LT(xOf(w->statusCard->ppmValue, "0.0"), xOf(w->statusCard->ppmValue, "ppm"));
+
+        QTranslator file;
+        ASSERT_TRUE(file.load(QStringLiteral(":/i18n/ar.qm")));
+        const QString remark = file.translate("BridgeWindow", "　—— 独占不可用(蓝牙/系统混音端点), 已走共享通道");
+        ASSERT_FALSE(remark.isEmpty());
+        EXPECT_TRUE(w->exclusiveCheck->isChecked());
+        EXPECT_TRUE(w->statusCard->deviceLabel->text().contains(QStringLiteral("dev=null")));
+        EXPECT_FALSE(w->statusCard->deviceLabel->text().contains(remark));
+        w->quitApp();
+    }
+    installTranslator(&app(), QStringLiteral("zh"));
 }
 
 TEST_F(BridgeWindowTest, ClosingTheWindowQuitsInOrderAndReleasesTheDevice)
