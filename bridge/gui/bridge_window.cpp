@@ -704,6 +704,10 @@ void BridgeWindow::refreshStatus()
         const QString format = statusCard->format();
         heroLabel->setText(format.isEmpty() ? tr("正在接收") : tr("正在接收 · %1").arg(ltrIsolated(format)));
     }
+    // New texts can need a little more room (another line, a taller font for some characters): the
+    // window grows with them while the screen has room.
+    if (fittingHeight() > height())
+        refit(fittingHeight());
 }
 
 // ---- The media overlay.
