@@ -1,5 +1,7 @@
 #include "tray_icon.h"
 
+#include "rx_rules.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -159,9 +161,9 @@ void FarlinkTray::setReceiving(bool on, const QString& deviceString)
     if (on && animTimer && icon)
         animTimer->start();
     if (icon)
-        icon->setToolTip(
-            on ? QCoreApplication::translate("BridgeWindow", "QARN 输出桥（接收端）· 接收中 %1").arg(deviceString)
-               : QCoreApplication::translate("BridgeWindow", "QARN 输出桥（接收端）· 未接收"));
+        icon->setToolTip(on ? QCoreApplication::translate("BridgeWindow", "QARN 输出桥（接收端）· 接收中 %1")
+                                  .arg(ltrIsolated(deviceString))
+                            : QCoreApplication::translate("BridgeWindow", "QARN 输出桥（接收端）· 未接收"));
     if (receivingAction) {
         const QSignalBlocker block(receivingAction);
         receivingAction->setChecked(on);

@@ -193,6 +193,7 @@ TEST_F(BridgeWindowTest, EachEmbeddedLanguageTranslatesTheWindow)
             w->advancedButton->setChecked(true);
             w->statusCard->show();
             EXPECT_LE(w->minimumSizeHint().width(), 820);
+            EXPECT_LE(w->content->minimumSizeHint().width(), 820) << "the form needs no sideways scrolling";
             if (code == QLatin1String("hant") || code == QLatin1String("ja"))
                 continue;
             QStringList native;
