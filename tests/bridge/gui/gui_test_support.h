@@ -4,6 +4,7 @@
 
 #include "bridge_window.h"
 #include "event_wait.h"
+#include "status_panel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
