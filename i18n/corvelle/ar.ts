@@ -2314,6 +2314,10 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>名称不能是 . 或 ..</source>
         <translation>لا يمكن أن يكون الاسم . أو ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (السطر طويل جدًا، حُذف %1 حرفًا)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

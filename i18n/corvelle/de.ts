@@ -2314,6 +2314,10 @@ Ein Preset ändert nur Kodier-/DSP-Parameter – Ausgabeordner/-format und Tags 
         <source>名称不能是 . 或 ..</source>
         <translation>ein Name darf nicht „.“ oder „..“ sein</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (Zeile zu lang, %1 Zeichen abgeschnitten)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2314,6 +2314,10 @@ The queries below run in-process, no external program is started; results come b
         <source>DSD 直录档: 伴奏不参与(录音是 1-bit 直通)</source>
         <translation>Direct DSD mode: the backing track is not used (recording is a 1-bit pass-through)</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (line too long, %1 characters cut)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

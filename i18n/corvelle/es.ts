@@ -2314,6 +2314,10 @@ Un preajuste solo cambia los parámetros de codificación/DSP: la carpeta/format
         <source>名称不能是 . 或 ..</source>
         <translation>un nombre no puede ser . ni ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (línea demasiado larga, %1 caracteres recortados)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

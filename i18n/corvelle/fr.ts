@@ -2314,6 +2314,10 @@ Un préréglage ne change que les paramètres d&apos;encodage/DSP&#xa0;: dossier
         <source>名称不能是 . 或 ..</source>
         <translation>un nom ne peut pas être . ni ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (ligne trop longue, %1 caractères coupés)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

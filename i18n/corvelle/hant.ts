@@ -2314,6 +2314,10 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
         <source>名称不能是 . 或 ..</source>
         <translation>名稱不能是 . 或 ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> …(此行過長, 已截去 %1 個字元)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

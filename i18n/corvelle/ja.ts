@@ -2314,6 +2314,10 @@ DSD パススルー/ネイティブ出力は PCM エフェクト チェーンを
         <source>名称不能是 . 或 ..</source>
         <translation>名前を . や .. にはできません</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> …(行が長すぎるため %1 文字を省略)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2314,6 +2314,10 @@ DSD 패스스루/네이티브 출력은 PCM 효과 체인을 거치지 않습니
         <source>名称不能是 . 或 ..</source>
         <translation>이름은 . 또는 ..일 수 없습니다</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> …(줄이 너무 길어 %1자를 잘라냄)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

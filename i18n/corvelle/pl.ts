@@ -2314,6 +2314,10 @@ Preset zmienia tylko parametry kodowania/DSP — folder i format wyjściowy oraz
         <source>名称不能是 . 或 ..</source>
         <translation>nazwa nie może być . ani ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (wiersz za długi, obcięto %1 znaków)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

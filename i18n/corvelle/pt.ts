@@ -2314,6 +2314,10 @@ Uma predefinição só altera os parâmetros de codificação/DSP: a pasta/forma
         <source>名称不能是 . 或 ..</source>
         <translation>um nome não pode ser . nem ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (linha longa demais, %1 caracteres cortados)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

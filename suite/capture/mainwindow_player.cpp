@@ -133,8 +133,7 @@ void MainWindow::drainPlayerEvents()
 {
     auto taken = playerEvents.takeAll();
     for (const auto& event : taken.events) {
-        playerLineCarry.append(event.text);
-        for (const QString& raw : takeEngineLines(playerLineCarry)) {
+        for (const QString& raw : appendEngineLines(playerLineCarry, event.text)) {
             const QString line = stripCarriageReturns(raw);
             if (!line.isEmpty())
                 appendLog(line, event.isStderr);

@@ -30,8 +30,7 @@ int MainWindow::progressBarValue(int filesDone, double fraction) const
 
 void MainWindow::onRecorderOutput(const QByteArray& bytes, bool isStderr)
 {
-    recorderLineCarry.append(bytes);
-    for (const QString& raw : takeEngineLines(recorderLineCarry)) {
+    for (const QString& raw : appendEngineLines(recorderLineCarry, bytes)) {
         const QString line = stripCarriageReturns(raw);
         if (const auto path = recordingFinalizedPath(line)) {
             recordingFinalized = true;
