@@ -144,7 +144,7 @@ bool MainWindow::placeJobOutput(const QString& entry, ConversionOptions& job)
     // Two entries whose names map to one output keep both results, and no output overwrites
     // another entry's input.
     const QString wanted = out;
-    out = reserveBatchOutput(wanted, batch.batchOutputKeys, batch.batchInputKeys);
+    out = reserveBatchOutput(wanted, batch.batchOutputKeys, batch.batchInputKeys, fileExistsOnDisk);
     if (out != wanted) {
         job.outputDir.clear();
         job.output = utf8(out);

@@ -284,6 +284,38 @@ TEST_P(Runner, AnOutputThatIsAnotherEntrysInputGetsANumber)
     }
 }
 
+// The number picked to keep an entry's input whole passes over files that already exist: an
+// unrelated "a (2).dsf" in the output folder stays as it was.
+TEST_P(Runner, ARenumberedOutputPassesOverFilesOnDisk)
+{
+    MainWindow& w = *window;
+    w.osCombo->setCurrentIndex(0);
+    w.tapsSpin->setValue(0);
+    const QString a = wav("m/a.wav");
+    const QString original = dir.filePath("o/a.dsf");
+    QDir().mkpath(QFileInfo(original).absolutePath());
+    queuetest::writeFile(original, "the user's own a.dsf");
+    const QString unrelated = dir.filePath("o/a (2).dsf");
+    queuetest::writeFile(unrelated, "someone else's a (2).dsf");
+    w.addInputFiles({a, original});
+    w.outDirEdit->setText(QFileInfo(original).absolutePath());
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+
+    const QString renamed = dir.filePath("o/a (3).dsf");
+    const QStringList lines = runnerLines(w);
+    EXPECT_TRUE(lines.contains(QStringLiteral("输出会覆盖队列中的输入文件: %1, 改写到 %2").arg(original, renamed)))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(isDsf(renamed));
+    for (const auto& [path, text] : {std::pair{original, QByteArray("the user's own a.dsf")},
+                                     std::pair{unrelated, QByteArray("someone else's a (2).dsf")}}) {
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), text) << path.toStdString();
+    }
+}
+
 TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
 {
     MainWindow& w = *window;
