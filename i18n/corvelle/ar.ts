@@ -2318,6 +2318,20 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> … (السطر طويل جدًا، حُذف %1 حرفًا)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>يحتوي الإعداد المسبق على %1 نطاقًا للمعادل؛ تُستخدم أول %2 فقط (حد المحرك)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>لم يُقرأ الإعداد المسبق: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>الملف كبير جدًا (%1 MiB، الحد %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

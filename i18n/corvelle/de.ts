@@ -2318,6 +2318,20 @@ Ein Preset ändert nur Kodier-/DSP-Parameter – Ausgabeordner/-format und Tags 
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> … (Zeile zu lang, %1 Zeichen abgeschnitten)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>Das Preset hat %1 Equalizer-Bänder; nur die ersten %2 werden übernommen (Grenze der Engine)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Preset nicht gelesen: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>Datei zu groß (%1 MiB, Grenze %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2318,6 +2318,20 @@ The queries below run in-process, no external program is started; results come b
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> … (line too long, %1 characters cut)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>The preset has %1 equaliser bands; only the first %2 are used (the engine&apos;s limit)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Preset not read: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>file too large (%1 MiB, limit %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

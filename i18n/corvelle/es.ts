@@ -2318,6 +2318,20 @@ Un preajuste solo cambia los parámetros de codificación/DSP: la carpeta/format
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> … (línea demasiado larga, %1 caracteres recortados)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>El preajuste tiene %1 bandas de ecualizador; solo se usan las %2 primeras (límite del motor)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Preajuste no leído: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>archivo demasiado grande (%1 MiB, límite %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

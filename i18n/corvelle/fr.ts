@@ -2318,6 +2318,20 @@ Un préréglage ne change que les paramètres d&apos;encodage/DSP&#xa0;: dossier
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> … (ligne trop longue, %1 caractères coupés)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>Le préréglage a %1 bandes d&apos;égaliseur ; seules les %2 premières sont prises (limite du moteur)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Préréglage non lu : %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>fichier trop volumineux (%1 MiB, limite %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2318,6 +2318,20 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> …(此行過長, 已截去 %1 個字元)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>預設有 %1 個等化頻段, 只取前 %2 個 (引擎上限)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>不讀取預設: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>檔案過大 (%1 MiB, 上限 %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

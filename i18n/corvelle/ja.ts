@@ -2318,6 +2318,20 @@ DSD パススルー/ネイティブ出力は PCM エフェクト チェーンを
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> …(行が長すぎるため %1 文字を省略)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>プリセットにはイコライザー帯域が %1 個あります。先頭の %2 個だけを使います (エンジンの上限)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>プリセットを読み込みません: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>ファイルが大きすぎます (%1 MiB、上限 %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2318,6 +2318,20 @@ DSD 패스스루/네이티브 출력은 PCM 효과 체인을 거치지 않습니
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> …(줄이 너무 길어 %1자를 잘라냄)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>프리셋에 이퀄라이저 대역이 %1개 있습니다. 처음 %2개만 사용합니다 (엔진 상한)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>프리셋을 읽지 않음: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>파일이 너무 큼 (%1 MiB, 상한 %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2318,6 +2318,20 @@ Preset zmienia tylko parametry kodowania/DSP — folder i format wyjściowy oraz
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> … (wiersz za długi, obcięto %1 znaków)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>Preset ma %1 pasm korektora; użyto tylko pierwszych %2 (limit silnika)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Nie wczytano presetu: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>plik za duży (%1 MiB, limit %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

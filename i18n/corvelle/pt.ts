@@ -2318,6 +2318,20 @@ Uma predefinição só altera os parâmetros de codificação/DSP: a pasta/forma
         <source> …(此行过长, 已截去 %1 个字符)</source>
         <translation> … (linha longa demais, %1 caracteres cortados)</translation>
     </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>A predefinição tem %1 bandas de equalizador; só as primeiras %2 são usadas (limite do motor)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Predefinição não lida: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>ficheiro demasiado grande (%1 MiB, limite %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -59,6 +59,18 @@ void MainWindow::addEqBand(double freq, double gainDb, double width, char unit)
     refreshEqCurve();
 }
 
+void MainWindow::setEqBands(const std::vector<EqBand>& bands)
+{
+    clearEqBands();
+    const size_t fit = std::min(bands.size(), size_t(kMaxEqBands));
+    for (size_t i = 0; i < fit; ++i)
+        addEqBand(bands[i].centerFreq, bands[i].gainDB, bands[i].bandwidth, bands[i].bwType);
+    if (bands.size() > fit)
+        appendLog(tr("预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)")
+                      .arg(QString::number(bands.size()), QString::number(kMaxEqBands)),
+                  true);
+}
+
 void MainWindow::clearEqBands()
 {
     if (!eqTable)

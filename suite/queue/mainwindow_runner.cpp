@@ -106,6 +106,7 @@ ConversionOptions MainWindow::applyTrackPreset(const QString& entry)
     QString reason;
     switch (read.status) {
     case PresetFileRead::Status::CannotOpen: reason = tr("无法读取文件"); break;
+    case PresetFileRead::Status::TooLarge: reason = presetTooLargeReason(read.size); break;
     case PresetFileRead::Status::NotJson: reason = read.parseError; break;
     case PresetFileRead::Status::NotObject: reason = tr("不是 JSON 对象"); break;
     case PresetFileRead::Status::Ok: {

@@ -385,6 +385,33 @@ TEST_P(Runner, AnEntryWithItsOwnPresetGetsItsSettingsAndKeepsItsOwnFields)
     EXPECT_EQ(w.fileList->item(0)->text(), QStringLiteral("✓ %1  ◇ 预设: Bass").arg(a));
 }
 
+// A per-track preset too large to read is not read, for every job that names it; the job runs with
+// the batch's settings.
+TEST_P(Runner, AnEntrysOversizedPresetIsNotRead)
+{
+    MainWindow& w = *window;
+    const QString a = wav("in/a.wav");
+    const QString big = dir.filePath("presets/Big.json");
+    QDir().mkpath(dir.filePath("presets"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(300LL * 1024 * 1024));  // sparse
+    }
+    w.addInputFiles({a});
+    w.trackPresets.insert(a, big);
+    QDir().mkpath(dir.filePath("out"));
+    w.outEdit->setText(dir.filePath("out/a.dsf"));
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+    const QStringList got = runnerLines(w);
+    EXPECT_TRUE(got.contains(
+        QStringLiteral("✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (文件过大 (300.0 MiB, 上限 4.0 MiB))").arg(big)))
+        << got.join('\n').toStdString();
+    EXPECT_TRUE(isDsf(dir.filePath("out/a.dsf")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, Runner, ::testing::Values(Mode::InProcess, Mode::Child),
                          [](const auto& info) { return info.param == Mode::InProcess ? "InProcess" : "Child"; });
 
