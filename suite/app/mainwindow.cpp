@@ -1,11 +1,14 @@
 #include "app/mainwindow.h"
 #include "app/settings_file.h"
+#include "app/window_size.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -17,9 +20,9 @@ MainWindow::MainWindow()
 {
     currentMainWindow = this;
     setWindowTitle(tr("Corvelle — 音频转换工具"));
-    // Fits a 1366 x 768 screen with its task bar; buildUi widens it where a larger screen can
-    // give the pages the room they need.
-    resize(1360, 690);
+    // buildUi widens it further where the screen can give the pages the room they need.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(defaultWindowSize(screen ? screen->availableGeometry().size() : QSize()));
 
     buildUi();
     applyInitialSelections();

@@ -2,14 +2,13 @@
 #include "app/mainwindow.h"
 #include "preview/eq_bands.h"
 #include "preview/eq_curve.h"
+#include "preview/eq_unit_combo.h"
 
 #include <QComboBox>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <set>
-
-namespace {
 
 QComboBox* makeEqUnitCombo()
 {
@@ -21,6 +20,8 @@ QComboBox* makeEqUnitCombo()
     combo->addItem(MainWindow::tr("斜率"), QVariant::fromValue(QChar(QLatin1Char('s'))));
     return combo;
 }
+
+namespace {
 
 QString cellText(const QTableWidget* table, int row, int column)
 {
