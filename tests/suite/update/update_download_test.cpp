@@ -296,6 +296,22 @@ TEST_F(DownloadTest, ArchiveEntriesAreCheckedBeforeUse)
         {"parent folder", {{"lib/../../x", "x"}}, "\"..\""},
         {"backslash", {{"..\\x.dll", "x"}}, "backslash"},
         {"link", {{"Corvelle", "/bin/sh", 0120777}}, "link"},
+        // Unpackers read the mode bits whatever host the entry names.
+        {"link made on VMS", {{"Corvelle", "/bin/sh", 0120777, 2}}, "link"},
+        {"link made on Atari", {{"Corvelle", "/bin/sh", 0120777, 5}}, "link"},
+        {"link made on BeOS", {{"Corvelle", "/bin/sh", 0120777, 16}}, "link"},
+        {"link made on AtheOS", {{"Corvelle", "/bin/sh", 0120777, 30}}, "link"},
+        {"link made on MS-DOS", {{"Corvelle", "/bin/sh", 0120777, 0}}, "link"},
+        {"device made on BeOS", {{"dev", {}, 0020666, 16}}, "special"},
+        {"named pipe made on Atari", {{"fifo", {}, 0010644, 5}}, "special"},
+        {"socket made on Unix", {{"sock", {}, 0140755}}, "special"},
+        {"Windows link", {{"lib", {}, 0, 11, 0x410}}, "link"},
+        {"DOS volume label", {{"label", {}, 0, 0, 0x08}}, "special"},
+        {"DOS device", {{"con", {}, 0, 0, 0x40}}, "special"},
+        // Plain entries from other hosts: no mode bits, or a file's and a folder's.
+        {"DOS file and folder", {{"a.dll", "x", 0, 0, 0x21}, {"lib/", {}, 0, 0, 0x10}}, ""},
+        {"NTFS file, read-only and hidden", {{"a.dll", "x", 0, 11, 0x23}}, ""},
+        {"BeOS file and folder", {{"a", "x", 0100644, 16}, {"d/", {}, 040755, 16}}, ""},
     };
     for (const Row& row : rows) {
         const QString path = privateFolder() + QStringLiteral("/check.zip");
