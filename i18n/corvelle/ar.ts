@@ -2508,6 +2508,10 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>بيان التحديث كبير جدًا (أكثر من %1 بايت)</translation>
     </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>يحتاج برنامج التحديث النصي إلى برامج غير مثبتة: %1. الحمولة منزّلة وتم التحقق منها؛ يمكنك التحديث يدويًا:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

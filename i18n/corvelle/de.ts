@@ -2508,6 +2508,10 @@ Das Programm wird jetzt beendet und startet nach dem Update automatisch neu.</tr
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>Update-Manifest zu groß (über %1 Bytes)</translation>
     </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>Dem Update-Skript fehlen benötigte Programme: %1. Die Nutzlast ist heruntergeladen und geprüft; Sie können von Hand aktualisieren:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -2508,6 +2508,10 @@ The program exits now and restarts by itself when the update is done.</translati
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>The update manifest is too large (over %1 bytes)</translation>
     </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>The update script needs programs that are not installed: %1. The payload is downloaded and verified; you can update by hand:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -2508,6 +2508,10 @@ El programa se cierra ahora y se reiniciará solo cuando termine la actualizaci�
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>El manifiesto de actualización es demasiado grande (más de %1 bytes)</translation>
     </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>El script de actualización necesita programas que no están instalados: %1. La carga está descargada y verificada; puede actualizar a mano:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -2320,12 +2320,12 @@ Un préréglage ne change que les paramètres d&apos;encodage/DSP&#xa0;: dossier
     </message>
     <message>
         <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
-        <translation>Le préréglage a %1 bandes d&apos;égaliseur ; seules les %2 premières sont prises (limite du moteur)</translation>
+        <translation>Le préréglage a %1 bandes d&apos;égaliseur&#xa0;; seules les %2 premières sont prises (limite du moteur)</translation>
     </message>
     <message>
         <source>不读取预设: %1
 %2</source>
-        <translation>Préréglage non lu : %1
+        <translation>Préréglage non lu&#xa0;: %1
 %2</translation>
     </message>
     <message>
@@ -2507,6 +2507,10 @@ Le programme se ferme maintenant et redémarrera seul une fois la mise à jour t
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>Le manifeste de mise à jour est trop volumineux (plus de %1 octets)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>Le script de mise à jour a besoin de programmes absents&#xa0;: %1. La charge est téléchargée et vérifiée&#xa0;; vous pouvez mettre à jour à la main&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -2508,6 +2508,10 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>更新清單太大 (超過 %1 位元組)</translation>
     </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>找不到更新指令碼需要的程式: %1。載荷已下載並校驗通過, 可手動更新:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -2508,6 +2508,10 @@ DSD パススルー/ネイティブ出力は PCM エフェクト チェーンを
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>更新マニフェストが大きすぎます (%1 バイト超)</translation>
     </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>更新スクリプトに必要なプログラムが見つかりません: %1。ペイロードはダウンロード済みで検証済みです。手動で更新できます:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -2508,6 +2508,10 @@ DSD 패스스루/네이티브 출력은 PCM 효과 체인을 거치지 않습니
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>업데이트 목록이 너무 큼 (%1바이트 초과)</translation>
     </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>업데이트 스크립트에 필요한 프로그램을 찾을 수 없습니다: %1. 페이로드는 다운로드되어 검증되었습니다. 직접 업데이트할 수 있습니다:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -2508,6 +2508,10 @@ Program teraz zakończy działanie i uruchomi się ponownie sam po zakończeniu 
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>Manifest aktualizacji jest za duży (ponad %1 bajtów)</translation>
     </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>Skrypt aktualizacji potrzebuje programów, których nie ma: %1. Pakiet jest pobrany i sprawdzony; możesz zaktualizować ręcznie:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

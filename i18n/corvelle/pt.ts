@@ -2508,6 +2508,10 @@ O programa sai agora e reinicia sozinho quando a atualização estiver concluíd
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>O manifesto de atualização é demasiado grande (mais de %1 bytes)</translation>
     </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>O script de atualização precisa de programas que não estão instalados: %1. A carga foi transferida e verificada; pode atualizar manualmente:</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -1,6 +1,7 @@
 #include "update/update_script.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace update {
@@ -260,6 +261,48 @@ QByteArray composeShScript(const ScriptValues& v)
     }
     s << QStringLiteral("install");
     return s.bytes();
+}
+
+QStringList cmdScriptPrograms(const ScriptValues& values)
+{
+    QStringList programs{QStringLiteral("cmd"), QStringLiteral("tasklist"), QStringLiteral("find"),
+                         QStringLiteral("ping")};
+    if (!values.overwritePath.isEmpty() || !values.installerPath.isEmpty())
+        programs << QStringLiteral("powershell");
+    return programs;
+}
+
+QStringList shScriptPrograms(const ScriptValues& values)
+{
+    QStringList programs{QStringLiteral("sh"), QStringLiteral("date"), QStringLiteral("sleep"),
+                         QStringLiteral("sha256sum"), QStringLiteral("cut")};
+    if (!values.overwritePath.isEmpty()) {
+        programs << QStringLiteral("rm");
+        programs << (isZipPayload(values.overwritePath) ? QStringLiteral("unzip") : QStringLiteral("cp"));
+    }
+    if (!values.installerPath.isEmpty())
+        programs << QStringLiteral("chmod");
+    return programs;
+}
+
+QStringList scriptPrograms(const ScriptValues& values)
+{
+#ifdef Q_OS_WIN
+    return cmdScriptPrograms(values);
+#else
+    return shScriptPrograms(values);
+#endif
+}
+
+QStringList missingPrograms(const QStringList& programs, const std::function<QString(const QString&)>& find)
+{
+    QStringList missing;
+    for (const QString& program : programs) {
+        const QString found = find ? find(program) : QStandardPaths::findExecutable(program);
+        if (found.isEmpty())
+            missing << program;
+    }
+    return missing;
 }
 
 QByteArray composeScript(const ScriptValues& values)

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace update {
 
@@ -36,5 +39,14 @@ QByteArray composeCmdScript(const ScriptValues& values);
 QByteArray composeShScript(const ScriptValues& values);
 // The one this platform runs.
 QByteArray composeScript(const ScriptValues& values);
+
+// The programs each script starts besides its interpreter's own commands; checked before the
+// program is asked to quit, since a script that cannot run them leaves no program behind.
+QStringList cmdScriptPrograms(const ScriptValues& values);
+QStringList shScriptPrograms(const ScriptValues& values);
+// The ones of this platform's script.
+QStringList scriptPrograms(const ScriptValues& values);
+// Those of `programs` that `find` does not find (by default: on the search path).
+QStringList missingPrograms(const QStringList& programs, const std::function<QString(const QString&)>& find = {});
 
 }  // namespace update

@@ -3,9 +3,12 @@
 // the start of the script (the script itself is not started here).
 #include "update_test_support.h"
 
+#include "update/update_script.h"
+
 #include "update/update_zip.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -347,6 +350,73 @@ TEST_F(DownloadTest, ArchiveEntriesAreCheckedBeforeUse)
     const QByteArray script = readFile(course.launches.value(0));
     EXPECT_FALSE(script.contains("unzip")) << script.constData();
     EXPECT_FALSE(course.ready.isEmpty());
+}
+
+// A script that would need a program this system lacks is never started: the program stays, and
+// the user gets the verified payload for a manual update instead of a restart that never comes.
+TEST_F(DownloadTest, AProgramTheScriptNeedsIsMissingLeavesAManualUpdate)
+{
+    // A search path with everything the script runs except unzip.
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    update::ScriptValues zipValues;
+    zipValues.overwritePath = QStringLiteral("/x/Corvelle.zip");
+    zipValues.installerPath = QStringLiteral("/x/Setup.exe");
+    const QStringList absent = update::missingPrograms(update::shScriptPrograms(zipValues));
+    if (!absent.isEmpty()) {
+        GTEST_SKIP() << absent.join(' ').toStdString() << " not installed";
+    }
+    for (const QString& program : update::shScriptPrograms(zipValues)) {
+        if (program != QLatin1String("unzip"))
+            ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(program), bin.filePath(program)));
+    }
+    const QByteArray zip = makeZip({{"Corvelle", "new", 0100755}});
+    server.route("/Corvelle.zip", {200, zip});
+    UpdateInfo info;
+    info.overwrite = payload("/Corvelle.zip", zip);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    const Course course = run(info);
+    qputenv("PATH", savedPath);
+
+    EXPECT_TRUE(course.launches.isEmpty());
+    EXPECT_TRUE(course.ready.isEmpty());
+    EXPECT_EQ(course.failed, QStringLiteral("找不到更新脚本需要的程序: unzip。载荷已下载并校验通过, 可手动更新:\n") +
+                                 stored("Corvelle.zip"));
+    EXPECT_TRUE(readFile(stored("update-run.log")).contains("programs the script needs are missing: unzip"));
+    EXPECT_EQ(readFile(stored("Corvelle.zip")), zip);
+}
+
+TEST(UpdateScriptPrograms, EachScriptNamesWhatItRuns)
+{
+    update::ScriptValues zip;
+    zip.overwritePath = QStringLiteral("/x/Corvelle.ZIP");
+    update::ScriptValues copy;
+    copy.overwritePath = QStringLiteral("/x/Corvelle");
+    copy.installerPath = QStringLiteral("/x/Setup.exe");
+    update::ScriptValues none;
+    struct Row {
+        update::ScriptValues values;
+        QStringList sh;
+        QStringList cmd;
+    };
+    const QStringList shBase{"sh", "date", "sleep", "sha256sum", "cut"};
+    const QStringList cmdBase{"cmd", "tasklist", "find", "ping"};
+    for (const Row& row : {Row{zip, shBase + QStringList{"rm", "unzip"}, cmdBase + QStringList{"powershell"}},
+                           Row{copy, shBase + QStringList{"rm", "cp", "chmod"}, cmdBase + QStringList{"powershell"}},
+                           Row{none, shBase, cmdBase}}) {
+        SCOPED_TRACE(row.values.overwritePath.toStdString());
+        EXPECT_EQ(update::shScriptPrograms(row.values), row.sh);
+        EXPECT_EQ(update::cmdScriptPrograms(row.values), row.cmd);
+        // The unpacker and the copy run only where the script names them.
+        const QByteArray text = update::composeShScript(row.values);
+        for (const char* word : {"unzip ", "cp -f"})
+            EXPECT_EQ(text.contains(word), row.sh.contains(QString::fromLatin1(word).section(' ', 0, 0))) << word;
+    }
+    const auto only = [](const QString& name) {
+        return name == QLatin1String("sh") ? QStringLiteral("/bin/sh") : QString();
+    };
+    EXPECT_EQ(update::missingPrograms({"sh", "unzip", "cut"}, only), QStringList({"unzip", "cut"}));
 }
 
 TEST_F(DownloadTest, ScriptThatCannotStartOrAFolderWeCannotWriteLeavesAManualUpdate)
