@@ -367,8 +367,9 @@ TEST_F(DownloadTest, AProgramTheScriptNeedsIsMissingLeavesAManualUpdate)
         GTEST_SKIP() << absent.join(' ').toStdString() << " not installed";
     }
     for (const QString& program : update::shScriptPrograms(zipValues)) {
-        if (program != QLatin1String("unzip"))
+        if (program != QLatin1String("unzip")) {
             ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(program), bin.filePath(program)));
+        }
     }
     const QByteArray zip = makeZip({{"Corvelle", "new", 0100755}});
     server.route("/Corvelle.zip", {200, zip});
