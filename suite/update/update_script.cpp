@@ -69,8 +69,15 @@ QString cmdQuoted(const QString& value)
 
 QString cmdPowerShellQuoted(const QString& value)
 {
-    QString out = cmdQuoted(value);
-    out.replace(QLatin1Char('\''), QStringLiteral("''"));
+    // PowerShell ends a single-quoted string at any of its five single quotes, the typographic
+    // ones included; each stands for itself when doubled.
+    QString out;
+    for (const QChar c : cmdQuoted(value)) {
+        out += c;
+        if (c == QLatin1Char('\'') || c == QChar(0x2018) || c == QChar(0x2019) || c == QChar(0x201A) ||
+            c == QChar(0x201B))
+            out += c;
+    }
     return out;
 }
 
@@ -107,6 +114,9 @@ QByteArray composeCmdScript(const ScriptValues& v)
 
     Lines s("\r\n");
     s << QStringLiteral("@echo off");
+    // The script is UTF-8: without this the console's code page misreads every path beyond ASCII
+    // (a user folder under a Chinese account name) in the lines below.
+    s << QStringLiteral("chcp 65001 >nul");
     // Whatever the script starts (the new version, an installer that starts it) skips the start-up
     // check: a payload that does not raise the version must not loop back into the same update.
     s << QStringLiteral("set \"QARN_NO_UPDATE_CHECK=1\"");
