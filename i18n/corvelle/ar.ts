@@ -2512,6 +2512,10 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>يحتاج برنامج التحديث النصي إلى برامج غير مثبتة: %1. الحمولة منزّلة وتم التحقق منها؛ يمكنك التحديث يدويًا:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>لم يستجب الخادم خلال %1 ث</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

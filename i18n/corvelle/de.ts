@@ -2512,6 +2512,10 @@ Das Programm wird jetzt beendet und startet nach dem Update automatisch neu.</tr
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>Dem Update-Skript fehlen benötigte Programme: %1. Die Nutzlast ist heruntergeladen und geprüft; Sie können von Hand aktualisieren:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>der Server hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

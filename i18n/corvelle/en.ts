@@ -2512,6 +2512,10 @@ The program exits now and restarts by itself when the update is done.</translati
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>The update script needs programs that are not installed: %1. The payload is downloaded and verified; you can update by hand:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>the server did not answer within %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -2512,6 +2512,10 @@ El programa se cierra ahora y se reiniciará solo cuando termine la actualizaci�
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>El script de actualización necesita programas que no están instalados: %1. La carga está descargada y verificada; puede actualizar a mano:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>el servidor no respondió en %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

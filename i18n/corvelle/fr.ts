@@ -2512,6 +2512,10 @@ Le programme se ferme maintenant et redémarrera seul une fois la mise à jour t
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>Le script de mise à jour a besoin de programmes absents&#xa0;: %1. La charge est téléchargée et vérifiée&#xa0;; vous pouvez mettre à jour à la main&#xa0;:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>le serveur n&apos;a pas répondu dans les %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -2512,6 +2512,10 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>找不到更新指令碼需要的程式: %1。載荷已下載並校驗通過, 可手動更新:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>伺服器在 %1 秒內沒有回應</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

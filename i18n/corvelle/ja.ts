@@ -2512,6 +2512,10 @@ DSD パススルー/ネイティブ出力は PCM エフェクト チェーンを
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>更新スクリプトに必要なプログラムが見つかりません: %1。ペイロードはダウンロード済みで検証済みです。手動で更新できます:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>サーバーが %1 秒以内に応答しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

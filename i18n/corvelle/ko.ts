@@ -2512,6 +2512,10 @@ DSD 패스스루/네이티브 출력은 PCM 효과 체인을 거치지 않습니
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>업데이트 스크립트에 필요한 프로그램을 찾을 수 없습니다: %1. 페이로드는 다운로드되어 검증되었습니다. 직접 업데이트할 수 있습니다:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>서버가 %1초 안에 응답하지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

@@ -2512,6 +2512,10 @@ Program teraz zakończy działanie i uruchomi się ponownie sam po zakończeniu 
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>Skrypt aktualizacji potrzebuje programów, których nie ma: %1. Pakiet jest pobrany i sprawdzony; możesz zaktualizować ręcznie:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>serwer nie odpowiedział w ciągu %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

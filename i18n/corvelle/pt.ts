@@ -2512,6 +2512,10 @@ O programa sai agora e reinicia sozinho quando a atualização estiver concluíd
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>O script de atualização precisa de programas que não estão instalados: %1. A carga foi transferida e verificada; pode atualizar manualmente:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>o servidor não respondeu em %1 s</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>

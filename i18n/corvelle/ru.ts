@@ -2512,6 +2512,10 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
         <translation>Скрипту обновления нужны отсутствующие программы: %1. Пакет загружен и проверен; можно обновить вручную:</translation>
     </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>сервер не ответил за %1 с</translation>
+    </message>
 </context>
 <context>
     <name>UpdateUi</name>
