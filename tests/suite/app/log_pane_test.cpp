@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using apptest::lineColour;
 using apptest::lineHasOwnColour;
 using apptest::paneLines;
@@ -203,6 +205,33 @@ TEST_F(LogPaneTest, LongLinesAreCutWithANote)
             EXPECT_EQ(lineColour(*window, 1), QColor(200, 60, 60));
         else
             EXPECT_FALSE(lineHasOwnColour(*window, 1));
+    }
+}
+
+// The conversion's, the player's and the recorder's output reach the pane through the same bound.
+TEST_F(LogPaneTest, EveryEngineOutputGetsTheSameBound)
+{
+    const QByteArray line = QByteArray("[engine] ") + QByteArray(1 << 20, 'y');
+    const QString shown = QString::fromLatin1(line.left(kLogPaneLineChars)) +
+                          QStringLiteral(" …(此行过长, 已截去 %1 个字符)").arg(line.size() - kLogPaneLineChars);
+    const std::pair<const char*, std::function<void()>> paths[] = {
+        {"conversion",
+         [&] {
+             QByteArray carry = line + "\n";
+             window->onEngineOutput(carry, false);
+         }},
+        {"player",
+         [&] {
+             window->playerEvents.postText(line + "\n", false);
+             window->drainPlayerEvents();
+         }},
+        {"recorder", [&] { window->onRecorderOutput(line + "\n", false); }},
+    };
+    for (const auto& [name, feed] : paths) {
+        SCOPED_TRACE(name);
+        window->logPane->clear();
+        feed();
+        EXPECT_EQ(paneLines(*window), QStringList({shown}));
     }
 }
 
