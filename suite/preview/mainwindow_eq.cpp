@@ -62,14 +62,21 @@ void MainWindow::addEqBand(double freq, double gainDb, double width, char unit)
 
 void MainWindow::setEqBands(const std::vector<EqBand>& bands)
 {
+    std::vector<EqBand> kept = bands;
+    limitEqBands(kept);
     clearEqBands();
-    const size_t fit = std::min(bands.size(), size_t(kMaxEqBands));
-    for (size_t i = 0; i < fit; ++i)
-        addEqBand(bands[i].centerFreq, bands[i].gainDB, bands[i].bandwidth, bands[i].bwType);
-    if (bands.size() > fit)
-        appendLog(tr("预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)")
-                      .arg(QString::number(bands.size()), QString::number(kMaxEqBands)),
-                  true);
+    for (const EqBand& band : kept)
+        addEqBand(band.centerFreq, band.gainDB, band.bandwidth, band.bwType);
+}
+
+void MainWindow::limitEqBands(std::vector<EqBand>& bands)
+{
+    if (bands.size() <= size_t(kMaxEqBands))
+        return;
+    appendLog(tr("预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)")
+                  .arg(QString::number(bands.size()), QString::number(kMaxEqBands)),
+              true);
+    bands.resize(size_t(kMaxEqBands));
 }
 
 void MainWindow::clearEqBands()

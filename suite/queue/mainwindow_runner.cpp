@@ -117,6 +117,7 @@ ConversionOptions MainWindow::applyTrackPreset(const QString& entry)
         appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()));
         if (unknown >= 1)
             appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown));
+        limitEqBands(preset.eq_bands);
         return preset;
     }
     }

@@ -420,7 +420,7 @@ TEST_F(Presets, ManagerRefusesLargeFilesAndStopsAtTheBandLimit)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.resize(300LL * 1024 * 1024));
     }
-    QByteArray bands = R"({"eq_enabled": true, "eq_bands": [)";
+    QByteArray bands = R"({"enable_eq": true, "eq_bands": [)";
     for (int i = 0; i < 200000; ++i)
         bands += (i ? "," : "") + QByteArray(R"({"centerFreq":)") + QByteArray::number(20 + i % 20000) + "}";
     bands += "]}";

@@ -412,6 +412,36 @@ TEST_P(Runner, AnEntrysOversizedPresetIsNotRead)
     EXPECT_TRUE(isDsf(dir.filePath("out/a.dsf")));
 }
 
+// An entry's preset with more bands than the engine takes runs with the first ten, said once.
+TEST_P(Runner, AnEntrysPresetStopsAtTheBandLimit)
+{
+    MainWindow& w = *window;
+    const QString a = wav("in/a.wav");
+    const QString bands = dir.filePath("presets/Bands.json");
+    QDir().mkpath(dir.filePath("presets"));
+    QByteArray text = R"({"enable_eq": true, "eq_bands": [)";
+    for (int i = 0; i < 5000; ++i)
+        text += (i ? "," : "") + QByteArray(R"({"centerFreq":)") + QByteArray::number(100 + i) +
+                R"(,"gainDB":1,"bandwidth":1})";
+    queuetest::writeFile(bands, text + "]}");
+    w.addInputFiles({a});
+    w.trackPresets.insert(a, bands);
+    QDir().mkpath(dir.filePath("out"));
+    w.outEdit->setText(dir.filePath("out/a.dsf"));
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+    const QStringList pane = apptest::paneLines(w);
+    EXPECT_EQ(pane.filter(QStringLiteral("均衡频段")),
+              QStringList({QStringLiteral("预设有 5000 个均衡频段, 只取前 10 个 (引擎上限)")}))
+        << pane.join('\n').toStdString();
+    const QStringList eq = pane.filter(QStringLiteral("--eq"));
+    ASSERT_FALSE(eq.isEmpty()) << pane.join('\n').toStdString();
+    EXPECT_TRUE(eq.first().contains(QStringLiteral("109,1.0,")));
+    EXPECT_FALSE(eq.first().contains(QStringLiteral("110,1.0,")));
+    EXPECT_TRUE(isDsf(dir.filePath("out/a.dsf"))) << pane.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, Runner, ::testing::Values(Mode::InProcess, Mode::Child),
                          [](const auto& info) { return info.param == Mode::InProcess ? "InProcess" : "Child"; });
 
