@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/settings_file.h"
+#include "app/window_size.h"
 #include "capture/capture_control.h"
 
 #include <QCheckBox>
@@ -7,6 +8,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -18,9 +21,9 @@ MainWindow::MainWindow()
 {
     currentMainWindow = this;
     setWindowTitle(tr("Corvelle — 音频转换工具"));
-    // Fits a 1366 x 768 screen with its task bar; buildUi widens it where a larger screen can
-    // give the pages the room they need.
-    resize(1360, 690);
+    // buildUi widens it further where the screen can give the pages the room they need.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(defaultWindowSize(screen ? screen->availableGeometry().size() : QSize()));
 
     createCaptureControl();
     buildUi();

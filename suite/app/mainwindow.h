@@ -342,6 +342,10 @@ public:
     QLabel* eqNoteLabel = nullptr;
     QList<QComboBox*> eqUnitCombos;  // one per table row, in row order
     void addEqBand(double freq, double gainDb, double width, char unit);
+    // The table holds these bands, up to the band limit; one line says how many did not fit.
+    void setEqBands(const std::vector<EqBand>& bands);
+    // Drops the bands past the band limit, with that one line.
+    void limitEqBands(std::vector<EqBand>& bands);
     void clearEqBands();
     void removeSelectedEqBands();
     bool eqBandAt(int row, EqBandRow& out) const;

@@ -131,8 +131,7 @@ void CaptureControl::drainPlayerEvents()
 {
     auto taken = playerEvents.takeAll();
     for (const auto& event : taken.events) {
-        playerLineCarry.append(event.text);
-        for (const QString& raw : takeEngineLines(playerLineCarry)) {
+        for (const QString& raw : appendEngineLines(playerLineCarry, event.text)) {
             const QString line = stripCarriageReturns(raw);
             if (!line.isEmpty())
                 view.appendLog(line, event.isStderr);

@@ -174,8 +174,7 @@ void CaptureControl::onRecorderStopTimeout(EngineSession* armedSession, int gene
 
 void CaptureControl::onRecorderOutput(const QByteArray& bytes, bool isStderr)
 {
-    recorderLineCarry.append(bytes);
-    for (const QString& raw : takeEngineLines(recorderLineCarry)) {
+    for (const QString& raw : appendEngineLines(recorderLineCarry, bytes)) {
         const QString line = stripCarriageReturns(raw);
         if (const auto path = recordingFinalizedPath(line)) {
             recordingFinalized = true;

@@ -2,14 +2,13 @@
 #include "app/mainwindow.h"
 #include "preview/eq_bands.h"
 #include "preview/eq_curve.h"
+#include "preview/eq_unit_combo.h"
 
 #include <QComboBox>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <set>
-
-namespace {
 
 QComboBox* makeEqUnitCombo()
 {
@@ -21,6 +20,8 @@ QComboBox* makeEqUnitCombo()
     combo->addItem(MainWindow::tr("斜率"), QVariant::fromValue(QChar(QLatin1Char('s'))));
     return combo;
 }
+
+namespace {
 
 QString cellText(const QTableWidget* table, int row, int column)
 {
@@ -57,6 +58,25 @@ void MainWindow::addEqBand(double freq, double gainDb, double width, char unit)
     eqTable->setCellWidget(row, 3, combo);
     eqUnitCombos.append(combo);
     refreshEqCurve();
+}
+
+void MainWindow::setEqBands(const std::vector<EqBand>& bands)
+{
+    std::vector<EqBand> kept = bands;
+    limitEqBands(kept);
+    clearEqBands();
+    for (const EqBand& band : kept)
+        addEqBand(band.centerFreq, band.gainDB, band.bandwidth, band.bwType);
+}
+
+void MainWindow::limitEqBands(std::vector<EqBand>& bands)
+{
+    if (bands.size() <= size_t(kMaxEqBands))
+        return;
+    appendLog(tr("预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)")
+                  .arg(QString::number(bands.size()), QString::number(kMaxEqBands)),
+              true);
+    bands.resize(size_t(kMaxEqBands));
 }
 
 void MainWindow::clearEqBands()

@@ -106,6 +106,7 @@ ConversionOptions MainWindow::applyTrackPreset(const QString& entry)
     QString reason;
     switch (read.status) {
     case PresetFileRead::Status::CannotOpen: reason = tr("无法读取文件"); break;
+    case PresetFileRead::Status::TooLarge: reason = presetTooLargeReason(read.size); break;
     case PresetFileRead::Status::NotJson: reason = read.parseError; break;
     case PresetFileRead::Status::NotObject: reason = tr("不是 JSON 对象"); break;
     case PresetFileRead::Status::Ok: {
@@ -116,6 +117,7 @@ ConversionOptions MainWindow::applyTrackPreset(const QString& entry)
         appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()));
         if (unknown >= 1)
             appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown));
+        limitEqBands(preset.eq_bands);
         return preset;
     }
     }
@@ -144,7 +146,7 @@ bool MainWindow::placeJobOutput(const QString& entry, ConversionOptions& job)
     // Two entries whose names map to one output keep both results, and no output overwrites
     // another entry's input.
     const QString wanted = out;
-    out = reserveBatchOutput(wanted, batch.batchOutputKeys, batch.batchInputKeys);
+    out = reserveBatchOutput(wanted, batch.batchOutputKeys, batch.batchInputKeys, fileExistsOnDisk);
     if (out != wanted) {
         job.outputDir.clear();
         job.output = utf8(out);

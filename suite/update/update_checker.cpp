@@ -183,9 +183,8 @@ void UpdateChecker::check()
 void UpdateChecker::onManifestFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
-    const QString refused = update::transferRefusal(reply);
-    if (!refused.isEmpty() || reply->error() != QNetworkReply::NoError) {
-        emit checkFailed(tr("无法获取更新清单: %1").arg(refused.isEmpty() ? reply->errorString() : refused));
+    if (!update::transferRefusal(reply).isEmpty() || reply->error() != QNetworkReply::NoError) {
+        emit checkFailed(tr("无法获取更新清单: %1").arg(update::transferFailure(reply, transferTimeout)));
         return;
     }
     QJsonParseError parseError{};

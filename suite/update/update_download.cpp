@@ -155,7 +155,7 @@ void UpdateChecker::onDownloadFinished()
     const bool flushed = done->file->flush();
     done->file->close();
     const QNetworkReply::NetworkError error = done->reply->error();
-    const QString errorText = done->reply->errorString();
+    const QString errorText = update::transferFailure(done->reply, transferTimeout);
     const QString refused = update::transferRefusal(done->reply);
     done->reply->deleteLater();
 

@@ -96,6 +96,27 @@ TEST(EngineLineFramer, SessionsKeepLineFeedsAndTakeTheLastLine)
     EXPECT_TRUE(takeLastEngineLine(carry).isEmpty());
 }
 
+// Appending piece by piece frames the same lines as taking them from the whole output at once,
+// wherever the pieces are cut (a line feed first or last in a piece, a character split in two).
+TEST(EngineLineFramer, AppendingPiecesFramesLikeTheWhole)
+{
+    const QByteArray whole =
+        QByteArray("first\r\n\nzwei \xc3\xa4\xe6\x97\xa5\nlong ") + QByteArray(70000, 'x') + "\nend";
+    for (const qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(4096), whole.size()}) {
+        SCOPED_TRACE(piece);
+        for (const LineFeed lineFeed : {LineFeed::Drop, LineFeed::Keep}) {
+            QByteArray reference = whole;
+            const QList<QString> expected = takeEngineLines(reference, lineFeed);
+            QByteArray carry;
+            QList<QString> lines;
+            for (qsizetype at = 0; at < whole.size(); at += piece)
+                lines += appendEngineLines(carry, whole.mid(at, piece), lineFeed);
+            EXPECT_EQ(lines, expected);
+            EXPECT_EQ(carry, QByteArray("end"));
+        }
+    }
+}
+
 TEST_F(EngineOutputTest, FramingDecodesUtf8SplitAcrossPieces)
 {
     const QByteArray word = QStringLiteral("进度条外的行\n").toUtf8();

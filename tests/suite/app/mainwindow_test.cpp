@@ -1,6 +1,8 @@
 // The window's tree, its texts and hooks, the poll and the order of shutting sessions down.
 #include "app_test_support.h"
 
+#include "app/window_size.h"
+
 #include "app/dialogs.h"
 #include "queue/file_list_widget.h"
 
@@ -9,12 +11,14 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -55,9 +59,12 @@ TEST_F(MainWindowTest, BuildsTheTabsWithTheirTitlesInScrollAreas)
 {
     MainWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Corvelle — 音频转换工具"));
-    // Room for a 1366 x 768 screen's task bar and the window frame.
-    EXPECT_LE(window.width(), 1366);
-    EXPECT_LE(window.height(), 700);
+    // The size its screen gives it; a 1366 x 768 screen's task bar and the window frame keep their room.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QSize available = screen->availableGeometry().size();
+    EXPECT_EQ(window.height(), defaultWindowSize(available).height());
+    EXPECT_LE(window.width(), std::max(1366, available.width()));
     EXPECT_EQ(currentMainWindow, &window);
 
     const QStringList titles = {"基本参数", "滤波", "均衡器", "空间与音调", "声道", "播放", "高级", "录音"};
@@ -109,6 +116,48 @@ TEST_F(MainWindowTest, ApplicationIconIsAResource)
     EXPECT_FALSE(QIcon(QStringLiteral(":/icons/lumetra.png")).isNull());
 }
 
+// The window grows with the screen, up to where more room would only be empty space, and never
+// below what a 1366 x 768 screen with a task bar holds.
+TEST(DefaultWindowSize, FollowsTheScreen)
+{
+    struct Case {
+        QSize available;
+        QSize expected;
+    };
+    for (const Case& c : {Case{QSize(1366, 728), QSize(1360, 690)}, Case{QSize(1366, 768), QSize(1360, 720)},
+                          Case{QSize(1920, 1040), QSize(1720, 992)}, Case{QSize(1920, 1080), QSize(1720, 1000)},
+                          Case{QSize(3840, 2100), QSize(1720, 1000)}, Case{QSize(1024, 600), QSize(1360, 690)},
+                          Case{QSize(), QSize(1360, 690)}}) {
+        SCOPED_TRACE(c.available.width());
+        EXPECT_EQ(defaultWindowSize(c.available), c.expected);
+    }
+}
+
+// On a large screen the queue's list gets the height: it shows many rows, while the fields under
+// it keep their own height and the log pane stays the smaller part.
+TEST_F(MainWindowTest, TheQueueListTakesTheSpareHeight)
+{
+    MainWindow window;
+    struct Size {
+        QSize size;
+        int rows;
+    };
+    int outEditHeight = -1;
+    for (const Size& s : {Size{QSize(1360, 690), 5}, Size{defaultWindowSize(QSize(1920, 1040)), 12}}) {
+        SCOPED_TRACE(s.size.height());
+        window.resize(s.size);
+        window.show();
+        QCoreApplication::processEvents();
+        window.addInputFiles({});
+        const int rowHeight = window.fileList->fontMetrics().height() + 2;
+        EXPECT_GE(window.fileList->viewport()->height() / rowHeight, s.rows);
+        if (outEditHeight < 0)
+            outEditHeight = window.outEdit->height();
+        EXPECT_EQ(window.outEdit->height(), outEditHeight);
+        EXPECT_GT(window.queuePanel->height(), window.logPane->height());
+    }
+}
+
 TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
 {
     MainWindow window;
@@ -117,9 +166,9 @@ TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
     ASSERT_EQ(central->count(), 3);
     auto* splitter = qobject_cast<QSplitter*>(central->itemAt(0)->widget());
     ASSERT_NE(splitter, nullptr);
-    EXPECT_EQ(central->stretch(0), 1);
+    EXPECT_EQ(central->stretch(0), 3);
     EXPECT_EQ(central->stretch(1), 0);
-    EXPECT_EQ(central->stretch(2), 1);
+    EXPECT_EQ(central->stretch(2), 2);
     EXPECT_EQ(central->itemAt(2)->widget(), window.logPane);
     EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
     ASSERT_EQ(splitter->count(), 2);

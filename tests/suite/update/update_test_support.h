@@ -223,11 +223,14 @@ struct ThrowAwayCa {
     }
 };
 
-// A stored (uncompressed) ZIP archive; each entry may carry Unix mode bits (a link: 0120777).
+// A stored (uncompressed) ZIP archive; each entry may carry Unix mode bits (a link: 0120777), the
+// host that made it (3: Unix) and MS-DOS attribute bits.
 struct ZipEntry {
     QByteArray name;
     QByteArray data;
     quint32 unixMode = 0100644;
+    quint8 host = 3;
+    quint16 dosAttributes = 0;
 };
 
 inline QByteArray makeZip(const QList<ZipEntry>& entries)
@@ -268,7 +271,7 @@ inline QByteArray makeZip(const QList<ZipEntry>& entries)
         out += e.name;
         out += e.data;
         le32(directory, 0x02014b50);
-        le16(directory, 0x031e);  // made on Unix
+        le16(directory, quint16((e.host << 8) | 0x1e));
         le16(directory, 10);
         le16(directory, 0);
         le16(directory, 0);
@@ -282,7 +285,7 @@ inline QByteArray makeZip(const QList<ZipEntry>& entries)
         le16(directory, 0);
         le16(directory, 0);
         le16(directory, 0);
-        le32(directory, e.unixMode << 16);
+        le32(directory, (e.unixMode << 16) | e.dosAttributes);
         le32(directory, offset);
         directory += e.name;
     }
