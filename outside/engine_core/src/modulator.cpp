@@ -179,4 +179,30 @@ size_t SigmaDelta::flushBits(uint8_t* out, bool lsbFirst) {
     return 1;
 }
 
+NoiseTransfer ModulatorStage::design(int order, double dsdRate) {
+    return designNoiseTransfer(order, dsdRate, 20000.0, 1.3);
+}
+
+void ModulatorStage::run(std::vector<double>& x, std::vector<uint8_t>& bits) {
+    for (double& v : x) {
+        v *= kScale;
+        if (v > kLimit) {
+            v = kLimit;
+            ++clipped_;
+        } else if (v < -kLimit) {
+            v = -kLimit;
+            ++clipped_;
+        }
+    }
+    const size_t b = bits.size();
+    bits.resize(b + x.size() * static_cast<size_t>(factor_) / 8 + 2);
+    bits.resize(b + sd_.runInterpolated(x.data(), x.size(), factor_, bits.data() + b, false));
+}
+
+void ModulatorStage::finish(std::vector<uint8_t>& bits) {
+    const size_t b = bits.size();
+    bits.resize(b + 1);
+    bits.resize(b + sd_.flushBits(bits.data() + b, false));
+}
+
 }  // namespace qe

@@ -51,4 +51,31 @@ private:
     uint64_t resets_ = 0;
 };
 
+// One channel's modulator as conversion and recording run it: PCM at the modulator's input rate, scaled so that
+// full scale is 50 % modulation and clipped where the loop would lose stability, then interpolated `factor` times
+// and modulated into bytes (first bit in time at the MSB, as the DSF and DFF writers take them).
+class ModulatorStage {
+public:
+    static constexpr double kScale = 0.5;
+    static constexpr double kLimit = 0.7;  // beyond this the loop may lose stability
+
+    // The noise transfer that conversion and recording use: zeros over 0-20 kHz, out-of-band gain 1.3.
+    static NoiseTransfer design(int order, double dsdRate);
+
+    ModulatorStage(const NoiseTransfer& ntf, int factor) : sd_(ntf), factor_(factor) {}
+
+    // Scales and clips `x` in place and appends its bytes to `bits`.
+    void run(std::vector<double>& x, std::vector<uint8_t>& bits);
+    // Appends the last byte, zero-padded, if bits wait for one.
+    void finish(std::vector<uint8_t>& bits);
+
+    uint64_t clipped() const { return clipped_; }
+    uint64_t resets() const { return sd_.resets(); }
+
+private:
+    SigmaDelta sd_;
+    int factor_;
+    uint64_t clipped_ = 0;
+};
+
 }  // namespace qe
