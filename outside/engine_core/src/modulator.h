@@ -42,9 +42,14 @@ private:
     size_t runN(const double* in, size_t count, int factor, uint8_t* out, bool lsbFirst);
     static constexpr double kLimit = 12.0;
     int order_ = 0;
-    double a_[kMaxOrder] = {};
-    double b_[kMaxOrder] = {};
+    double a_[kMaxOrder] = {};  // denominator, d1..dN
+    double b_[kMaxOrder] = {};  // numerator minus denominator
+    double c_[kMaxOrder] = {};  // numerator, n1..nN
+    // The state: s_[1..N-1] as the loop keeps it; the first element lives in the next sample's input u, whose
+    // terms wait here until the next interpolated sample arrives (the sum is taken in the same order whether or
+    // not a call ends in between, so the output does not depend on the block size).
     double s_[kMaxOrder] = {};
+    double nextA_ = 0.0, nextS1_ = 0.0, nextB_ = 0.0, nextC_ = 0.0;
     double last_ = 0.0;
     unsigned acc_ = 0;
     int nbits_ = 0;
