@@ -134,7 +134,13 @@ using PairIndex = long long __attribute__((vector_size(16)));
 // of a pair, which spares the moves between the halves that the sign tricks and the paired update would need.
 template <int N>
 size_t SigmaDelta::runN(const double* in, size_t count, int factor, uint8_t* out, bool lsbFirst) {
-    constexpr int P = (N - 1) / 2;  // pairs holding s[2..N-1] (and a zero past the end)
+    // s[2..N-1] in P pairs (and a zero past the end). From three pairs up, pair m holds s[2+m] and s[2+P+m]:
+    // the shift from one element to the next is then a move from one pair to the next, with a single crossing
+    // between the halves. With fewer, neighbours share a pair (measured faster there).
+    constexpr int P = (N - 1) / 2;
+    constexpr bool interleaved = P >= 3;
+    auto lo = [](int m) { return interleaved ? 2 + m : 2 + 2 * m; };
+    auto hi = [](int m) { return interleaved ? 2 + P + m : 3 + 2 * m; };
     auto both = [](double v) { return Pair{v, v}; };
     auto decided = [](Pair b, PairIndex sign) { return reinterpret_cast<Pair>(reinterpret_cast<PairIndex>(b) ^ sign); };
     double a[kMaxOrder + 2] = {}, b[kMaxOrder + 2] = {}, st[kMaxOrder + 2] = {};
@@ -149,9 +155,9 @@ size_t SigmaDelta::runN(const double* in, size_t count, int factor, uint8_t* out
     const PairIndex signBit = {INT64_MIN, INT64_MIN};
     Pair pa[P + 1], pb[P + 1], ps[P + 1];
     for (int k = 0; k < P; ++k) {
-        pa[k] = Pair{a[2 * k + 2], a[2 * k + 3]};
-        pb[k] = Pair{b[2 * k + 2], b[2 * k + 3]};
-        ps[k] = Pair{st[2 * k + 2], st[2 * k + 3]};
+        pa[k] = Pair{a[lo(k)], a[hi(k)]};
+        pb[k] = Pair{b[lo(k)], b[hi(k)]};
+        ps[k] = Pair{st[lo(k)], st[hi(k)]};
     }
     ps[P] = Pair{0.0, 0.0};
     Pair s1 = both(st[1]);
@@ -182,8 +188,14 @@ size_t SigmaDelta::runN(const double* in, size_t count, int factor, uint8_t* out
                 s1 += __builtin_shuffle(ps[0], PairIndex{0, 0});
                 const Pair e = decided(one, sign) - u;
                 const Pair w = u - x;
-                for (int j = 0; j < P; ++j)
-                    ps[j] = (pb[j] * e - pa[j] * w) + __builtin_shuffle(ps[j], ps[j + 1], PairIndex{1, 2});
+                if constexpr (interleaved) {
+                    const Pair last = __builtin_shuffle(ps[0], Pair{0.0, 0.0}, PairIndex{1, 2});
+                    for (int j = 0; j < P - 1; ++j) ps[j] = (pb[j] * e - pa[j] * w) + ps[j + 1];
+                    ps[P - 1] = (pb[P - 1] * e - pa[P - 1] * w) + last;
+                } else {
+                    for (int j = 0; j < P; ++j)
+                        ps[j] = (pb[j] * e - pa[j] * w) + __builtin_shuffle(ps[j], ps[j + 1], PairIndex{1, 2});
+                }
             }
         }
         return static_cast<unsigned>(sign[0] == 0);
@@ -222,8 +234,8 @@ size_t SigmaDelta::runN(const double* in, size_t count, int factor, uint8_t* out
     }
     s_[1] = s1[0];
     for (int k = 0; k < P; ++k) {
-        s_[2 * k + 2] = ps[k][0];
-        if (2 * k + 3 < N) s_[2 * k + 3] = ps[k][1];
+        s_[lo(k)] = ps[k][0];
+        if (hi(k) < N) s_[hi(k)] = ps[k][1];
     }
     nextA_ = nextA[0];
     nextS1_ = nextS1[0];
