@@ -16,8 +16,6 @@
 namespace qe {
 namespace {
 
-constexpr double kModScale = 0.5;  // PCM full scale is 50 % modulation, as in a conversion
-constexpr double kModLimit = 0.7;
 constexpr int kBlocksPerSecond = 50;  // 20 ms capture blocks
 constexpr int kExitDevice = -40;
 
@@ -293,7 +291,7 @@ public:
             job.warn(err);
             return -20;
         }
-        const NoiseTransfer ntf = designNoiseTransfer(7, s.dsdRate, 20000.0, 1.3);
+        const NoiseTransfer ntf = ModulatorStage::design(7, s.dsdRate);
         captureRate_ = captureRate;
         dsdRate_ = s.dsdRate;
         ch_.resize(size_t(s.channels));
@@ -303,7 +301,7 @@ public:
                 job.warn(err);
                 return -1;
             }
-            c.sd = std::make_unique<SigmaDelta>(ntf);
+            c.mod = std::make_unique<ModulatorStage>(ntf, factor_);
         }
         return 0;
     }
@@ -319,7 +317,7 @@ public:
             k.mid.clear();
             k.rs->process(k.in.data(), k.in.size(), k.mid);
             k.produced += int64_t(k.mid.size());
-            modulate(k);
+            k.mod->run(k.mid, k.bits);
             bytes = std::min(bytes, k.bits.size());
         }
         return flush(bytes);
@@ -343,10 +341,8 @@ public:
                 k.rs->process(nullptr, 0, k.mid);
                 k.mid.resize(size_t(std::max<int64_t>(0, expected - k.produced)), 0.0);
                 k.produced += int64_t(k.mid.size());
-                modulate(k);
-                const size_t b = k.bits.size();
-                k.bits.resize(b + 2);
-                k.bits.resize(b + k.sd->flushBits(k.bits.data() + b, false));
+                k.mod->run(k.mid, k.bits);
+                k.mod->finish(k.bits);
                 bytes = std::min(bytes, k.bits.size());
             }
             flush(bytes);
@@ -359,34 +355,19 @@ public:
     double secondsOnDisk() const { return double(writer_.bytesOnDisk()) * 8.0 / double(dsdRate_); }
     uint64_t clipped() const {
         uint64_t n = 0;
-        for (const auto& k : ch_) n += k.clipped;
+        for (const auto& k : ch_)
+            if (k.mod) n += k.mod->clipped();
         return n;
     }
 
 private:
     struct Channel {
         std::unique_ptr<Resampler> rs;
-        std::unique_ptr<SigmaDelta> sd;
+        std::unique_ptr<ModulatorStage> mod;
         std::vector<double> in, mid;
         std::vector<uint8_t> bits;  // modulated bytes not written yet
         int64_t produced = 0;       // samples at the modulator's input rate
-        uint64_t clipped = 0;
     };
-    void modulate(Channel& k) {
-        for (double& v : k.mid) {
-            v *= kModScale;
-            if (v > kModLimit) {
-                v = kModLimit;
-                ++k.clipped;
-            } else if (v < -kModLimit) {
-                v = -kModLimit;
-                ++k.clipped;
-            }
-        }
-        const size_t b = k.bits.size();
-        k.bits.resize(b + k.mid.size() * size_t(factor_) / 8 + 2);
-        k.bits.resize(b + k.sd->runInterpolated(k.mid.data(), k.mid.size(), factor_, k.bits.data() + b, false));
-    }
     // Writes the bytes that every channel has.
     bool flush(size_t bytes) {
         if (bytes == 0 || bytes == SIZE_MAX) return true;

@@ -222,8 +222,8 @@ TEST_F(LogPaneTest, EveryEngineOutputGetsTheSameBound)
          }},
         {"player",
          [&] {
-             window->playerEvents.postText(line + "\n", false);
-             window->drainPlayerEvents();
+             window->capture->playerEvents.postText(line + "\n", false);
+             window->capture->drainPlayerEvents();
          }},
         {"recorder", [&] { window->onRecorderOutput(line + "\n", false); }},
     };
