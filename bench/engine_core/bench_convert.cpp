@@ -3,6 +3,7 @@
 // input at DSD64 and DSD256. The baseline is the audio's own duration.
 #include "engine.h"
 #include "modulator.h"
+#include "modulator_reference.h"
 
 #include <benchmark/benchmark.h>
 #include <sndfile.h>
@@ -99,6 +100,47 @@ void BM_Modulator(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(in.size()) * 128 / rate, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Modulator)->Arg(5)->Arg(7);
+
+// The modulator loop against today's loop kept as it was (the reference, built with the same flags), one channel,
+// interleaved in the same run, at every order the engine runs and more, and every DSD rate of the 44.1 kHz family:
+// the time per output sample of each and x_reference, how many times faster the engine's loop is.
+template <class Loop>
+double modulatorSeconds(Loop& sd, const std::vector<double>& in, int factor, std::vector<uint8_t>& out) {
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(sd.runInterpolated(in.data(), in.size(), factor, out.data(), false));
+    benchmark::ClobberMemory();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_ModulatorAgainstReference(benchmark::State& state) {
+    const int order = static_cast<int>(state.range(0));
+    const int os = static_cast<int>(state.range(1));
+    const int factor = os / 8;
+    const qe::NoiseTransfer ntf = qe::ModulatorStage::design(order, 44100.0 * os);
+    qe::SigmaDelta sd(ntf);
+    qe::reference::SigmaDelta ref(ntf);
+    // About half a million output samples per call: a 1 kHz tone at -6 dB of full scale after the stage's scaling.
+    std::vector<double> in(static_cast<size_t>(524288 / factor));
+    for (size_t i = 0; i < in.size(); ++i)
+        in[i] = 0.25 * std::sin(2 * M_PI * 1000.0 * static_cast<double>(i) / 352800.0);
+    std::vector<uint8_t> out(in.size() * static_cast<size_t>(factor) / 8 + 2);
+    double mine = 0, theirs = 0;
+    for (auto _ : state) {
+        theirs += modulatorSeconds(ref, in, factor, out);
+        const double t = modulatorSeconds(sd, in, factor, out);
+        mine += t;
+        state.SetIterationTime(t);
+    }
+    const double samples = static_cast<double>(in.size()) * factor * static_cast<double>(state.iterations());
+    state.counters["ns_per_sample"] = 1e9 * mine / samples;
+    state.counters["ref_ns_per_sample"] = 1e9 * theirs / samples;
+    state.counters["x_reference"] = mine > 0 ? theirs / mine : 0.0;
+}
+BENCHMARK(BM_ModulatorAgainstReference)
+    ->ArgsProduct({{5, 6, 7, 8, 9}, {64, 128, 256, 512, 1024, 2048, 4096, 8192}})
+    ->ArgNames({"order", "dsd"})
+    ->UseManualTime()
+    ->MinTime(0.1);
 
 // Recording from the virtual 1 kHz input in real time: the recorder's CPU time per second of recorded audio
 // (the thread's own clock; the input only sleeps) and the margin to real time, its inverse. A recorder whose

@@ -1,5 +1,7 @@
 #include "autostart.h"
 
+#include "rx_rules.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,13 @@ namespace {
 const char kOwnerKey[] = "X-QARN-Owner=Farlink";
 
 QString failedText() { return QCoreApplication::translate("BridgeWindow", "写自启动项失败(权限?)"); }
+
+// Another program's entry of the same name: a refusal of ours, not a failure of the file system.
+QString foreignEntryText(const QString& path)
+{
+    return QCoreApplication::translate("BridgeWindow", "已有别的程序的同名自启动项 %1, 没有改动它")
+        .arg(ltrIsolated(QDir::toNativeSeparators(path)));
+}
 
 // One argument of an Exec line: always quoted, with the four characters that quoting reserves
 // escaped by a backslash, and "%" doubled so that it is not read as a field code.
@@ -98,7 +107,7 @@ QString writeAutostartEntry(const QString& path, bool enabled, const QString& pr
     const QFileInfo info(path);
     const bool exists = info.exists() || info.isSymLink();
     if (exists && !autostartEntryIsOurs(path))
-        return failedText();
+        return foreignEntryText(path);
     if (!enabled) {
         if (exists && !QFile::remove(path))
             return failedText();

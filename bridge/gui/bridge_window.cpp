@@ -1,14 +1,22 @@
 // The window itself: widgets, layout and style, the frameless drag, the advanced panel, the room name,
-// the language choice and the address line.
+// the language choice, the address line, the device list, the settings, the status texts and what the
+// receive control shows (the running state and the banners).
 #include "bridge_window.h"
 
+#include "autostart.h"
+#include "device_list.h"
 #include "flow_layout.h"
 #include "interface_language.h"
 #include "media_overlay.h"
+#include "status_panel.h"
+#include "tray_icon.h"
+#include "window_labels.h"
 #include "window_settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -22,11 +30,15 @@
 #include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSizeGrip>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -70,27 +82,24 @@ QPlainTextEdit { background: #08080A; border: 1px solid #1F1F26; border-radius: 
 QScrollBar:vertical { background: transparent; width: 9px; margin: 2px; }
 QScrollBar::handle:vertical { background: #2C2C35; border-radius: 4px; min-height: 24px; }
 QScrollBar::handle:vertical:hover { background: #3A3A46; }
-QScrollBar::add-line, QScrollBar::sub-line { height: 0; }
+QScrollBar:horizontal { background: transparent; height: 9px; margin: 2px; }
+QScrollBar::handle:horizontal { background: #2C2C35; border-radius: 4px; min-width: 24px; }
+QScrollBar::add-line, QScrollBar::sub-line { height: 0; width: 0; }
+QScrollArea, QWidget#body { background: #08080A; }
+QLabel#addr { background: #121216; border: 1px solid #2C2C35; border-radius: 6px; padding: 4px 7px; color: #EDEAE3; }
+QSpinBox { padding-right: 22px; }
+QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: border; width: 20px; background: #1B1B22;
+  border-left: 1px solid #2C2C35; }
+QSpinBox::up-button { subcontrol-position: top right; border-top-right-radius: 6px; }
+QSpinBox::down-button { subcontrol-position: bottom right; border-bottom-right-radius: 6px; }
+QSpinBox::up-button:hover, QSpinBox::down-button:hover { background: #2C2C35; }
+QSpinBox::up-arrow { image: url(:/bridge/arrow_up.png); width: 9px; height: 5px; }
+QSpinBox::down-arrow { image: url(:/bridge/arrow_down.png); width: 9px; height: 5px; }
+QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off { image: url(:/bridge/arrow_up_off.png); }
+QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off { image: url(:/bridge/arrow_down_off.png); }
 )";
 
-QLabel* namedLabel(const QString& text, const char* objectName)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(QLatin1String(objectName));
-    return label;
-}
-
-// Labels that show outside text (device names, sender, room name, log lines) never read it as markup.
-QLabel* plainLabel(const QString& text, const char* objectName)
-{
-    QLabel* label = namedLabel(text, objectName);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 }  // namespace
-
-bool bridgeSelfTestMode() { return qEnvironmentVariableIsSet("QARN_BRIDGE_GUI_SELFTEST"); }
 
 BridgeWindow::BridgeWindow()
 {
@@ -139,7 +148,8 @@ BridgeWindow::BridgeWindow()
     advancedCard = advanced;
     advancedLayout->addLayout(form);
     advancedCard->hide();
-    buildStatusCard();
+    statusCard = new StatusCard;
+    statusCard->hide();
 
     logView = new QPlainTextEdit;
     logView->setReadOnly(true);
@@ -158,7 +168,9 @@ BridgeWindow::BridgeWindow()
     cardRow->setSpacing(10);
     cardRow->addWidget(mainCard, 3);
     cardRow->addWidget(statusCard, 4);
-    auto* body = new QVBoxLayout;
+    content = new QWidget;
+    content->setObjectName(QStringLiteral("body"));
+    auto* body = new QVBoxLayout(content);
     body->setContentsMargins(14, 12, 14, 12);
     body->setSpacing(10);
     body->addLayout(cardRow);
@@ -167,11 +179,16 @@ BridgeWindow::BridgeWindow()
     body->addWidget(logView);
     body->addStretch();
     body->addWidget(footer);
+    // On a screen too low for everything the form scrolls rather than squeezing its rows.
+    scrollArea = new QScrollArea;
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(content);
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
     top->addWidget(header);
-    top->addLayout(body);
+    top->addWidget(scrollArea, 1);
 
     connect(startButton, &QPushButton::clicked, this, &BridgeWindow::startRx);
     connect(stopButton, &QPushButton::clicked, this, &BridgeWindow::stopRx);
@@ -189,12 +206,7 @@ BridgeWindow::BridgeWindow()
     // Connected after the load, which sets them with no side effect.
     connect(useTrayCheck, &QCheckBox::toggled, this, &BridgeWindow::onUseTrayToggled);
     connect(autostartCheck, &QCheckBox::toggled, this, &BridgeWindow::onAutostartToggled);
-    connect(autoRxCheck, &QCheckBox::toggled, this, [this](bool on) {
-        if (trayAutoRxAction) {
-            const QSignalBlocker block(trayAutoRxAction);
-            trayAutoRxAction->setChecked(on);
-        }
-    });
+    connect(autoRxCheck, &QCheckBox::toggled, this, [this](bool on) { tray.setAutoRx(on); });
     setupTray();
     if (autoRxCheck->isChecked() && qEnvironmentVariableIsEmpty("QARN_BRIDGE_GUI_SELFTEST"))
         QTimer::singleShot(600, this, &BridgeWindow::startRx);
@@ -205,8 +217,7 @@ BridgeWindow::~BridgeWindow()
 {
     stopRx();
     // Joins the receiver's threads: no log callback runs once the window's members start to go.
-    receiver.reset();
-    announcer.stop();
+    receive.shutdown();
 }
 
 std::pair<QFrame*, QVBoxLayout*> BridgeWindow::makeCard(const QString& title)
@@ -221,8 +232,6 @@ std::pair<QFrame*, QVBoxLayout*> BridgeWindow::makeCard(const QString& title)
     return {card, layout};
 }
 
-QLabel* BridgeWindow::makeValueLabel() { return plainLabel(QStringLiteral("—"), "v"); }
-
 QFormLayout* BridgeWindow::buildAdvancedForm()
 {
     // Straight in the card, its labels styled like the card's other keys, so that nothing paints the
@@ -236,11 +245,14 @@ QFormLayout* BridgeWindow::buildAdvancedForm()
     portSpin->setValue(7400);
     layout->addRow(key(tr("监听端口")), portSpin);
 
-    addressEdit = new QLineEdit;
-    addressEdit->setReadOnly(true);
-    addressEdit->setToolTip(QStringLiteral("把这行填到运算机播放器的「输出桥 (UDP → 输出机)…」里。\n"
-                                           "多网卡时按顺序列出：非回环地址在前，127.0.0.1 在后（只在本机自环时用）。"));
-    layout->addRow(key(tr("本机地址")), addressEdit);
+    // Wraps its explanation onto further lines rather than cutting off the address to type in.
+    addressLabel = plainLabel(QString(), "addr");
+    addressLabel->setWordWrap(true);
+    addressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    addressLabel->setToolTip(
+        QStringLiteral("把这行填到运算机播放器的「输出桥 (UDP → 输出机)…」里。\n"
+                       "多网卡时按顺序列出：非回环地址在前，127.0.0.1 在后（只在本机自环时用）。"));
+    layout->addRow(key(tr("本机地址")), addressLabel);
 
     bufferSpin = new QSpinBox;
     bufferSpin->setRange(20, 500);
@@ -316,9 +328,8 @@ QFormLayout* BridgeWindow::buildAdvancedForm()
     deviceRow->addStretch();
     layout->addRow(key(tr("汇聚设备")), deviceRow);
 
-    for (QWidget* w :
-         {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(addressEdit), static_cast<QWidget*>(bufferSpin),
-          static_cast<QWidget*>(backendCombo), static_cast<QWidget*>(bitsCombo)})
+    for (QWidget* w : {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(bufferSpin),
+                       static_cast<QWidget*>(backendCombo), static_cast<QWidget*>(bitsCombo)})
         w->setMaximumWidth(380);
     return layout;
 }
@@ -391,30 +402,6 @@ void BridgeWindow::buildBanner()
     banner->hide();
 }
 
-void BridgeWindow::buildStatusCard()
-{
-    auto [card, layout] = makeCard(tr("状态"));
-    statusCard = card;
-    auto* form = new QFormLayout;
-    formatValue = makeValueLabel();
-    containerValue = makeValueLabel();
-    framesValue = makeValueLabel();
-    lossValue = makeValueLabel();
-    ppmValue = makeValueLabel();
-    form->addRow(namedLabel(tr("会话 / 格式"), "k"), formatValue);
-    form->addRow(namedLabel(tr("设备实际容器"), "k"), containerValue);
-    form->addRow(namedLabel(tr("接收 / 播出（帧）"), "k"), framesValue);
-    form->addRow(namedLabel(tr("丢帧 / 溢出 / 欠载"), "k"), lossValue);
-    form->addRow(namedLabel(tr("时钟修正"), "k"), ppmValue);
-    layout->addLayout(form);
-    deviceLabel = plainLabel(tr("（尚未打开）"), "v");
-    deviceLabel->setWordWrap(true);
-    deviceLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    deviceLabel->setMinimumHeight(34);
-    layout->addWidget(deviceLabel);
-    statusCard->hide();
-}
-
 void BridgeWindow::setDotColor(const char* color)
 {
     dotLabel->setStyleSheet(QStringLiteral("color:%1;").arg(QLatin1String(color)));
@@ -462,13 +449,32 @@ void BridgeWindow::toggleAdvanced(bool open)
         collapsedHeight = height();
     advancedCard->setVisible(open);
     advancedButton->setText(open ? tr("高级设置 ▴") : tr("高级设置 ▾"));
+    if (open)
+        refit(std::max(fittingHeight(), height()));
+    else
+        refit(collapsedHeight > 0 ? collapsedHeight : fittingHeight());
+}
+
+int BridgeWindow::fittingHeight() const
+{
     if (layout())
         layout()->activate();
-    if (open) {
-        resize(width(), std::max(minimumSizeHint().height(), sizeHint().height()));
-    } else {
-        resize(width(), collapsedHeight > 0 ? collapsedHeight : sizeHint().height());
-    }
+    content->layout()->activate();
+    const int width = scrollArea->viewport()->width() > 0 ? scrollArea->viewport()->width() : content->width();
+    const int needed = content->hasHeightForWidth() ? content->heightForWidth(width) : -1;
+    return header->height() + std::max(needed, content->minimumSizeHint().height());
+}
+
+void BridgeWindow::refit(int wanted)
+{
+    const QScreen* shown = screen();
+    const QRect room = shown ? shown->availableGeometry() : QRect();
+    if (shown)
+        wanted = std::min(wanted, room.height());
+    resize(width(), std::max(wanted, minimumHeight()));
+    // The bottom edge stays on the screen.
+    if (shown && isVisible() && frameGeometry().bottom() > room.bottom())
+        move(x(), std::max(room.top(), room.bottom() - frameGeometry().height() + 1));
 }
 
 QString BridgeWindow::announceName() const
@@ -512,6 +518,418 @@ void BridgeWindow::updateAddressHint()
 {
     const QString list = localAddresses();
     const QString first = list.section(QLatin1Char(','), 0, 0).trimmed();
-    addressEdit->setText(tr("%1    （在运算机上填：%2:%3）").arg(list, first, QString::number(portSpin->value())));
-    addressEdit->setCursorPosition(0);
+    addressLabel->setText(
+        tr("%1    （在运算机上填：%2:%3）").arg(ltrIsolated(list), first, QString::number(portSpin->value())));
+}
+
+// ---- What the receive control shows.
+
+ReceiveRequest BridgeWindow::receiveRequest() const
+{
+    ReceiveRequest r;
+    r.port = portSpin->value();
+    r.deviceString = receiverDeviceString(deviceCombo->currentData().toString());
+    r.bufferMs = bufferSpin->value();
+    r.exclusive = exclusiveCheck->isChecked();
+    r.backend = receiverBackendCode(backendCombo->currentData().toString());
+    r.bits = bitsCombo->currentData().toInt();
+    return r;
+}
+
+void BridgeWindow::setRxWidgetsEnabled(bool enabled)
+{
+    startButton->setEnabled(enabled);
+    stopButton->setEnabled(!enabled);
+    for (QWidget* w :
+         {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(bufferSpin), static_cast<QWidget*>(deviceCombo),
+          static_cast<QWidget*>(backendCombo), static_cast<QWidget*>(bitsCombo)})
+        w->setEnabled(enabled);
+}
+
+void BridgeWindow::showReceiving(const QString& deviceString)
+{
+    heroLabel->setText(tr("正在接收"));
+    setDotColor("#C9A96E");
+    setRxWidgetsEnabled(false);
+    updateAddressHint();
+    statusTimer.start();
+    statusCard->show();
+    // Beside the main card the status card can make the row taller.
+    if (fittingHeight() > height())
+        refit(fittingHeight());
+    tray.setReceiving(true, deviceString);
+}
+
+void BridgeWindow::showStopped()
+{
+    statusTimer.stop();
+    tray.stopAnimation();
+    // The overlay would otherwise go on claiming that audio plays.
+    if (mediaControls)
+        mediaControls->setPlaying(false);
+    heroLabel->setText(tr("未接收"));
+    statusCard->hide();
+    setDotColor("#5C5866");
+    setRxWidgetsEnabled(true);
+    tray.setReceiving(false);
+}
+
+void BridgeWindow::showStartFailed() { heroLabel->setText(tr("启动失败（看日志）")); }
+
+void BridgeWindow::quitApp()
+{
+    saveSettings();
+    statusTimer.stop();
+    receive.shutdown();
+    tray.release();
+    quitting = true;
+    QCoreApplication::quit();
+}
+
+void BridgeWindow::showRxBanner(const RxLineVerdict& verdict, const QString& line)
+{
+    if (verdict.kind == BannerKind::Port)
+        showPortBanner(line);
+    else
+        showBanner(verdict.text, verdict.kind == BannerKind::Asio, verdict.kind == BannerKind::Exclusive);
+}
+
+void BridgeWindow::hideRxBanner() { banner->hide(); }
+
+void BridgeWindow::showBanner(const QString& text, bool isAsio, bool isExclusive)
+{
+    bannerText->setText(text);
+    changePortButton->hide();
+    wasapiButton->setVisible(isAsio);
+    sharedButton->setVisible(!isAsio && isExclusive);
+    changeDeviceButton->setVisible(!isAsio && !isExclusive);
+    banner->show();
+    setDotColor("#D9734A");
+    if (bridgeSelfTestMode())
+        std::fprintf(stderr, "[banner] shown type=%s\n", isAsio ? "asio" : isExclusive ? "exclusive" : "device");
+}
+
+void BridgeWindow::showPortBanner(const QString& line)
+{
+    bannerText->setText(portBannerText(line));
+    wasapiButton->hide();
+    sharedButton->hide();
+    changeDeviceButton->hide();
+    changePortButton->show();
+    banner->show();
+    setDotColor("#D9734A");
+}
+
+void BridgeWindow::connectBannerButtons()
+{
+    connect(sharedButton, &QPushButton::clicked, this, [this] {
+        exclusiveCheck->setChecked(false);
+        banner->hide();
+        if (receive.receiver()) {
+            stopRx();
+            startRx();
+        }
+    });
+    connect(wasapiButton, &QPushButton::clicked, this, [this] {
+        const int wasapi = backendCombo->findData(QStringLiteral("wasapi"));
+        if (wasapi >= 0)
+            backendCombo->setCurrentIndex(wasapi);  // refills the device list
+        selectDefaultEndpoint();
+        banner->hide();
+        if (receive.receiver()) {
+            stopRx();
+            startRx();
+        }
+    });
+    connect(changePortButton, &QPushButton::clicked, this, [this] {
+        advancedCard->show();
+        advancedButton->setChecked(true);
+        portSpin->setFocus();
+        portSpin->selectAll();
+        banner->hide();
+    });
+    connect(changeDeviceButton, &QPushButton::clicked, this, [this] {
+        advancedCard->show();
+        advancedButton->setChecked(true);
+        deviceCombo->setFocus();
+    });
+}
+
+void BridgeWindow::selectDefaultEndpoint()
+{
+    // The default endpoint of the new list, never the null sink: the first "★ " entry, else the first
+    // entry after "null".
+    for (int i = 1; i < deviceCombo->count(); ++i) {
+        if (deviceCombo->itemText(i).startsWith(QStringLiteral("★ "))) {
+            deviceCombo->setCurrentIndex(i);
+            return;
+        }
+    }
+    if (deviceCombo->count() > 1)
+        deviceCombo->setCurrentIndex(1);
+}
+
+// ---- The status texts, every 400 ms while receiving.
+
+void BridgeWindow::refreshStatus()
+{
+    qarn_bridge_rx::Receiver* rx = receive.receiver();
+    if (!rx)
+        return;
+
+    using namespace std::chrono;
+    if (rx->hasSender() && qarn_bridge_rx::Receiver::Clock::now() - rx->lastSentToSender() > seconds(1))
+        rx->requestHeartbeat();
+
+    statusCard->showFigures(*rx, exclusiveCheck->isChecked());
+    const uint64_t in = rx->stats().in.load();
+    const bool playing = in != lastInFrames;
+    lastInFrames = in;
+    const qarn_bridge_rx::StreamMeta meta = rx->metadata();
+    updateMediaControls(meta.title, meta.artist, meta.album, playing);
+
+    const bool framesArrived = in > 0;
+    const QString sender = QString::fromStdString(rx->senderText());
+    const char* color;
+    if (!sender.isEmpty()) {
+        statusLine->setText(tr("运算机：%1").arg(ltrIsolated(sender)));
+        color = framesArrived ? "#7BC47F" : "#C9A96E";
+    } else {
+        statusLine->setText(tr("等待运算机连接… 运算机上：输出设备 → 「输出桥」→ 选「%1」").arg(announceName()));
+        color = framesArrived ? "#C9A96E" : "#5C5866";
+    }
+    setDotColor(color);
+
+    if (framesArrived) {
+        const QString format = statusCard->format();
+        heroLabel->setText(format.isEmpty() ? tr("正在接收") : tr("正在接收 · %1").arg(ltrIsolated(format)));
+    }
+    // New texts can need a little more room (another line, a taller font for some characters): the
+    // window grows with them while the screen has room.
+    if (fittingHeight() > height())
+        refit(fittingHeight());
+}
+
+// ---- The media overlay.
+
+void BridgeWindow::initMediaControls()
+{
+    if (!mediaControls)
+        mediaControls = MprisOverlay::create();
+}
+
+void BridgeWindow::updateMediaControls(const std::string& title, const std::string& artist, const std::string& album,
+                                       bool playing)
+{
+    initMediaControls();
+    if (!mediaControls)
+        return;
+    mediaControls->setPlaying(playing);
+    const QString text = QString::fromStdString(title);
+    // Only a new title refreshes the display.
+    if (text == lastMediaTitle)
+        return;
+    lastMediaTitle = text;
+    mediaControls->setTrack(text, QString::fromStdString(artist), QString::fromStdString(album));
+}
+
+// ---- The device list.
+
+void BridgeWindow::refreshDevices()
+{
+    deviceCombo->clear();
+    deviceCombo->addItem(tr("无设备（只测通路，不出声）"), QStringLiteral("null"));
+    const bool asio = backendCombo->currentData().toString() == QLatin1String("asio");
+    const DeviceProbe probe = probeOutputDevices(asio);
+    if (!probe.answered) {
+        appendLog(tr("[界面] 设备探测没有返回内容（库内 probe 失败或被拒）"));
+        return;
+    }
+    for (const DeviceItem& item : probe.items)
+        deviceCombo->addItem(item.label, item.data);
+    if (asio)
+        appendLog(tr("[界面] ASIO 驱动 %1 个（来自 -list-asio；没有就是这台机器没装 ASIO）").arg(probe.items.size()));
+    else
+        appendLog(tr("[界面] 设备 %1 台（库内只读探测 %2）")
+                      .arg(QString::number(probe.items.size()), ltrIsolated(probe.mode)));
+    if (bridgeSelfTestMode()) {
+        std::fprintf(stderr, "[bridge-gui] devices=%d\n", int(probe.items.size()));
+        std::fprintf(stderr, "[bridge-gui] addr=%s\n", qUtf8Printable(localAddresses()));
+        if (deviceCombo->count() > 1)
+            std::fprintf(stderr, "[bridge-gui] dev0=%s\n", qUtf8Printable(deviceCombo->itemText(1)));
+    }
+}
+
+// ---- The settings.
+
+void BridgeWindow::loadSettings()
+{
+    loadingSettings = true;
+    std::unique_ptr<QSettings> s = openSettings();
+    if (s->contains(QStringLiteral("port")))
+        portSpin->setValue(s->value(QStringLiteral("port")).toInt());
+    if (s->contains(QStringLiteral("buffer_ms")))
+        bufferSpin->setValue(s->value(QStringLiteral("buffer_ms")).toInt());
+
+    const int backendBefore = backendCombo->currentIndex();
+    {
+        const QSignalBlocker block(backendCombo);
+        const QString name = settingText(s->value(QStringLiteral("backend_name")));
+        const int byName =
+            name.isEmpty() ? -1 : backendCombo->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (byName >= 0)
+            backendCombo->setCurrentIndex(byName);
+        else if (s->contains(QStringLiteral("backend")))
+            backendCombo->setCurrentIndex(
+                std::max(0, std::min(s->value(QStringLiteral("backend")).toInt(), backendCombo->count() - 1)));
+    }
+    // The list was filled for the first backend; another one lists other devices, which the saved
+    // device must be matched against.
+    if (backendCombo->currentIndex() != backendBefore)
+        refreshDevices();
+
+    if (s->contains(QStringLiteral("exclusive"))) {
+        const QString text = settingText(s->value(QStringLiteral("exclusive"))).trimmed().toLower();
+        exclusiveCheck->setChecked(!(text.isEmpty() || text == QLatin1String("false") || text == QLatin1String("0")));
+    }
+    if (s->contains(QStringLiteral("bits"))) {
+        const int bits = bitsCombo->findData(s->value(QStringLiteral("bits")).toInt());
+        if (bits >= 0)
+            bitsCombo->setCurrentIndex(bits);
+    }
+
+    const QString device = settingText(s->value(QStringLiteral("device")));
+    if (!device.isEmpty()) {
+        const int found = findDeviceItem(deviceCombo, device);
+        if (found >= 0)
+            deviceCombo->setCurrentIndex(found);
+        else
+            appendLog(tr("[界面] 上次的输出设备「%1」现在不在列表里 —— 请重新选一台").arg(device));
+    }
+
+    if (s->contains(QStringLiteral("auto_rx")))
+        autoRxCheck->setChecked(s->value(QStringLiteral("auto_rx")).toInt() != 0);
+    // The entry itself is the stored state: reading it never writes it.
+    autostartCheck->setChecked(isAutostartEnabled());
+    if (s->contains(QStringLiteral("use_tray")))
+        useTrayCheck->setChecked(s->value(QStringLiteral("use_tray")).toInt() != 0);
+
+    statusLine->setText(tr("等待运算机连接… 运算机上：输出设备 → 「输出桥」→ 选「%1」").arg(announceName()));
+    updateAddressHint();
+
+    if (bridgeSelfTestMode()) {
+        QStringList items;
+        for (int i = 0; i < std::min(6, deviceCombo->count()); ++i)
+            items << QStringLiteral("%1=%2").arg(i).arg(deviceCombo->itemData(i).toString());
+        std::fprintf(stderr, "[bridge-gui] devitems %s\n", qUtf8Printable(items.join(QLatin1Char(' '))));
+        std::fprintf(stderr, "[bridge-gui] devraw '%s'\n",
+                     qUtf8Printable(settingText(openSettings()->value(QStringLiteral("device")))));
+        std::fprintf(stderr, "[bridge-gui] settings port=%d buffer=%d backend=%d excl=%d dev=%s\n", portSpin->value(),
+                     bufferSpin->value(), backendCombo->currentIndex(), exclusiveCheck->isChecked() ? 1 : 0,
+                     qUtf8Printable(deviceCombo->currentData().toString()));
+    }
+    appendLog(tr("[界面] 已恢复上次设置 (端口 %1, 缓冲 %2 ms, 后端 %3, %4)")
+                  .arg(QString::number(portSpin->value()), QString::number(bufferSpin->value()),
+                       backendCombo->currentText(), exclusiveCheck->isChecked() ? tr("独占/直出") : tr("共享通道")));
+    loadingSettings = false;
+}
+
+void BridgeWindow::saveSettings()
+{
+    // A save while the settings load would overwrite the saved device that the list does not hold now.
+    if (loadingSettings || bridgeSelfTestMode())
+        return;
+    std::unique_ptr<QSettings> s = openSettings();
+    s->setValue(QStringLiteral("port"), portSpin->value());
+    s->setValue(QStringLiteral("buffer_ms"), bufferSpin->value());
+    s->setValue(QStringLiteral("backend_name"), backendCombo->currentData().toString());
+    s->setValue(QStringLiteral("backend"), backendCombo->currentIndex());
+    s->setValue(QStringLiteral("exclusive"), exclusiveCheck->isChecked() ? 1 : 0);
+    s->setValue(QStringLiteral("device"), deviceCombo->currentData().toString());
+    s->setValue(QStringLiteral("bits"), bitsCombo->currentData().toInt());
+    s->setValue(QStringLiteral("auto_rx"), autoRxCheck->isChecked() ? 1 : 0);
+    s->setValue(QStringLiteral("use_tray"), useTrayCheck->isChecked() ? 1 : 0);
+    s->setValue(QStringLiteral("name"), nameEdit->text());
+    s->sync();
+}
+
+void BridgeWindow::onNameEdited(const QString& text)
+{
+    openSettings()->setValue(QStringLiteral("name"), text);
+    receive.rename();
+}
+
+// ---- The tray, closing to it, and the autostart check box.
+
+void BridgeWindow::showNormalRaised()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+TrayActions BridgeWindow::trayActions()
+{
+    TrayActions actions;
+    actions.showWindow = [this] { showNormalRaised(); };
+    actions.start = [this] { startRx(); };
+    actions.stop = [this] { stopRx(); };
+    actions.quit = [this] { quitApp(); };
+    actions.receiving = [this] { return receive.receiving(); };
+    actions.autoRxChosen = [this](bool on) {
+        {
+            const QSignalBlocker block(autoRxCheck);
+            autoRxCheck->setChecked(on);
+        }
+        saveSettings();
+        appendLog(on ? tr("[界面] 已开启：启动后自动开始接收") : tr("[界面] 已关闭：启动后自动开始接收"));
+    };
+    return actions;
+}
+
+void BridgeWindow::setupTray()
+{
+    setWindowIcon(FarlinkTray::appIcon());
+    if (useTrayCheck->isChecked())
+        tray.create(autoRxCheck->isChecked());
+}
+
+void BridgeWindow::onUseTrayToggled(bool on)
+{
+    if (on)
+        setupTray();
+    else
+        tray.remove();
+    appendLog(on ? tr("[界面] 已启用系统托盘（关窗口=收起）")
+                 : tr("[界面] 已关闭系统托盘（关窗口=退出程序，设备随之释放）"));
+    saveSettings();
+}
+
+void BridgeWindow::onAutostartToggled(bool on)
+{
+    const QString error = setAutostart(on);
+    if (!error.isEmpty()) {
+        appendLog(tr("[界面] 开机自启动设置失败: %1").arg(error));
+        const QSignalBlocker block(autostartCheck);
+        autostartCheck->setChecked(!on);
+        return;
+    }
+    appendLog(on ? tr("[界面] 已设置为开机自启动") : tr("[界面] 已取消开机自启动"));
+}
+
+void BridgeWindow::closeEvent(QCloseEvent* event)
+{
+    if (quitting) {
+        event->accept();
+        return;
+    }
+    // Without a tray icon to hide into, closing the window is the orderly quit (the device is released).
+    if (!useTrayCheck->isChecked() || !tray.icon) {
+        event->accept();
+        quitApp();
+        return;
+    }
+    event->ignore();
+    hide();
+    tray.sayHidden();
 }

@@ -2,9 +2,10 @@
 // shows the stream, the device and the counters, and keeps its options.
 #pragma once
 
-#include "announcer.h"
-#include "receiver.h"
+#include "receive_control.h"
 #include "rx_rules.h"
+#include "self_test_mode.h"
+#include "tray_icon.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -26,71 +27,54 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
-class QSystemTrayIcon;
 class QVBoxLayout;
 
-class BridgeWindow : public QWidget {
+class StatusCard;
+
+class BridgeWindow : public QWidget, private ReceiveView {
     Q_OBJECT
 
 public:
     BridgeWindow();
     ~BridgeWindow() override;
 
-    // Receive control (receive_control.cpp).
-    void startRx();
-    void onRxStarted(const QString& deviceString);
-    void stopRx();
+    // The receive control's start, stop and the orderly quit.
+    void startRx() { receive.start(); }
+    void stopRx() { receive.stop(); }
     void quitApp();
-    // The receiver's log callback; any thread. `options`: what that receiver was started with.
-    void onRxLogLine(const std::string& line, const RunningRxOptions& options);
     void showBanner(const QString& text, bool isAsio, bool isExclusive);
     void showPortBanner(const QString& line);
 
-    // Status panel (status_panel.cpp).
     void refreshStatus();
-
-    // Settings (window_settings.cpp).
     void loadSettings();
     void saveSettings();
     void onNameEdited(const QString& text);
-
-    // Device list (device_list.cpp).
     void refreshDevices();
 
-    // Tray icon and autostart (tray_icon.cpp).
-    static QIcon appIcon();
     void setupTray();
-    static QPixmap renderTrayFrame(int angle, int size);
     void onAutostartToggled(bool on);
     void onUseTrayToggled(bool on);
     void showNormalRaised();
-    // The tray menu's "receiving" item and the animation follow the receiver.
-    void setTrayReceiving(bool on, const QString& deviceString = QString());
-    // Whether the desktop offers a tray; tests replace it before building a window.
-    static std::function<bool()> systemTrayAvailable;
 
-    // Media overlay (media_overlay.cpp).
     void initMediaControls();
     void updateMediaControls(const std::string& title, const std::string& artist, const std::string& album,
                              bool playing);
 
     void toggleAdvanced(bool open);
-    QString announceName() const;
+    QString announceName() const override;
     void onLanguageChosen(int index);
     void updateAddressHint();
     static QString localAddresses();
 
-    void appendLog(const QString& line);
+    void appendLog(const QString& line) override;
 
     // The information box of the language choice; tests replace it so that nothing blocks.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> showInformation;
 
-    // ---- State (read by the status panel, the settings and the tests).
-    std::unique_ptr<qarn_bridge_rx::Receiver> receiver;
-    qarn_bridge_rx::Announcer announcer;
-    QString lastRxKey;
-    bool receiving = false;
+    // ---- State (read by the tests).
+    ReceiveControl receive{*this};
     bool quitting = false;
     bool dragging = false;
     bool loadingSettings = false;
@@ -99,16 +83,14 @@ public:
     int collapsedHeight = 0;
     uint64_t lastInFrames = 0;
     QTimer statusTimer;
-    QSystemTrayIcon* trayIcon = nullptr;
-    QAction* trayReceivingAction = nullptr;
-    QAction* trayAutoRxAction = nullptr;
-    QTimer* trayAnimTimer = nullptr;
-    int trayAngle = 0;
+    FarlinkTray tray{this, trayActions()};
     std::unique_ptr<MprisOverlay> mediaControls;
     QString lastMediaTitle;
 
     // ---- Widgets.
     QFrame* header = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QWidget* content = nullptr;  // everything under the header, in the scroll area
     QFrame* mainCard = nullptr;
     QLabel* dotLabel = nullptr;
     QLabel* heroLabel = nullptr;
@@ -125,7 +107,7 @@ public:
     QPushButton* changeDeviceButton = nullptr;
     QFrame* advancedCard = nullptr;
     QSpinBox* portSpin = nullptr;
-    QLineEdit* addressEdit = nullptr;
+    QLabel* addressLabel = nullptr;
     QSpinBox* bufferSpin = nullptr;
     QComboBox* backendCombo = nullptr;
     QCheckBox* exclusiveCheck = nullptr;
@@ -136,13 +118,7 @@ public:
     QCheckBox* useTrayCheck = nullptr;
     QComboBox* deviceCombo = nullptr;
     QPushButton* refreshButton = nullptr;
-    QFrame* statusCard = nullptr;
-    QLabel* formatValue = nullptr;
-    QLabel* containerValue = nullptr;
-    QLabel* framesValue = nullptr;
-    QLabel* lossValue = nullptr;
-    QLabel* ppmValue = nullptr;
-    QLabel* deviceLabel = nullptr;
+    StatusCard* statusCard = nullptr;
     QPlainTextEdit* logView = nullptr;
 
 protected:
@@ -153,16 +129,26 @@ protected:
 
 private:
     static std::pair<QFrame*, QVBoxLayout*> makeCard(const QString& title);
-    static QLabel* makeValueLabel();
     QFormLayout* buildAdvancedForm();
     void buildMainCard();
     void buildBanner();
-    void buildStatusCard();
     void connectBannerButtons();
     void setDotColor(const char* color);
+    // The height everything under the header asks for at the window's width, with the header.
+    int fittingHeight() const;
+    // Fits the height to the content (at least `least`), never beyond the screen's available height.
+    void refit(int least);
     void setRxWidgetsEnabled(bool enabled);
     void selectDefaultEndpoint();
-};
 
-// True when the self-test variable is present in the environment (even empty).
-bool bridgeSelfTestMode();
+    TrayActions trayActions();
+
+    // ReceiveView.
+    ReceiveRequest receiveRequest() const override;
+    void showReceiving(const QString& deviceString) override;
+    void showStopped() override;
+    void showStartFailed() override;
+    void showRxBanner(const RxLineVerdict& verdict, const QString& line) override;
+    void hideRxBanner() override;
+    void receiveStarted() override { saveSettings(); }
+};

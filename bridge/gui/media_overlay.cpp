@@ -1,7 +1,5 @@
 #include "media_overlay.h"
 
-#include "bridge_window.h"
-
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -14,6 +12,8 @@ namespace {
 const char kObjectPath[] = "/org/mpris/MediaPlayer2";
 const char kPlayerInterface[] = "org.mpris.MediaPlayer2.Player";
 const char kBaseName[] = "org.mpris.MediaPlayer2.farlink";
+// The one track's id: a path of the program's own, as paths under /org/mpris/ are reserved.
+const char kTrackPath[] = "/org/qarn/Farlink/track";
 
 // The player's identity; it can neither raise a window nor quit through the bus.
 class RootAdaptor : public QDBusAbstractAdaptor {
@@ -131,36 +131,12 @@ void MprisOverlay::setPlaying(bool playing)
 void MprisOverlay::setTrack(const QString& title, const QString& artist, const QString& album)
 {
     QVariantMap map;
-    map.insert(QStringLiteral("mpris:trackid"),
-               QVariant::fromValue(QDBusObjectPath("/org/mpris/MediaPlayer2/farlink/track")));
+    map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(QLatin1String(kTrackPath))));
     map.insert(QStringLiteral("xesam:title"), title);
     map.insert(QStringLiteral("xesam:artist"), artist.isEmpty() ? QStringList() : QStringList{artist});
     map.insert(QStringLiteral("xesam:album"), album);
     metadata_ = map;
     signalChanged({{QStringLiteral("Metadata"), metadata_}});
-}
-
-// ---- The window's side.
-
-void BridgeWindow::initMediaControls()
-{
-    if (!mediaControls)
-        mediaControls = MprisOverlay::create();
-}
-
-void BridgeWindow::updateMediaControls(const std::string& title, const std::string& artist, const std::string& album,
-                                       bool playing)
-{
-    initMediaControls();
-    if (!mediaControls)
-        return;
-    mediaControls->setPlaying(playing);
-    const QString text = QString::fromStdString(title);
-    // Only a new title refreshes the display.
-    if (text == lastMediaTitle)
-        return;
-    lastMediaTitle = text;
-    mediaControls->setTrack(text, QString::fromStdString(artist), QString::fromStdString(album));
 }
 
 #include "media_overlay.moc"

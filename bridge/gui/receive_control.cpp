@@ -1,224 +1,141 @@
-// Starting, restarting in place and stopping the receiver, the announcer beside it, the orderly quit, and
-// the error banners that the receiver's log lines raise.
-#include "bridge_window.h"
+#include "receive_control.h"
 
-#include "media_overlay.h"
-#include "rx_rules.h"
+#include "self_test_mode.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QSystemTrayIcon>
+#include <QCoreApplication>
 
 #include <cstdio>
 
-void BridgeWindow::setRxWidgetsEnabled(bool enabled)
+ReceiveControl::ReceiveControl(ReceiveView& view) : view_(view) {}
+
+ReceiveControl::~ReceiveControl()
 {
-    startButton->setEnabled(enabled);
-    stopButton->setEnabled(!enabled);
-    for (QWidget* w :
-         {static_cast<QWidget*>(portSpin), static_cast<QWidget*>(bufferSpin), static_cast<QWidget*>(deviceCombo),
-          static_cast<QWidget*>(backendCombo), static_cast<QWidget*>(bitsCombo)})
-        w->setEnabled(enabled);
+    receiver_.reset();
+    announcer_.stop();
 }
 
-void BridgeWindow::startRx()
+void ReceiveControl::start()
 {
-    if (receiving)
-        stopRx();
-    const QString dev = deviceCombo->currentData().toString();
-    const bool exclusive = exclusiveCheck->isChecked();
-    const int backend = receiverBackendCode(backendCombo->currentData().toString());
-    const QString deviceString = receiverDeviceString(dev);
-    const int port = portSpin->value();
-    const int bufferMs = bufferSpin->value();
-    const int bits = bitsCombo->currentData().toInt();
-    const QString key = rxOptionsKey(port, deviceString, bufferMs, exclusive, bits);
+    if (receiving_)
+        stop();
+    const ReceiveRequest r = view_.receiveRequest();
+    const QString key = rxOptionsKey(r.port, r.deviceString, r.bufferMs, r.exclusive, r.bits);
 
-    if (receiver && key == lastRxKey) {
-        if (receiver->start()) {
-            onRxStarted(deviceString);
-            appendLog(tr("[界面] 重新开始接收(设备沿用上一次打开的, 不重开)"));
-            saveSettings();
+    if (receiver_ && key == lastKey_) {
+        if (receiver_->start()) {
+            started(r.deviceString);
+            view_.appendLog(
+                QCoreApplication::translate("BridgeWindow", "[界面] 重新开始接收(设备沿用上一次打开的, 不重开)"));
+            view_.receiveStarted();
             return;
         }
-        appendLog(tr("[界面] 重新开始失败, 改为重新建立一次"));
-        receiver->stop();
-        receiver.reset();
+        view_.appendLog(QCoreApplication::translate("BridgeWindow", "[界面] 重新开始失败, 改为重新建立一次"));
+        receiver_->stop();
+        receiver_.reset();
     }
 
-    lastRxKey = key;
-    auto fresh = std::make_unique<qarn_bridge_rx::Receiver>(uint32_t(port), deviceString.toStdString(),
-                                                            uint32_t(bufferMs), exclusive, backend, bits);
+    lastKey_ = key;
+    auto fresh = std::make_unique<qarn_bridge_rx::Receiver>(uint32_t(r.port), r.deviceString.toStdString(),
+                                                            uint32_t(r.bufferMs), r.exclusive, r.backend, r.bits);
     // What the banners are judged by: the options this receiver really runs with.
-    const RunningRxOptions running{deviceString, backend, exclusive};
-    fresh->log = [this, running](const std::string& line) { onRxLogLine(line, running); };
-    receiver = std::move(fresh);  // the old receiver (if any) stops and closes its device here
-    if (receiver->start()) {
-        onRxStarted(deviceString);
-        saveSettings();
+    const RunningRxOptions running{r.deviceString, r.backend, r.exclusive};
+    fresh->log = [this, running](const std::string& line) { onLogLine(line, running); };
+    receiver_ = std::move(fresh);  // the old receiver (if any) stops and closes its device here
+    if (receiver_->start()) {
+        started(r.deviceString);
+        view_.receiveStarted();
         return;
     }
-    heroLabel->setText(tr("启动失败（看日志）"));
-    receiver.reset();
+    view_.showStartFailed();
+    receiver_.reset();
 }
 
-void BridgeWindow::onRxStarted(const QString& deviceString)
+void ReceiveControl::started(const QString& deviceString)
 {
-    receiving = true;
-    heroLabel->setText(tr("正在接收"));
-    setDotColor("#C9A96E");
-    setRxWidgetsEnabled(false);
-    updateAddressHint();
-    statusTimer.start();
-    statusCard->show();
-    setTrayReceiving(true, deviceString);
+    receiving_ = true;
+    view_.showReceiving(deviceString);
     const bool announced =
-        announcer.start(announceName().toStdString(), uint32_t(portSpin->value()), receiver->dsdCapability(),
-                        receiver->dsdCapabilityRate(), receiver->iecPassthrough());
+        announcer_.start(view_.announceName().toStdString(), receiver_->port(), receiver_->dsdCapability(),
+                         receiver_->dsdCapabilityRate(), receiver_->iecPassthrough());
     if (!announced)
-        appendLog(
-            tr("[界面] 局域网广播起不来(UDP 7401 绑定失败或被占用) —— 播放器「扫描局域网」将找不到这台, 只能手填地址"));
+        view_.appendLog(QCoreApplication::translate(
+            "BridgeWindow",
+            "[界面] 局域网广播起不来(UDP 7401 绑定失败或被占用) —— 播放器「扫描局域网」将找不到这台, 只能手填地址"));
 }
 
-void BridgeWindow::stopRx()
+void ReceiveControl::stop()
 {
-    statusTimer.stop();
-    if (trayAnimTimer)
-        trayAnimTimer->stop();
-    if (trayIcon)
-        trayIcon->setIcon(appIcon());
-    // The overlay would otherwise go on claiming that audio plays.
-    if (mediaControls)
-        mediaControls->setPlaying(false);
-    announcer.stop();
-    if (receiver) {
-        receiver->stop();
-        appendLog(tr("[界面] 已停止（设备保持打开，再点开始可秒接）"));
+    announcer_.stop();
+    if (receiver_) {
+        receiver_->stop();
+        view_.appendLog(QCoreApplication::translate("BridgeWindow", "[界面] 已停止（设备保持打开，再点开始可秒接）"));
     }
-    heroLabel->setText(tr("未接收"));
-    statusCard->hide();
-    receiving = false;
-    setDotColor("#5C5866");
-    setRxWidgetsEnabled(true);
-    setTrayReceiving(false);
+    receiving_ = false;
+    view_.showStopped();
 }
 
-void BridgeWindow::quitApp()
+void ReceiveControl::shutdown()
 {
-    saveSettings();
-    statusTimer.stop();
-    announcer.stop();
-    if (receiver) {
-        receiver->stop();
-        receiver.reset();
+    announcer_.stop();
+    if (receiver_) {
+        receiver_->stop();
+        receiver_.reset();
     }
-    if (trayIcon) {
-        trayIcon->hide();
-        trayIcon->setContextMenu(nullptr);
-    }
-    quitting = true;
-    QCoreApplication::quit();
+    receiving_ = false;
 }
 
-void BridgeWindow::onRxLogLine(const std::string& raw, const RunningRxOptions& running)
+void ReceiveControl::rename()
+{
+    if (receiver_)
+        announcer_.setName(qarn_bridge_rx::cleanAnnounceName(view_.announceName().toStdString()));
+}
+
+void ReceiveControl::onLogLine(const std::string& raw, const RunningRxOptions& running)
 {
     const QString s = QString::fromUtf8(raw);
     const RxLineVerdict verdict = classifyRxLogLine(s, running);
-    if (verdict.action == RxLineVerdict::Action::Show) {
-        if (verdict.kind == BannerKind::Port) {
-            QTimer::singleShot(0, this, [this, s] { showPortBanner(s); });
-        } else {
-            const bool isAsio = verdict.kind == BannerKind::Asio;
-            const bool isExclusive = verdict.kind == BannerKind::Exclusive;
-            QTimer::singleShot(
-                0, this, [this, text = verdict.text, isAsio, isExclusive] { showBanner(text, isAsio, isExclusive); });
+    if (verdict.action != RxLineVerdict::Action::None) {
+        bool wake = false;
+        {
+            const std::lock_guard<std::mutex> lock(bannerMutex_);
+            wake = !pendingBanner_;
+            pendingBanner_ = std::make_pair(verdict, s);
         }
-    } else if (verdict.action == RxLineVerdict::Action::Hide) {
-        QTimer::singleShot(0, this, [this] { banner->hide(); });
+        if (wake)
+            QMetaObject::invokeMethod(this, &ReceiveControl::applyBanner, Qt::QueuedConnection);
     }
     if (bridgeSelfTestMode())
         std::fprintf(stderr, "[rx] %s", raw.c_str());
-    QMetaObject::invokeMethod(
-        this, [this, line = s.trimmed()] { appendLog(line); }, Qt::QueuedConnection);
+    if (lines_.push(s.trimmed()))
+        QMetaObject::invokeMethod(this, &ReceiveControl::drainLines, Qt::QueuedConnection);
 }
 
-void BridgeWindow::showBanner(const QString& text, bool isAsio, bool isExclusive)
+void ReceiveControl::applyBanner()
 {
-    bannerText->setText(text);
-    changePortButton->hide();
-    wasapiButton->setVisible(isAsio);
-    sharedButton->setVisible(!isAsio && isExclusive);
-    changeDeviceButton->setVisible(!isAsio && !isExclusive);
-    banner->show();
-    setDotColor("#D9734A");
-    if (bridgeSelfTestMode())
-        std::fprintf(stderr, "[banner] shown type=%s\n", isAsio ? "asio" : isExclusive ? "exclusive" : "device");
-}
-
-void BridgeWindow::showPortBanner(const QString& line)
-{
-    bannerText->setText(portBannerText(line));
-    wasapiButton->hide();
-    sharedButton->hide();
-    changeDeviceButton->hide();
-    changePortButton->show();
-    banner->show();
-    setDotColor("#D9734A");
-}
-
-void BridgeWindow::connectBannerButtons()
-{
-    connect(sharedButton, &QPushButton::clicked, this, [this] {
-        exclusiveCheck->setChecked(false);
-        banner->hide();
-        if (receiver) {
-            stopRx();
-            startRx();
-        }
-    });
-    connect(wasapiButton, &QPushButton::clicked, this, [this] {
-        const int wasapi = backendCombo->findData(QStringLiteral("wasapi"));
-        if (wasapi >= 0)
-            backendCombo->setCurrentIndex(wasapi);  // refills the device list
-        selectDefaultEndpoint();
-        banner->hide();
-        if (receiver) {
-            stopRx();
-            startRx();
-        }
-    });
-    connect(changePortButton, &QPushButton::clicked, this, [this] {
-        advancedCard->show();
-        advancedButton->setChecked(true);
-        portSpin->setFocus();
-        portSpin->selectAll();
-        banner->hide();
-    });
-    connect(changeDeviceButton, &QPushButton::clicked, this, [this] {
-        advancedCard->show();
-        advancedButton->setChecked(true);
-        deviceCombo->setFocus();
-    });
-}
-
-void BridgeWindow::selectDefaultEndpoint()
-{
-    // The default endpoint of the new list, never the null sink: the first "★ " entry, else the first
-    // entry after "null".
-    for (int i = 1; i < deviceCombo->count(); ++i) {
-        if (deviceCombo->itemText(i).startsWith(QStringLiteral("★ "))) {
-            deviceCombo->setCurrentIndex(i);
-            return;
-        }
+    std::optional<std::pair<RxLineVerdict, QString>> banner;
+    {
+        const std::lock_guard<std::mutex> lock(bannerMutex_);
+        banner.swap(pendingBanner_);
     }
-    if (deviceCombo->count() > 1)
-        deviceCombo->setCurrentIndex(1);
+    if (!banner)
+        return;
+    if (banner->first.action == RxLineVerdict::Action::Show)
+        view_.showRxBanner(banner->first, banner->second);
+    else
+        view_.hideRxBanner();
+}
+
+void ReceiveControl::drainLines()
+{
+    bool more = false;
+    for (const LineQueue::Entry& entry : lines_.take(kLinesPerTurn, &more)) {
+        if (entry.dropped > 0)
+            view_.appendLog(QCoreApplication::translate("BridgeWindow", "[界面] 接收端日志太多, 有 %1 行没有显示")
+                                .arg(QString::number(entry.dropped)));
+        else
+            view_.appendLog(entry.line);
+    }
+    // The rest waits for the next turn, so that input and painting come in between.
+    if (more)
+        QMetaObject::invokeMethod(this, &ReceiveControl::drainLines, Qt::QueuedConnection);
 }

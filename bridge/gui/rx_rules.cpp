@@ -1,6 +1,7 @@
 #include "rx_rules.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstring>
@@ -118,8 +119,11 @@ QString deviceContainerText(const QString& deviceText)
 
 QString deviceLineText(const QString& deviceText, bool exclusiveChecked)
 {
-    QString text = deviceText.isEmpty() ? QCoreApplication::translate("BridgeWindow", "（尚未打开）") : deviceText;
-    if (exclusiveChecked && deviceText.contains(QLatin1String("direct=0")))
+    QString text =
+        deviceText.isEmpty() ? QCoreApplication::translate("BridgeWindow", "（尚未打开）") : ltrIsolated(deviceText);
+    // The null sink has no endpoint that could or could not be opened exclusively.
+    const bool nullSink = deviceText.startsWith(QLatin1String("dev=null"));
+    if (exclusiveChecked && !nullSink && deviceText.contains(QLatin1String("direct=0")))
         text += QCoreApplication::translate("BridgeWindow", "　—— 独占不可用(蓝牙/系统混音端点), 已走共享通道");
     return QCoreApplication::translate("BridgeWindow", "设备：%1").arg(text);
 }
@@ -177,4 +181,26 @@ QString decodeProbeOutput(const char* buffer, int capacity)
     if (text.contains(QChar(0xFFFD)))
         return QString::fromLocal8Bit(bytes);
     return text;
+}
+
+QString ltrIsolated(const QString& text)
+{
+    if (text.isEmpty() || !QGuiApplication::isRightToLeft())
+        return text;
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QString valueText(const QString& text)
+{
+    if (text.isEmpty() || !QGuiApplication::isRightToLeft())
+        return text;
+    return QChar(0x200F) + ltrIsolated(text);
+}
+
+QString figuresText(const QStringList& figures)
+{
+    const QString joined = figures.join(QStringLiteral(" / "));
+    if (!QGuiApplication::isRightToLeft())
+        return joined;
+    return QChar(0x200F) + (QChar(0x2067) + joined + QChar(0x2069));
 }

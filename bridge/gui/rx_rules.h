@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The device string handed to the receiver for a device list entry's data.
 QString receiverDeviceString(const QString& deviceData);
@@ -51,3 +52,14 @@ QList<DeviceItem> parseDeviceListing(const QString& text, bool asio);
 // The probe's bytes up to the first zero byte, as UTF-8, or in the local 8-bit encoding when they are
 // not valid UTF-8.
 QString decodeProbeOutput(const char* buffer, int capacity);
+
+// A left-to-right run (a number with its unit, an address, a path, an option word) set into a
+// right-to-left text: isolated, so that it keeps its order and stays in one piece. Unchanged in a
+// left-to-right interface.
+QString ltrIsolated(const QString& text);
+// A left-to-right value beside its label: in a right-to-left interface it sits on the label's side
+// and keeps its own order.
+QString valueText(const QString& text);
+// Figures that stand under a label of parts separated by " / " ("received / played"): in a
+// right-to-left interface they run right to left like the label, each under its own part.
+QString figuresText(const QStringList& figures);

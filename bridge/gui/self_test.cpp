@@ -67,6 +67,9 @@ void runSelfTest(BridgeWindow* w)
     if (isSet("QARN_BRIDGE_GUI_SHOT")) {
         shotThenQuit(w, value("QARN_BRIDGE_GUI_SHOT"), 300);
     } else if (isSet("QARN_BRIDGE_GUI_RX_SHOT")) {
+        // With both cards open: the tallest the window gets.
+        if (isSet("QARN_BRIDGE_GUI_SHOT_ADVANCED"))
+            w->advancedButton->setChecked(true);
         w->startRx();
         const int wait = isSet("QARN_BRIDGE_GUI_RX_SHOT_WAIT") ? decimal(value("QARN_BRIDGE_GUI_RX_SHOT_WAIT")) : 2500;
         shotThenQuit(w, value("QARN_BRIDGE_GUI_RX_SHOT"), wait);
@@ -89,11 +92,11 @@ void runSelfTest(BridgeWindow* w)
     } else if (isSet("QARN_BRIDGE_GUI_TRAY_TEST")) {
         w->startRx();
         QTimer::singleShot(700, w, [w] {
-            const bool animating = w->trayAnimTimer && w->trayAnimTimer->isActive();
-            say(QStringLiteral("[tray] hasTray=%1 animRunning=%2").arg(w->trayIcon ? 1 : 0).arg(animating ? 1 : 0));
+            const bool animating = w->tray.animTimer && w->tray.animTimer->isActive();
+            say(QStringLiteral("[tray] hasTray=%1 animRunning=%2").arg(w->tray.icon ? 1 : 0).arg(animating ? 1 : 0));
             for (int i = 0; i < 4; ++i) {
                 // The key changes from one line to the next while the animation turns the icon.
-                const qint64 key = w->trayIcon ? w->trayIcon->icon().cacheKey() : -1;
+                const qint64 key = w->tray.icon ? w->tray.icon->icon().cacheKey() : -1;
                 say(QStringLiteral("[tray] key=%1").arg(key));
                 QCoreApplication::processEvents();
                 QThread::msleep(150);
@@ -104,7 +107,7 @@ void runSelfTest(BridgeWindow* w)
     } else if (isSet("QARN_BRIDGE_GUI_SPIN_SHOT")) {
         const QString folder = value("QARN_BRIDGE_GUI_SPIN_SHOT");
         for (int i = 0; i < 8; ++i)
-            BridgeWindow::renderTrayFrame(i * 45, 128).save(QStringLiteral("%1/f%2.png").arg(folder).arg(i));
+            FarlinkTray::renderFrame(i * 45, 128).save(QStringLiteral("%1/f%2.png").arg(folder).arg(i));
         say(QStringLiteral("[bridge-gui] spin frames -> %1").arg(folder));
     } else if (isSet("QARN_BRIDGE_GUI_CLOSE_TEST")) {
         QTimer::singleShot(600, w, [w] {

@@ -47,8 +47,12 @@ InstanceProbe askRunningInstance(const QString& name)
     }
     socket.write("show\n", 5);
     socket.flush();
-    socket.waitForBytesWritten(300);
-    socket.disconnectFromServer();
+    // The running instance may have read the request and hung up already: waiting is only for bytes
+    // still on their way over a live connection.
+    if (socket.state() == QLocalSocket::ConnectedState && socket.bytesToWrite() > 0)
+        socket.waitForBytesWritten(300);
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.disconnectFromServer();
     return InstanceProbe::Forwarded;
 }
 

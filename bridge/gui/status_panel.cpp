@@ -1,60 +1,62 @@
-// The status card, status line, hero text and dot, refreshed every 400 ms while receiving.
-#include "bridge_window.h"
+#include "status_panel.h"
 
 #include "rx_rules.h"
+#include "self_test_mode.h"
+#include "window_labels.h"
 
-#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFormLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
-#include <chrono>
 #include <cstdio>
 
-void BridgeWindow::refreshStatus()
+StatusCard::StatusCard()
 {
-    if (!receiver)
-        return;
-    qarn_bridge_rx::Receiver& rx = *receiver;
+    setObjectName(QStringLiteral("card"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    layout->addWidget(namedLabel(QCoreApplication::translate("BridgeWindow", "状态"), "cardTitle"));
+    auto* form = new QFormLayout;
+    const auto value = [] { return plainLabel(QStringLiteral("—"), "v"); };
+    formatValue = value();
+    containerValue = value();
+    framesValue = value();
+    lossValue = value();
+    ppmValue = value();
+    const auto key = [](const char* source) {
+        return namedLabel(QCoreApplication::translate("BridgeWindow", source), "k");
+    };
+    form->addRow(key(QT_TRANSLATE_NOOP("BridgeWindow", "会话 / 格式")), formatValue);
+    form->addRow(key(QT_TRANSLATE_NOOP("BridgeWindow", "设备实际容器")), containerValue);
+    form->addRow(key(QT_TRANSLATE_NOOP("BridgeWindow", "接收 / 播出（帧）")), framesValue);
+    form->addRow(key(QT_TRANSLATE_NOOP("BridgeWindow", "丢帧 / 溢出 / 欠载")), lossValue);
+    form->addRow(key(QT_TRANSLATE_NOOP("BridgeWindow", "时钟修正")), ppmValue);
+    layout->addLayout(form);
+    deviceLabel = plainLabel(QCoreApplication::translate("BridgeWindow", "（尚未打开）"), "v");
+    deviceLabel->setWordWrap(true);
+    deviceLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    deviceLabel->setMinimumHeight(34);
+    layout->addWidget(deviceLabel);
+}
 
-    using namespace std::chrono;
-    if (rx.hasSender() && qarn_bridge_rx::Receiver::Clock::now() - rx.lastSentToSender() > seconds(1))
-        rx.requestHeartbeat();
-
+void StatusCard::showFigures(const qarn_bridge_rx::Receiver& rx, bool exclusiveChecked)
+{
     const QString deviceText = QString::fromStdString(rx.deviceText());
-    deviceLabel->setText(deviceLineText(deviceText, exclusiveCheck->isChecked()));
+    deviceLabel->setText(deviceLineText(deviceText, exclusiveChecked));
 
     const qarn_bridge_rx::RxStats& stats = rx.stats();
     const uint64_t in = stats.in.load();
     const uint64_t out = stats.out.load();
-    const bool playing = in != lastInFrames;
-    lastInFrames = in;
-    const qarn_bridge_rx::StreamMeta meta = rx.metadata();
-    updateMediaControls(meta.title, meta.artist, meta.album, playing);
-
-    framesValue->setText(QStringLiteral("%1 / %2").arg(in).arg(out));
+    framesValue->setText(figuresText({QString::number(in), QString::number(out)}));
     if (bridgeSelfTestMode())
         std::fprintf(stderr, "[stats] in=%llu out=%llu\n", (unsigned long long)in, (unsigned long long)out);
-    lossValue->setText(
-        QStringLiteral("%1 / %2 / %3").arg(stats.lost.load()).arg(stats.drop.load()).arg(stats.underrun.load()));
-    ppmValue->setText(QStringLiteral("%1 ppm").arg(QString::number(stats.ppm.load(), 'f', 1)));
+    lossValue->setText(figuresText({QString::number(stats.lost.load()), QString::number(stats.drop.load()),
+                                    QString::number(stats.underrun.load())}));
+    ppmValue->setText(valueText(QStringLiteral("%1 ppm").arg(QString::number(stats.ppm.load(), 'f', 1))));
 
-    const QString format = streamFormatText(rx.currentFormat());
-    formatValue->setText(format.isEmpty() ? QStringLiteral("—") : format);
-    containerValue->setText(deviceContainerText(deviceText));
-
-    const bool framesArrived = in > 0;
-    const QString sender = QString::fromStdString(rx.senderText());
-    const char* color;
-    if (!sender.isEmpty()) {
-        statusLine->setText(tr("运算机：%1").arg(sender));
-        color = framesArrived ? "#7BC47F" : "#C9A96E";
-    } else {
-        statusLine->setText(tr("等待运算机连接… 运算机上：输出设备 → 「输出桥」→ 选「%1」").arg(announceName()));
-        color = framesArrived ? "#C9A96E" : "#5C5866";
-    }
-    setDotColor(color);
-
-    if (framesArrived) {
-        const QString shown = formatValue->text();
-        heroLabel->setText(shown == QStringLiteral("—") ? tr("正在接收") : tr("正在接收 · %1").arg(shown));
-    }
+    format_ = streamFormatText(rx.currentFormat());
+    formatValue->setText(valueText(format_.isEmpty() ? QStringLiteral("—") : format_));
+    containerValue->setText(valueText(deviceContainerText(deviceText)));
 }

@@ -1,22 +1,22 @@
-// The tray icon with its menu and its animation while receiving, closing to the tray, the application
-// icon, and the autostart check box.
-#include "bridge_window.h"
+#include "tray_icon.h"
 
-#include "autostart.h"
+#include "rx_rules.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QPlainTextEdit>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
 
-std::function<bool()> BridgeWindow::systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+std::function<bool()> FarlinkTray::systemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 
-QIcon BridgeWindow::appIcon()
+FarlinkTray::FarlinkTray(QWidget* window, TrayActions actions) : window_(window), actions_(std::move(actions)) {}
+
+QIcon FarlinkTray::appIcon()
 {
     static const QIcon icon = [] {
         QPixmap image(QStringLiteral(":/bridge/icon.png"));
@@ -29,7 +29,7 @@ QIcon BridgeWindow::appIcon()
     return icon;
 }
 
-QPixmap BridgeWindow::renderTrayFrame(int angle, int size)
+QPixmap FarlinkTray::renderFrame(int angle, int size)
 {
     QPixmap frame(size, size);
     frame.fill(Qt::transparent);
@@ -56,128 +56,116 @@ QPixmap BridgeWindow::renderTrayFrame(int angle, int size)
     return frame;
 }
 
-void BridgeWindow::showNormalRaised()
+void FarlinkTray::create(bool autoRx)
 {
-    showNormal();
-    raise();
-    activateWindow();
-}
-
-void BridgeWindow::setupTray()
-{
-    setWindowIcon(appIcon());
-    if (trayIcon || !useTrayCheck->isChecked() || !systemTrayAvailable())
+    if (icon || !systemTrayAvailable())
         return;
 
-    trayIcon = new QSystemTrayIcon(appIcon(), this);
-    trayIcon->setToolTip(tr("QARN 输出桥（输出机）"));
+    icon = new QSystemTrayIcon(appIcon(), window_);
+    icon->setToolTip(QCoreApplication::translate("BridgeWindow", "QARN 输出桥（输出机）"));
 
-    auto* menu = new QMenu(this);
-    connect(menu->addAction(tr("显示窗口")), &QAction::triggered, this, &BridgeWindow::showNormalRaised);
-    trayReceivingAction = menu->addAction(tr("接收中"));
-    trayReceivingAction->setCheckable(true);
-    trayReceivingAction->setChecked(receiving);
-    connect(trayReceivingAction, &QAction::toggled, this, [this](bool on) {
-        if (on && !receiving)
-            startRx();
-        else if (!on && receiving)
-            stopRx();
+    auto* menu = new QMenu(window_);
+    connect(menu->addAction(QCoreApplication::translate("BridgeWindow", "显示窗口")), &QAction::triggered, this,
+            [this] { actions_.showWindow(); });
+    receivingAction = menu->addAction(QCoreApplication::translate("BridgeWindow", "接收中"));
+    receivingAction->setCheckable(true);
+    receivingAction->setChecked(actions_.receiving());
+    connect(receivingAction, &QAction::toggled, this, [this](bool on) {
+        if (on && !actions_.receiving())
+            actions_.start();
+        else if (!on && actions_.receiving())
+            actions_.stop();
     });
-    connect(menu->addAction(tr("停止接收")), &QAction::triggered, this, &BridgeWindow::stopRx);
-    trayAutoRxAction = menu->addAction(tr("启动后自动开始接收"));
-    trayAutoRxAction->setCheckable(true);
-    trayAutoRxAction->setChecked(autoRxCheck->isChecked());
-    connect(trayAutoRxAction, &QAction::toggled, this, [this](bool on) {
-        {
-            const QSignalBlocker block(autoRxCheck);
-            autoRxCheck->setChecked(on);
-        }
-        saveSettings();
-        appendLog(on ? tr("[界面] 已开启：启动后自动开始接收") : tr("[界面] 已关闭：启动后自动开始接收"));
-    });
+    connect(menu->addAction(QCoreApplication::translate("BridgeWindow", "停止接收")), &QAction::triggered, this,
+            [this] { actions_.stop(); });
+    autoRxAction = menu->addAction(QCoreApplication::translate("BridgeWindow", "启动后自动开始接收"));
+    autoRxAction->setCheckable(true);
+    autoRxAction->setChecked(autoRx);
+    connect(autoRxAction, &QAction::toggled, this, [this](bool on) { actions_.autoRxChosen(on); });
     menu->addSeparator();
-    connect(menu->addAction(tr("退出")), &QAction::triggered, this, &BridgeWindow::quitApp);
-    trayIcon->setContextMenu(menu);
+    connect(menu->addAction(QCoreApplication::translate("BridgeWindow", "退出")), &QAction::triggered, this,
+            [this] { actions_.quit(); });
+    icon->setContextMenu(menu);
 
-    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    connect(icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            showNormalRaised();
+            actions_.showWindow();
     });
 
-    if (!trayAnimTimer) {
-        trayAnimTimer = new QTimer(this);
-        trayAnimTimer->setInterval(80);
-        connect(trayAnimTimer, &QTimer::timeout, this, [this] {
-            trayAngle = (trayAngle + 22) % 360;
-            if (trayIcon)
-                trayIcon->setIcon(QIcon(renderTrayFrame(trayAngle, 64)));
+    if (!animTimer) {
+        animTimer = new QTimer(this);
+        animTimer->setInterval(80);
+        connect(animTimer, &QTimer::timeout, this, [this] {
+            angle = (angle + 22) % 360;
+            if (icon)
+                icon->setIcon(QIcon(renderFrame(angle, 64)));
         });
     }
-    if (receiving)
-        trayAnimTimer->start();
-    trayIcon->show();
+    if (actions_.receiving())
+        animTimer->start();
+    icon->show();
 }
 
-void BridgeWindow::onUseTrayToggled(bool on)
+void FarlinkTray::remove()
 {
-    if (on) {
-        setupTray();
-    } else if (trayIcon) {
-        trayAnimTimer->stop();
-        trayIcon->hide();
-        QMenu* menu = trayIcon->contextMenu();
-        trayIcon->setContextMenu(nullptr);
-        if (menu)
-            menu->deleteLater();
-        trayIcon->deleteLater();
-        trayIcon = nullptr;
-        trayReceivingAction = nullptr;
-        trayAutoRxAction = nullptr;
-    }
-    appendLog(on ? tr("[界面] 已启用系统托盘（关窗口=收起）")
-                 : tr("[界面] 已关闭系统托盘（关窗口=退出程序，设备随之释放）"));
-    saveSettings();
-}
-
-void BridgeWindow::onAutostartToggled(bool on)
-{
-    const QString error = setAutostart(on);
-    if (!error.isEmpty()) {
-        appendLog(tr("[界面] 开机自启动设置失败: %1").arg(error));
-        const QSignalBlocker block(autostartCheck);
-        autostartCheck->setChecked(!on);
+    if (!icon)
         return;
-    }
-    appendLog(on ? tr("[界面] 已设置为开机自启动") : tr("[界面] 已取消开机自启动"));
+    animTimer->stop();
+    icon->hide();
+    QMenu* menu = icon->contextMenu();
+    icon->setContextMenu(nullptr);
+    if (menu)
+        menu->deleteLater();
+    icon->deleteLater();
+    icon = nullptr;
+    receivingAction = nullptr;
+    autoRxAction = nullptr;
 }
 
-void BridgeWindow::closeEvent(QCloseEvent* event)
+void FarlinkTray::stopAnimation()
 {
-    if (quitting) {
-        event->accept();
-        return;
-    }
-    // Without a tray icon to hide into, closing the window is the orderly quit (the device is released).
-    if (!useTrayCheck->isChecked() || !trayIcon) {
-        event->accept();
-        quitApp();
-        return;
-    }
-    event->ignore();
-    hide();
-    trayIcon->showMessage(tr("QARN 输出桥"), tr("已收起到托盘，仍在接收（右键托盘可退出）"),
-                          QSystemTrayIcon::Information, 2000);
+    if (animTimer)
+        animTimer->stop();
+    if (icon)
+        icon->setIcon(appIcon());
 }
 
-void BridgeWindow::setTrayReceiving(bool on, const QString& deviceString)
+void FarlinkTray::setAutoRx(bool on)
 {
-    if (on && trayAnimTimer && trayIcon)
-        trayAnimTimer->start();
-    if (trayIcon)
-        trayIcon->setToolTip(on ? tr("QARN 输出桥（接收端）· 接收中 %1").arg(deviceString)
-                                : tr("QARN 输出桥（接收端）· 未接收"));
-    if (trayReceivingAction) {
-        const QSignalBlocker block(trayReceivingAction);
-        trayReceivingAction->setChecked(on);
+    if (autoRxAction) {
+        const QSignalBlocker block(autoRxAction);
+        autoRxAction->setChecked(on);
+    }
+}
+
+void FarlinkTray::release()
+{
+    if (icon) {
+        icon->hide();
+        icon->setContextMenu(nullptr);
+    }
+}
+
+bool FarlinkTray::sayHidden()
+{
+    if (!icon)
+        return false;
+    icon->showMessage(QCoreApplication::translate("BridgeWindow", "QARN 输出桥"),
+                      QCoreApplication::translate("BridgeWindow", "已收起到托盘，仍在接收（右键托盘可退出）"),
+                      QSystemTrayIcon::Information, 2000);
+    return true;
+}
+
+void FarlinkTray::setReceiving(bool on, const QString& deviceString)
+{
+    if (on && animTimer && icon)
+        animTimer->start();
+    if (icon)
+        icon->setToolTip(on ? QCoreApplication::translate("BridgeWindow", "QARN 输出桥（接收端）· 接收中 %1")
+                                  .arg(ltrIsolated(deviceString))
+                            : QCoreApplication::translate("BridgeWindow", "QARN 输出桥（接收端）· 未接收"));
+    if (receivingAction) {
+        const QSignalBlocker block(receivingAction);
+        receivingAction->setChecked(on);
     }
 }

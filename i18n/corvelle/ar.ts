@@ -2314,6 +2314,24 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>名称不能是 . 或 ..</source>
         <translation>لا يمكن أن يكون الاسم . أو ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (السطر طويل جدًا، حُذف %1 حرفًا)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>يحتوي الإعداد المسبق على %1 نطاقًا للمعادل؛ تُستخدم أول %2 فقط (حد المحرك)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>لم يُقرأ الإعداد المسبق: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>الملف كبير جدًا (%1 MiB، الحد %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>بيان التحديث كبير جدًا (أكثر من %1 بايت)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>يحتاج برنامج التحديث النصي إلى برامج غير مثبتة: %1. الحمولة منزّلة وتم التحقق منها؛ يمكنك التحديث يدويًا:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>لم يستجب الخادم خلال %1 ث</translation>
     </message>
 </context>
 <context>

@@ -2314,6 +2314,24 @@ Ein Preset ändert nur Kodier-/DSP-Parameter – Ausgabeordner/-format und Tags 
         <source>名称不能是 . 或 ..</source>
         <translation>ein Name darf nicht „.“ oder „..“ sein</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (Zeile zu lang, %1 Zeichen abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>Das Preset hat %1 Equalizer-Bänder; nur die ersten %2 werden übernommen (Grenze der Engine)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Preset nicht gelesen: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>Datei zu groß (%1 MiB, Grenze %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ Das Programm wird jetzt beendet und startet nach dem Update automatisch neu.</tr
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>Update-Manifest zu groß (über %1 Bytes)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>Dem Update-Skript fehlen benötigte Programme: %1. Die Nutzlast ist heruntergeladen und geprüft; Sie können von Hand aktualisieren:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>der Server hat nicht innerhalb von %1 s geantwortet</translation>
     </message>
 </context>
 <context>

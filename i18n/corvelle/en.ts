@@ -2314,6 +2314,24 @@ The queries below run in-process, no external program is started; results come b
         <source>DSD 直录档: 伴奏不参与(录音是 1-bit 直通)</source>
         <translation>Direct DSD mode: the backing track is not used (recording is a 1-bit pass-through)</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (line too long, %1 characters cut)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>The preset has %1 equaliser bands; only the first %2 are used (the engine&apos;s limit)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Preset not read: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>file too large (%1 MiB, limit %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ The program exits now and restarts by itself when the update is done.</translati
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>The update manifest is too large (over %1 bytes)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>The update script needs programs that are not installed: %1. The payload is downloaded and verified; you can update by hand:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>the server did not answer within %1 s</translation>
     </message>
 </context>
 <context>

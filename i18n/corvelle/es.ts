@@ -2314,6 +2314,24 @@ Un preajuste solo cambia los parámetros de codificación/DSP: la carpeta/format
         <source>名称不能是 . 或 ..</source>
         <translation>un nombre no puede ser . ni ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (línea demasiado larga, %1 caracteres recortados)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>El preajuste tiene %1 bandas de ecualizador; solo se usan las %2 primeras (límite del motor)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Preajuste no leído: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>archivo demasiado grande (%1 MiB, límite %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ El programa se cierra ahora y se reiniciará solo cuando termine la actualizaci�
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>El manifiesto de actualización es demasiado grande (más de %1 bytes)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>El script de actualización necesita programas que no están instalados: %1. La carga está descargada y verificada; puede actualizar a mano:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>el servidor no respondió en %1 s</translation>
     </message>
 </context>
 <context>

@@ -2314,6 +2314,24 @@ Un préréglage ne change que les paramètres d&apos;encodage/DSP&#xa0;: dossier
         <source>名称不能是 . 或 ..</source>
         <translation>un nom ne peut pas être . ni ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (ligne trop longue, %1 caractères coupés)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>Le préréglage a %1 bandes d&apos;égaliseur&#xa0;; seules les %2 premières sont prises (limite du moteur)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Préréglage non lu&#xa0;: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>fichier trop volumineux (%1 MiB, limite %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ Le programme se ferme maintenant et redémarrera seul une fois la mise à jour t
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>Le manifeste de mise à jour est trop volumineux (plus de %1 octets)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>Le script de mise à jour a besoin de programmes absents&#xa0;: %1. La charge est téléchargée et vérifiée&#xa0;; vous pouvez mettre à jour à la main&#xa0;:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>le serveur n&apos;a pas répondu dans les %1 s</translation>
     </message>
 </context>
 <context>

@@ -2314,6 +2314,24 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
         <source>名称不能是 . 或 ..</source>
         <translation>名稱不能是 . 或 ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> …(此行過長, 已截去 %1 個字元)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>預設有 %1 個等化頻段, 只取前 %2 個 (引擎上限)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>不讀取預設: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>檔案過大 (%1 MiB, 上限 %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>更新清單太大 (超過 %1 位元組)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>找不到更新指令碼需要的程式: %1。載荷已下載並校驗通過, 可手動更新:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>伺服器在 %1 秒內沒有回應</translation>
     </message>
 </context>
 <context>

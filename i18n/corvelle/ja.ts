@@ -2314,6 +2314,24 @@ DSD パススルー/ネイティブ出力は PCM エフェクト チェーンを
         <source>名称不能是 . 或 ..</source>
         <translation>名前を . や .. にはできません</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> …(行が長すぎるため %1 文字を省略)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>プリセットにはイコライザー帯域が %1 個あります。先頭の %2 個だけを使います (エンジンの上限)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>プリセットを読み込みません: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>ファイルが大きすぎます (%1 MiB、上限 %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ DSD パススルー/ネイティブ出力は PCM エフェクト チェーンを
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>更新マニフェストが大きすぎます (%1 バイト超)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>更新スクリプトに必要なプログラムが見つかりません: %1。ペイロードはダウンロード済みで検証済みです。手動で更新できます:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>サーバーが %1 秒以内に応答しませんでした</translation>
     </message>
 </context>
 <context>

@@ -2314,6 +2314,24 @@ DSD 패스스루/네이티브 출력은 PCM 효과 체인을 거치지 않습니
         <source>名称不能是 . 或 ..</source>
         <translation>이름은 . 또는 ..일 수 없습니다</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> …(줄이 너무 길어 %1자를 잘라냄)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>프리셋에 이퀄라이저 대역이 %1개 있습니다. 처음 %2개만 사용합니다 (엔진 상한)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>프리셋을 읽지 않음: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>파일이 너무 큼 (%1 MiB, 상한 %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ DSD 패스스루/네이티브 출력은 PCM 효과 체인을 거치지 않습니
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>업데이트 목록이 너무 큼 (%1바이트 초과)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>업데이트 스크립트에 필요한 프로그램을 찾을 수 없습니다: %1. 페이로드는 다운로드되어 검증되었습니다. 직접 업데이트할 수 있습니다:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>서버가 %1초 안에 응답하지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -2314,6 +2314,24 @@ Preset zmienia tylko parametry kodowania/DSP — folder i format wyjściowy oraz
         <source>名称不能是 . 或 ..</source>
         <translation>nazwa nie może być . ani ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (wiersz za długi, obcięto %1 znaków)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>Preset ma %1 pasm korektora; użyto tylko pierwszych %2 (limit silnika)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Nie wczytano presetu: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>plik za duży (%1 MiB, limit %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ Program teraz zakończy działanie i uruchomi się ponownie sam po zakończeniu 
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>Manifest aktualizacji jest za duży (ponad %1 bajtów)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>Skrypt aktualizacji potrzebuje programów, których nie ma: %1. Pakiet jest pobrany i sprawdzony; możesz zaktualizować ręcznie:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>serwer nie odpowiedział w ciągu %1 s</translation>
     </message>
 </context>
 <context>

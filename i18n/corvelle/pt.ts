@@ -2314,6 +2314,24 @@ Uma predefinição só altera os parâmetros de codificação/DSP: a pasta/forma
         <source>名称不能是 . 或 ..</source>
         <translation>um nome não pode ser . nem ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (linha longa demais, %1 caracteres cortados)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>A predefinição tem %1 bandas de equalizador; só as primeiras %2 são usadas (limite do motor)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Predefinição não lida: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>ficheiro demasiado grande (%1 MiB, limite %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ O programa sai agora e reinicia sozinho quando a atualização estiver concluíd
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>O manifesto de atualização é demasiado grande (mais de %1 bytes)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>O script de atualização precisa de programas que não estão instalados: %1. A carga foi transferida e verificada; pode atualizar manualmente:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>o servidor não respondeu em %1 s</translation>
     </message>
 </context>
 <context>

@@ -2314,6 +2314,24 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>名称不能是 . 或 ..</source>
         <translation>имя не может быть . или ..</translation>
     </message>
+    <message>
+        <source> …(此行过长, 已截去 %1 个字符)</source>
+        <translation> … (строка слишком длинная, обрезано символов: %1)</translation>
+    </message>
+    <message>
+        <source>预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)</source>
+        <translation>В пресете полос эквалайзера: %1; взяты только первые %2 (предел движка)</translation>
+    </message>
+    <message>
+        <source>不读取预设: %1
+%2</source>
+        <translation>Пресет не прочитан: %1
+%2</translation>
+    </message>
+    <message>
+        <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
+        <translation>файл слишком большой (%1 MiB, предел %2 MiB)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>
@@ -2489,6 +2507,14 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
     <message>
         <source>更新清单太大 (超过 %1 字节)</source>
         <translation>Манифест обновления слишком большой (более %1 байт)</translation>
+    </message>
+    <message>
+        <source>找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:</source>
+        <translation>Скрипту обновления нужны отсутствующие программы: %1. Пакет загружен и проверен; можно обновить вручную:</translation>
+    </message>
+    <message>
+        <source>服务器在 %1 秒内没有响应</source>
+        <translation>сервер не ответил за %1 с</translation>
     </message>
 </context>
 <context>

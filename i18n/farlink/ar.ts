@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>[界面] 局域网广播起不来(UDP 7401 绑定失败或被占用) —— 播放器「扫描局域网」将找不到这台, 只能手填地址</source>
-        <translation>[الواجهة] تعذّر بدء إعلانات الشبكة المحلية (تعذّر ربط UDP 7401 أو أنه محجوز) -- لن يعثر «فحص الشبكة المحلية» في المشغّل على هذا الجهاز؛ أدخل عنوانه يدويًا</translation>
+        <translation>[الواجهة] تعذّر بدء إعلانات الشبكة المحلية (تعذّر ربط ⁦UDP 7401⁩ أو أنه محجوز) -- لن يعثر «فحص الشبكة المحلية» في المشغّل على هذا الجهاز؛ أدخل عنوانه يدويًا</translation>
     </message>
     <message>
         <source>[界面] 已停止（设备保持打开，再点开始可秒接）</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>[界面] 已恢复上次设置 (端口 %1, 缓冲 %2 ms, 后端 %3, %4)</source>
-        <translation>[الواجهة] استُعيدت الإعدادات السابقة (المنفذ %1، المخزن %2 ms، الواجهة الخلفية %3، %4)</translation>
+        <translation>[الواجهة] استُعيدت الإعدادات السابقة (المنفذ %1، المخزن ⁦%2 ms⁩، الواجهة الخلفية %3، %4)</translation>
     </message>
     <message>
         <source>独占/直出</source>
@@ -330,6 +330,14 @@
     <message>
         <source>共享通道</source>
         <translation>مشترك</translation>
+    </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[الواجهة] سطور سجل المستقبِل كثيرة جدًا: لم يُعرض %1 سطرًا</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>يوجد مُدخل تشغيل تلقائي بالاسم نفسه (%1) يخص برنامجًا آخر؛ لم يُغيَّر</translation>
     </message>
 </context>
 </TS>

@@ -331,5 +331,13 @@
         <source>共享通道</source>
         <translation>Freigegeben</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[Oberfläche] Zu viele Protokollzeilen des Empfängers: %1 nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>Ein gleichnamiger Autostart-Eintrag %1 gehört einem anderen Programm; er bleibt unverändert</translation>
+    </message>
 </context>
 </TS>

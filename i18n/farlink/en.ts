@@ -331,5 +331,13 @@
         <source>QARN 输出桥（接收端）· 未接收</source>
         <translation>QARN Output Bridge (receiver) · not receiving</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[UI] Too many receiver log lines: %1 not shown</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>Another program&apos;s autostart entry of that name exists (%1); it was left unchanged</translation>
+    </message>
 </context>
 </TS>

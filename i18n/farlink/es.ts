@@ -331,5 +331,13 @@
         <source>共享通道</source>
         <translation>Compartido</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[interfaz] Demasiadas líneas de registro del receptor: %1 sin mostrar</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>Ya existe una entrada de inicio automático con ese nombre (%1) de otro programa; no se ha modificado</translation>
+    </message>
 </context>
 </TS>

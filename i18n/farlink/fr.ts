@@ -331,5 +331,13 @@
         <source>共享通道</source>
         <translation>Partagé</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[interface] Trop de lignes de journal du récepteur : %1 non affichées</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>Une entrée de démarrage automatique du même nom (%1) appartient à un autre programme ; elle n&apos;a pas été modifiée</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,13 @@
         <source>共享通道</source>
         <translation>共用通道</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[介面] 接收端日誌太多, 有 %1 行沒有顯示</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>已有別的程式的同名自啟動項 %1, 沒有改動它</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,13 @@
         <source>共享通道</source>
         <translation>共有モード</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[UI] 受信側のログが多すぎるため、%1 行を表示しませんでした</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>別のプログラムの同名の自動起動項目 %1 があるため、変更していません</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,13 @@
         <source>共享通道</source>
         <translation>공유</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[UI] 수신 측 로그가 너무 많아 %1줄을 표시하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>다른 프로그램의 같은 이름 자동 시작 항목 %1이(가) 있어 변경하지 않았습니다</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,13 @@
         <source>共享通道</source>
         <translation>Współdzielony</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[interfejs] Za dużo wierszy dziennika odbiornika: nie pokazano %1</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>Istnieje już wpis autostartu o tej nazwie (%1) należący do innego programu; nie został zmieniony</translation>
+    </message>
 </context>
 </TS>

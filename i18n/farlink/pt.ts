@@ -331,5 +331,13 @@
         <source>共享通道</source>
         <translation>Partilhado</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[interface] Demasiadas linhas de registo do recetor: %1 não mostradas</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>Já existe uma entrada de arranque automático com esse nome (%1) de outro programa; não foi alterada</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,13 @@
         <source>共享通道</source>
         <translation>Общий</translation>
     </message>
+    <message>
+        <source>[界面] 接收端日志太多, 有 %1 行没有显示</source>
+        <translation>[интерфейс] Слишком много строк журнала приёмника: %1 не показано</translation>
+    </message>
+    <message>
+        <source>已有别的程序的同名自启动项 %1, 没有改动它</source>
+        <translation>Запись автозапуска %1 с тем же именем принадлежит другой программе; она не изменена</translation>
+    </message>
 </context>
 </TS>

@@ -17,9 +17,10 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <optional>
 
 #ifndef QARN_ENGINE_DOCS_URL
-#define QARN_ENGINE_DOCS_URL "https://qarn.example/docs/engine/command-line"
+#define QARN_ENGINE_DOCS_URL ""
 #endif
 
 namespace {
@@ -81,11 +82,30 @@ void runAboutQuery(const std::shared_ptr<AboutQueryState>& state, const char* na
 
 void showDocsPage() { openExternalLink(engineDocsUrl()); }
 
+std::optional<QUrl>& docsUrlOverride()
+{
+    static std::optional<QUrl> url;
+    return url;
+}
+
 }  // namespace
 
 bool aboutDialogBusy(const QDialog* dialog) { return dialog && dialog->property(kBusyProperty).toBool(); }
 
-QUrl engineDocsUrl() { return QUrl(QStringLiteral(QARN_ENGINE_DOCS_URL)); }
+QUrl engineDocsUrl()
+{
+    const std::optional<QUrl>& override = docsUrlOverride();
+    return override ? *override : QUrl(QStringLiteral(QARN_ENGINE_DOCS_URL));
+}
+
+bool engineDocsConfigured()
+{
+    const QUrl url = engineDocsUrl();
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
+void setEngineDocsUrl(const std::optional<QUrl>& url) { docsUrlOverride() = url; }
 
 QDialog* MainWindow::buildAboutDialog(QWidget* parent)
 {
@@ -112,6 +132,8 @@ QDialog* MainWindow::buildAboutDialog(QWidget* parent)
     devicesBtn->setObjectName(QStringLiteral("aboutDevicesBtn"));
     auto* docsBtn = new QPushButton(tr("命令行帮助 (在线文档)"));
     docsBtn->setObjectName(QStringLiteral("aboutDocsBtn"));
+    // A build without an address has no page to open.
+    docsBtn->setVisible(engineDocsConfigured());
     auto* closeBtn = new QPushButton(tr("关闭"));
     closeBtn->setObjectName(QStringLiteral("aboutCloseBtn"));
 

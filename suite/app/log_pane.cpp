@@ -1,6 +1,8 @@
 // The log pane: every part of the suite reports to the user through appendLog.
 #include "app/mainwindow.h"
 
+#include "app/log_line.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFile>
@@ -46,7 +48,8 @@ void MainWindow::appendLog(const QString& text, bool isError)
     }
 
     const bool behind = !pendingLogLines.isEmpty();
-    pendingLogLines.append(PendingLogLine{text, isError});
+    // The mirror above keeps the whole line; the pane only its start.
+    pendingLogLines.append(PendingLogLine{logPaneLine(text), isError});
     const int limit = logPane->maximumBlockCount();
     if (limit > 0 && pendingLogLines.size() >= 2 * qsizetype(limit)) {
         // These would only fall out of the pane again; what the pane shows now goes as well.

@@ -1,11 +1,15 @@
 #include "app/mainwindow.h"
 #include "app/settings_file.h"
+#include "app/window_size.h"
+#include "capture/capture_control.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -20,10 +24,11 @@ MainWindow::MainWindow()
 {
     currentMainWindow = this;
     setWindowTitle(tr("Corvelle — 音频转换工具"));
-    // Fits a 1366 x 768 screen with its task bar; buildUi widens it where a larger screen can
-    // give the pages the room they need.
-    resize(1360, 690);
+    // buildUi widens it further where the screen can give the pages the room they need.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    resize(defaultWindowSize(screen ? screen->availableGeometry().size() : QSize()));
 
+    createCaptureControl();
     buildUi();
     applyInitialSelections();
     // Restored values replace the selections above; only buildUi's own connections exist yet.
@@ -82,16 +87,7 @@ void MainWindow::logEngineLocation()
 void MainWindow::pollSessions()
 {
     runner.poll();
-    if (playerSession)
-        playerSession->poll();
-    drainPlayerEvents();
-    if (recorderSession)
-        recorderSession->poll();
-    drainRecorderEvents();
-    if (deviceTestSession)
-        deviceTestSession->poll();
-    if (monitorSession)
-        monitorSession->poll();
+    capture->pollSessions();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -109,31 +105,11 @@ MainWindow::~MainWindow()
         runner.conversionSession->kill();
         runner.conversionSession->waitForFinished(2000);
     }
-    if (playerSession) {
-        playerSession->writeLine(QStringLiteral("stop\n"));
-        if (!playerSession->waitForFinished(5000))
-            playerSession->kill();
-        playerSession.reset();
-    }
-    if (recorderSession) {
-        // The child recorder finishes its file on "q"; the in-process one reads its control
-        // queue, where only "stop-record" means the same, and where a recorder that already
-        // finished its file and only monitors ends on "stop".
-        const bool onlyMonitoring = monitorContinues && recordingFinalized;
-        recorderSession->writeLine(!recorderSession->isInProcess() ? QStringLiteral("q")
-                                   : onlyMonitoring                ? QStringLiteral("stop")
-                                                                   : QStringLiteral("stop-record"));
-        if (!recorderSession->waitForFinished(8000))
-            recorderSession->kill();
-        recorderSession.reset();
-    }
-    if (currentMainWindow == this)
-        currentMainWindow = nullptr;
-
     // Sessions go while the boxes their threads write into still exist, and before the
     // widgets (the base class) they may report to.
-    monitorSession.reset();
-    deviceTestSession.reset();
+    capture->closeSessions();
+    if (currentMainWindow == this)
+        currentMainWindow = nullptr;
     runner.conversionSession.reset();
     sessionTempDir.reset();
 }

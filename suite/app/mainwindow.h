@@ -1,14 +1,16 @@
 // Corvelle's one window. It owns every widget, the queue, the queue runner (which owns the
-// conversion job's session), the sessions of the player, the recorder, the device test and the
-// monitor, and the timers that drive them.
+// conversion job's session), the capture control (which holds the player, recorder, device-test
+// and monitor sessions), and the timers that drive them.
 //
-// Its methods are defined in app/ only, one subject per file (mainwindow_*.cpp; the playback,
-// recording and device files still sit in capture/); the option pages are built one per file
-// (page_*.cpp).
+// Its methods are defined in app/ only, one subject per file (mainwindow_*.cpp); playback,
+// recording and the device lists are the capture control's (capture/), and the window's methods
+// of those names hand over to it (app/mainwindow_capture.cpp). The option pages are built one per
+// file (page_*.cpp).
 #pragma once
 
 #include "app/advanced_widgets.h"
 #include "app/engine_api.h"
+#include "capture/capture_control.h"
 #include "queue/batch_runner.h"
 #include "seams/session_event_box.h"
 
@@ -49,8 +51,6 @@ class QTableWidget;
 class QTabWidget;
 class QTimer;
 struct EqBandRow;
-struct RecordFxSettings;
-struct RecorderSettings;
 enum class ApplyStep;
 
 class MainWindow : public QMainWindow {
@@ -86,8 +86,9 @@ public:
     void onEngineOutput(QByteArray& carry, bool isStderr);
     void handleConversionLine(const QString& line, bool isStderr);
     int progressBarValue(int filesDone, double fraction) const;
-    void onRecorderOutput(const QByteArray& bytes, bool isStderr);
     void prepareSessionDirs();
+    // The recorder's output (a forward to the capture control, app/mainwindow_capture.cpp).
+    void onRecorderOutput(const QByteArray& bytes, bool isStderr);
 
     // Session drains, run by every poll tick.
     void drainConversionEvents();
@@ -105,7 +106,8 @@ public:
     QDialog* buildAboutDialog(QWidget* parent);
     int showAboutDialog(QWidget* parent);
 
-    // ---- Playback, device lists, device test and the recording-support probe (capture/).
+    // ---- Playback, device lists, device test and the recording-support probe: forwards to the
+    // capture control (app/mainwindow_capture.cpp).
     void startPlayback();
     void stopPlayback();
     void sendControlLine(const QString& text);
@@ -117,7 +119,8 @@ public:
     void reportDeviceTest(const QString& device, int rc);
     void showRecordingBackend(bool available, const QString& detail);
 
-    // ---- Recording, monitoring and the live effect lines (capture/mainwindow_recording.cpp).
+    // ---- Recording, monitoring and the live effect lines: forwards to the capture control, and
+    // the page's widgets read into values and switched by its rules (app/mainwindow_capture.cpp).
     void startRecording();
     void stopRecording();
     void onRecorderStopTimeout(EngineSession* armedSession, int generation);
@@ -134,6 +137,7 @@ public:
     RecorderSettings recorderSettings() const;
     QString recorderProgram() const;
     EngineSession* liveTarget() const;
+    void showRecordingBackendWidgets(bool available, const QString& line);
 
     // ---- Input queue, options binding, start and stop, queue runner, unattended run, disc sources
     // (app/mainwindow_queue.cpp, _binding, _start, _runner, _autorun, _disc).
@@ -181,13 +185,11 @@ public:
 
     // ---- Sessions and their event boxes. The boxes are declared before the sessions so that
     // a session, whose threads write into its box, always goes first.
-    ByteEventBox playerEvents;
-    ByteEventBox recorderEvents;
-    std::unique_ptr<EngineSession> playerSession;
-    std::unique_ptr<EngineSession> recorderSession;
-    std::unique_ptr<EngineSession> deviceTestSession;
-    std::unique_ptr<EngineSession> monitorSession;
     QTimer* pollTimer = nullptr;
+    // Playback, recording, monitoring and the device lists, with their sessions; the view it
+    // talks to goes after it.
+    std::unique_ptr<CaptureView> captureView;
+    std::unique_ptr<CaptureControl> capture;
 
     QString enginePath;
     QString decoderLibraryPath;
@@ -203,30 +205,12 @@ public:
     bool logPaneReplaced = false;  // the waiting lines push out everything the pane shows
     bool logFlushQueued = false;
     int savedTaps = 8192;
-    bool probeStarted = false;
-    bool probeDone = false;
 
     // Queue and run state.
     QStringList inputFiles;                // one entry per queue row, in row order
     QSet<QString> inputKeys;               // inputPathKey of every entry: the duplicate test
     QHash<QString, QString> trackPresets;  // entry -> preset file of that entry
     bool converting = false;
-
-    // Player and recorder state.
-    bool playerRunning = false;
-    int playerGeneration = 0;  // carried by the stop watchdog: an old one never touches a new playback
-    QByteArray playerLineCarry;
-    bool recordingSupported = true;
-    QStringList recordDevicesShared;     // every input device with its display suffix
-    QStringList recordDevicesExclusive;  // bare names of the devices that can capture exclusively
-    QByteArray recorderLineCarry;
-    bool recording = false;
-    bool recordStopRequested = false;
-    bool monitorContinues = false;
-    bool recordingFinalized = false;
-    QString recordingPath;
-    int recorderGeneration = 0;  // carried by the stop watchdog
-    int monitorGeneration = 0;   // monitor callbacks of an older session are dropped
 
     // ---- Queue panel.
     QWidget* queuePanel = nullptr;
@@ -354,6 +338,10 @@ public:
     QLabel* eqNoteLabel = nullptr;
     QList<QComboBox*> eqUnitCombos;  // one per table row, in row order
     void addEqBand(double freq, double gainDb, double width, char unit);
+    // The table holds these bands, up to the band limit; one line says how many did not fit.
+    void setEqBands(const std::vector<EqBand>& bands);
+    // Drops the bands past the band limit, with that one line.
+    void limitEqBands(std::vector<EqBand>& bands);
     void clearEqBands();
     void removeSelectedEqBands();
     bool eqBandAt(int row, EqBandRow& out) const;
@@ -458,6 +446,7 @@ private:
 
     void pollSessions();
     std::unique_ptr<BatchRunnerHost> makeRunnerHost();
+    void createCaptureControl();
     void applyInitialSelections();
     void logEngineLocation();
 

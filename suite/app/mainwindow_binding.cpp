@@ -244,9 +244,7 @@ void MainWindow::applyOptions(const ConversionOptions& o)
     applyOptionRows(o, ApplyStep::DsreSwitch);
     applyOptionRows(o, ApplyStep::ReverbValues);
     applyOptionRows(o, ApplyStep::ReverbSwitch);
-    clearEqBands();
-    for (const EqBand& band : o.eq_bands)
-        addEqBand(band.centerFreq, band.gainDB, band.bandwidth, band.bwType);
+    setEqBands(o.eq_bands);
     applyOptionRows(o, ApplyStep::EqSwitch);
     enableOptionPanels();
     applyForceChannelsRule();

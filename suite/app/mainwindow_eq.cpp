@@ -1,15 +1,15 @@
 // The main window's equaliser band table: its rows, the band text and the curve's band list.
 #include "app/mainwindow.h"
 #include "preview/eq_bands.h"
+#include "queue/preset_format.h"
 #include "preview/eq_curve.h"
+#include "preview/eq_unit_combo.h"
 
 #include <QComboBox>
 #include <QTableWidget>
 
 #include <algorithm>
 #include <set>
-
-namespace {
 
 QComboBox* makeEqUnitCombo()
 {
@@ -21,6 +21,8 @@ QComboBox* makeEqUnitCombo()
     combo->addItem(MainWindow::tr("斜率"), QVariant::fromValue(QChar(QLatin1Char('s'))));
     return combo;
 }
+
+namespace {
 
 QString cellText(const QTableWidget* table, int row, int column)
 {
@@ -57,6 +59,22 @@ void MainWindow::addEqBand(double freq, double gainDb, double width, char unit)
     eqTable->setCellWidget(row, 3, combo);
     eqUnitCombos.append(combo);
     refreshEqCurve();
+}
+
+void MainWindow::setEqBands(const std::vector<EqBand>& bands)
+{
+    std::vector<EqBand> kept = bands;
+    limitEqBands(kept);
+    clearEqBands();
+    for (const EqBand& band : kept)
+        addEqBand(band.centerFreq, band.gainDB, band.bandwidth, band.bwType);
+}
+
+void MainWindow::limitEqBands(std::vector<EqBand>& bands)
+{
+    const QString line = limitPresetEqBands(bands);
+    if (!line.isEmpty())
+        appendLog(line, true);
 }
 
 void MainWindow::clearEqBands()

@@ -81,9 +81,10 @@ void MainWindow::buildUi()
     auto* central = new QWidget;
     auto* centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(4, 4, 4, 4);
-    centralLayout->addWidget(splitter, 1);
+    // The queue's list and the option pages get the larger share of a taller window.
+    centralLayout->addWidget(splitter, 3);
     centralLayout->addLayout(runBar, 0);
-    centralLayout->addWidget(logPane, 1);
+    centralLayout->addWidget(logPane, 2);
     setCentralWidget(central);
     applyInitialSplit(splitter);
 
@@ -354,10 +355,10 @@ void MainWindow::applyAiTabHook()
 
 void MainWindow::onOptionPageChanged(int index)
 {
-    if (probeDone)
+    if (capture->probeDone)
         return;
     // The first visit of the recording page lists the input devices by itself.
-    if (optionTabs->widget(index) == recordingPageArea && !probeStarted)
+    if (optionTabs->widget(index) == recordingPageArea && !capture->probeStarted)
         probeRecordingSupport();
 }
 

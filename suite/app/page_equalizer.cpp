@@ -1,16 +1,44 @@
 // Option page: equaliser bands and curve.
 #include "app/mainwindow.h"
 #include "preview/eq_curve.h"
+#include "preview/eq_unit_combo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Each column as wide as its title (the unit column as its widest choice), and the table at least
+// as wide as all of them: no column hides behind a horizontal scroll bar, no text is cut.
+void fitEqTableColumns(QTableWidget* table)
+{
+    QHeaderView* header = table->horizontalHeader();
+    const std::unique_ptr<QComboBox> unitProbe(makeEqUnitCombo());
+    int columns = 0;
+    for (int column = 0; column < table->columnCount(); ++column) {
+        int wanted = header->sectionSizeHint(column);
+        if (column == 3)
+            wanted = std::max(wanted, unitProbe->sizeHint().width());
+        header->resizeSection(column, wanted);
+        columns += wanted;
+    }
+    const int scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    table->setMinimumWidth(columns + scrollBar + 2 * table->frameWidth());
+}
+
+}  // namespace
 
 QWidget* MainWindow::buildEqualizerPage()
 {
@@ -44,6 +72,7 @@ QWidget* MainWindow::buildEqualizerPage()
     eqTable->setHorizontalHeaderLabels({tr("中心频率 (Hz)"), tr("增益 (dB)"), tr("带宽"), tr("单位")});
     eqTable->horizontalHeader()->setStretchLastSection(true);
     eqTable->verticalHeader()->hide();
+    fitEqTableColumns(eqTable);
     eqTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     eqTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     eqTable->setMinimumHeight(140);

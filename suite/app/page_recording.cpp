@@ -226,7 +226,7 @@ QWidget* MainWindow::buildRecordingPage()
 
     // A click while a probe is in flight is dropped by the probe itself.
     QObject::connect(recProbeBtn, &QPushButton::clicked, this, [this] {
-        if (!probeStarted)
+        if (!capture->probeStarted)
             probeRecordingSupport();
     });
     QObject::connect(recExclCheck, &QCheckBox::toggled, this,

@@ -105,6 +105,9 @@ void PresetManagerDialog::loadSelectedPreset()
     const PresetFileRead read = readPresetFile(path);
     switch (read.status) {
     case PresetFileRead::Status::CannotOpen: dialogs().warning(this, tr("预设"), tr("无法读取: %1").arg(path)); return;
+    case PresetFileRead::Status::TooLarge:
+        dialogs().warning(this, tr("预设"), tr("不读取预设: %1\n%2").arg(path, presetTooLargeReason(read.size)));
+        return;
     case PresetFileRead::Status::NotJson:
         dialogs().warning(this, tr("预设"), tr("预设文件解析失败: %1").arg(read.parseError));
         return;

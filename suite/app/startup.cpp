@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "capture/record_test_hook.h"
+#include "app/record_test_hook.h"
 
 #include "app/console.h"
 #include "app/hooks.h"

@@ -81,3 +81,16 @@ QString stripDeviceMarker(const QString& text)
     static const QRegularExpression marker(QStringLiteral("\\s*⟨[^⟩]*⟩\\s*$"));
     return QString(text).remove(marker).trimmed();
 }
+
+QString sameDeviceEntry(const QStringList& entries, const QString& text)
+{
+    if (entries.contains(text))
+        return text;
+    const QString name = stripDeviceMarker(text);
+    if (name.isEmpty())
+        return text;
+    for (const QString& entry : entries)
+        if (stripDeviceMarker(entry) == name)
+            return entry;
+    return text;
+}

@@ -16,3 +16,7 @@ DeviceListing parseDeviceReply(const QString& reply);
 
 // `text` without a trailing "⟨…⟩" suffix, trimmed: the device name the engine is given.
 QString stripDeviceMarker(const QString& text);
+
+// The entry of `entries` that names the device `text` names, display suffixes aside: an exact match first, else
+// the first entry whose name without its suffix is the same. `text` itself when no entry names that device.
+QString sameDeviceEntry(const QStringList& entries, const QString& text);

@@ -14,6 +14,9 @@ struct EqBand {
     char bwType = 'q';
 };
 
+// The engine's equaliser takes at most this many bands.
+constexpr int kMaxEqBands = 10;
+
 // Everything one engine run needs. Fields named like preset keys are the ones presets carry.
 // Strings are UTF-8.
 struct ConversionOptions {

@@ -7,17 +7,34 @@
 #include <cmath>
 #include <utility>
 
-QList<QString> takeEngineLines(QByteArray& carry, LineFeed lineFeed)
+namespace {
+
+// Lines of carry whose first line feed lies at or after `searchFrom`.
+QList<QString> takeLinesFrom(QByteArray& carry, qsizetype searchFrom, LineFeed lineFeed)
 {
     const qsizetype keep = lineFeed == LineFeed::Keep ? 1 : 0;
     QList<QString> lines;
     qsizetype from = 0;
-    for (qsizetype nl = carry.indexOf('\n'); nl >= 0; nl = carry.indexOf('\n', from)) {
+    for (qsizetype nl = carry.indexOf('\n', searchFrom); nl >= 0; nl = carry.indexOf('\n', from)) {
         lines << QString::fromUtf8(carry.constData() + from, nl - from + keep);
         from = nl + 1;
     }
-    carry.remove(0, from);
+    if (from > 0)
+        carry.remove(0, from);
     return lines;
+}
+
+}  // namespace
+
+QList<QString> takeEngineLines(QByteArray& carry, LineFeed lineFeed) { return takeLinesFrom(carry, 0, lineFeed); }
+
+QList<QString> appendEngineLines(QByteArray& carry, const QByteArray& bytes, LineFeed lineFeed)
+{
+    // What carry held had no line feed: only the new bytes are searched, so a line that arrives
+    // in many pieces costs its length, not its length times the number of pieces.
+    const qsizetype searchFrom = carry.size();
+    carry.append(bytes);
+    return takeLinesFrom(carry, searchFrom, lineFeed);
 }
 
 QString takeLastEngineLine(QByteArray& carry)

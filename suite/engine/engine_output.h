@@ -20,6 +20,9 @@ enum class LineFeed { Drop, Keep };
 // Takes every complete line out of carry, in order, decoded as UTF-8, with or without its line
 // feed (a carriage return before it stays). Bytes after the last line feed stay in carry.
 QList<QString> takeEngineLines(QByteArray& carry, LineFeed lineFeed = LineFeed::Drop);
+// Appends bytes to carry, which holds no line feed (what takeEngineLines left), and takes the
+// complete lines out as takeEngineLines does.
+QList<QString> appendEngineLines(QByteArray& carry, const QByteArray& bytes, LineFeed lineFeed = LineFeed::Drop);
 // The bytes left in carry after the last line feed, decoded, as the run's last line; carry is
 // empty afterwards. Empty when there was nothing left.
 QString takeLastEngineLine(QByteArray& carry);

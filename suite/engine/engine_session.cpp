@@ -158,9 +158,8 @@ void EngineProcSession::readChannel(int channel)
 
 void EngineProcSession::deliver(QByteArray& buffer, const QByteArray& bytes, bool isStderr)
 {
-    buffer.append(bytes);
     // Taken out whole before any is handed on: a handler may poll this session again.
-    for (const QString& line : takeEngineLines(buffer, LineFeed::Keep))
+    for (const QString& line : appendEngineLines(buffer, bytes, LineFeed::Keep))
         onLine(line, isStderr);
 }
 

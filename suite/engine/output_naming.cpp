@@ -49,6 +49,30 @@ std::string fileStem(const std::string& path)
     return base.substr(0, dot);
 }
 
+std::string numberedOutputName(const std::string& path, int n)
+{
+    const size_t sep = lastSeparator(path);
+    size_t dot = path.rfind('.');
+    if (dot != std::string::npos && sep != std::string::npos && dot < sep)
+        dot = std::string::npos;
+    const std::string number = " (" + std::to_string(n) + ")";
+    if (dot == std::string::npos)
+        return path + number;
+    return path.substr(0, dot) + number + path.substr(dot);
+}
+
+std::string pickBatchOutputName(const std::string& wanted, const std::function<bool(const std::string&)>& takenByBatch,
+                                const std::function<bool(const std::string&)>& existsOnDisk)
+{
+    if (!takenByBatch(wanted))
+        return wanted;
+    for (int n = 2;; ++n) {
+        std::string candidate = numberedOutputName(wanted, n);
+        if (!takenByBatch(candidate) && !existsOnDisk(candidate))
+            return candidate;
+    }
+}
+
 std::string lowerCaseExtension(const std::string& path)
 {
     size_t dot = path.rfind('.');

@@ -3,6 +3,7 @@
 // path separators.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,17 @@ std::string outputPathFor(const ConversionOptions& options);
 // values cannot add folders; the template's own separators stay.
 std::string expandNamingTemplate(const std::string& templ, const std::string& input, const std::string& ext,
                                  int trackIndex, const std::string& artist, const std::string& title);
+
+// `path` with " (n)" put before its extension (the text from the last '.' after the last separator).
+std::string numberedOutputName(const std::string& path, int n);
+
+// The output name of one job of a batch. `wanted` stands unless `takenByBatch` refuses it (it is
+// another job's output or a queue entry); then the first of numberedOutputName(wanted, 2), (3) ...
+// that `takenByBatch` does not refuse and `existsOnDisk` does not find, so that a name picked to
+// avoid one overwrite never causes another. `wanted` itself is never checked on disk: writing over
+// the file a user's own name or template points at is what he asked for.
+std::string pickBatchOutputName(const std::string& wanted, const std::function<bool(const std::string&)>& takenByBatch,
+                                const std::function<bool(const std::string&)>& existsOnDisk);
 
 // ".ext" lower-cased (ASCII), or empty when the last path component has no '.'.
 std::string lowerCaseExtension(const std::string& path);

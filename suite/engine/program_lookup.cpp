@@ -5,11 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#ifndef Q_OS_WIN
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "private_dir.h"
 
 namespace {
 
@@ -37,54 +33,18 @@ QString findProgram(const char* envName, const QString& baseName)
     return found.isEmpty() ? QString() : QFileInfo(found).absoluteFilePath();
 }
 
-// A folder under the shared temporary folder is only used when it is a real folder (not a link)
-// owned by this user; it is made private (0700). Creates it when missing.
-bool ensurePrivateDir(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return QDir().mkpath(path);
-#else
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
-        return false;
-    if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
-        return false;
-    return true;
-#endif
-}
-
-#ifndef Q_OS_WIN
-bool isForeign(const QString& path)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;  // missing: ours to create
-    return !S_ISDIR(st.st_mode) || st.st_uid != ::getuid();
-}
-#endif
-
 QString sharedLogDir() { return QDir::tempPath() + QStringLiteral("/qarn-logs"); }
 
-QString perUserLogDir()
-{
-#ifdef Q_OS_WIN
-    return sharedLogDir();
-#else
-    return sharedLogDir() + QLatin1Char('-') + QString::number(::getuid());
-#endif
-}
+QString perUserLogDir() { return sharedLogDir() + QString::fromStdString(perUserDirSuffix()); }
 
 // The persistent folder, created; empty when neither name can be used.
 QString makePersistentDir()
 {
     const QString first = persistentEngineLogDir();
-    if (ensurePrivateDir(first))
+    if (ensurePrivateDir(first.toUtf8().toStdString()))
         return first;
     const QString second = perUserLogDir();
-    if (second != first && ensurePrivateDir(second))
+    if (second != first && ensurePrivateDir(second.toUtf8().toStdString()))
         return second;
     return {};
 }
@@ -143,7 +103,7 @@ void setKeepEngineLog(bool keep)
 QString persistentEngineLogDir()
 {
 #ifndef Q_OS_WIN
-    if (isForeign(sharedLogDir()))
+    if (isForeignDir(sharedLogDir().toUtf8().toStdString()))
         return perUserLogDir();
 #endif
     return sharedLogDir();

@@ -12,9 +12,6 @@ struct EqBandRow {
     char unit = 'q';
 };
 
-// The engine's equaliser takes at most this many bands.
-constexpr int kMaxEqBands = 10;
-
 // Reads the three cell texts of a row; false unless all are numbers and the centre is above 0.
 bool parseEqBandCells(const QString& freq, const QString& gain, const QString& width, char unit, EqBandRow& out);
 

@@ -44,7 +44,9 @@ PreviewDialog::PreviewDialog(const QString& filePath, QWidget* parent, bool star
         infoLabel->setText(tr("该格式 (%1) 预览待后续 — 目前仅支持 WAV (DSD 解码属后续里程碑)").arg(decoded.format));
     else
         infoLabel->setText(tr("解码失败: %1").arg(errorText));
-    infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The notice is all the dialog shows: in the normal text, where the pictures would be.
+    infoLabel->setStyleSheet(QString());
+    infoLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(infoLabel, 1);
     layout->addWidget(closeBtn, 0, Qt::AlignRight);
 }

@@ -159,6 +159,7 @@ ConversionOptions BatchRunner::applyTrackPreset(const QString& entry)
     QString reason;
     switch (read.status) {
     case PresetFileRead::Status::CannotOpen: reason = tr("无法读取文件"); break;
+    case PresetFileRead::Status::TooLarge: reason = presetTooLargeReason(read.size); break;
     case PresetFileRead::Status::NotJson: reason = read.parseError; break;
     case PresetFileRead::Status::NotObject: reason = tr("不是 JSON 对象"); break;
     case PresetFileRead::Status::Ok: {
@@ -169,6 +170,9 @@ ConversionOptions BatchRunner::applyTrackPreset(const QString& entry)
         host.appendLog(tr("逐轨预设《%1》").arg(QFileInfo(presetPath).completeBaseName()), false);
         if (unknown >= 1)
             host.appendLog(tr("  预设含 %1 个本版未支持字段, 已忽略").arg(unknown), false);
+        const QString cut = limitPresetEqBands(preset.eq_bands);
+        if (!cut.isEmpty())
+            host.appendLog(cut, true);
         return preset;
     }
     }
@@ -197,7 +201,7 @@ bool BatchRunner::placeJobOutput(const QString& entry, ConversionOptions& job)
     // Two entries whose names map to one output keep both results, and no output overwrites
     // another entry's input.
     const QString wanted = out;
-    out = reserveBatchOutput(wanted, batch.batchOutputKeys, batch.batchInputKeys);
+    out = reserveBatchOutput(wanted, batch.batchOutputKeys, batch.batchInputKeys, fileExistsOnDisk);
     if (out != wanted) {
         job.outputDir.clear();
         job.output = utf8(out);

@@ -4,6 +4,7 @@
 
 #include "engine/option_fields.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -137,4 +138,14 @@ ConversionOptions presetFromJson(const QJsonObject& object, unsigned* unknownCou
     if (unknownCount)
         *unknownCount = unknown;
     return o;
+}
+
+QString limitPresetEqBands(std::vector<EqBand>& bands)
+{
+    if (bands.size() <= size_t(kMaxEqBands))
+        return {};
+    const QString line = QCoreApplication::translate("MainWindow", "预设有 %1 个均衡频段, 只取前 %2 个 (引擎上限)")
+                             .arg(QString::number(bands.size()), QString::number(kMaxEqBands));
+    bands.resize(size_t(kMaxEqBands));
+    return line;
 }

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 PresetFolders& folderOverride()
@@ -79,13 +81,29 @@ QList<QPair<QString, QString>> listPresetFiles()
 PresetFileRead readPresetFile(const QString& path)
 {
     PresetFileRead read;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        read.status = PresetFileRead::Status::CannotOpen;
+        return read;
+    }
+    if (info.size() > kMaxPresetFileBytes) {
+        read.status = PresetFileRead::Status::TooLarge;
+        read.size = info.size();
+        return read;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         read.status = PresetFileRead::Status::CannotOpen;
         return read;
     }
-    const QByteArray bytes = file.readAll();
+    // The file may have grown since it was looked at: never more than the limit and one byte.
+    const QByteArray bytes = file.read(kMaxPresetFileBytes + 1);
     file.close();
+    if (bytes.size() > kMaxPresetFileBytes) {
+        read.status = PresetFileRead::Status::TooLarge;
+        read.size = std::max<qint64>(info.size(), bytes.size());
+        return read;
+    }
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -98,6 +116,13 @@ PresetFileRead readPresetFile(const QString& path)
         read.object = doc.object();
     }
     return read;
+}
+
+QString presetTooLargeReason(qint64 size)
+{
+    const auto mib = [](qint64 bytes) { return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1); };
+    return QCoreApplication::translate("MainWindow", "文件过大 (%1 MiB, 上限 %2 MiB)")
+        .arg(mib(size), mib(kMaxPresetFileBytes));
 }
 
 QString presetNameProblem(const QString& trimmedName)

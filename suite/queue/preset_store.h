@@ -26,14 +26,23 @@ QString presetWriteDir();
 // (name, absolute path) of every "*.json" of the search folders; the first folder wins a name.
 QList<QPair<QString, QString>> listPresetFiles();
 
+// The largest preset file that is read: real presets are a few KiB, and a file of hundreds of
+// megabytes would be held whole, several times over, while it is parsed.
+inline constexpr qint64 kMaxPresetFileBytes = 4 * 1024 * 1024;
+
 // A preset file read as a JSON object.
 struct PresetFileRead {
-    enum class Status { Ok, CannotOpen, NotJson, NotObject };
+    enum class Status { Ok, CannotOpen, TooLarge, NotJson, NotObject };
     Status status = Status::CannotOpen;
     QJsonObject object;
     QString parseError;  // the parser's text, for NotJson
+    qint64 size = 0;     // the file's size, for TooLarge
 };
+// Refuses anything but a regular file (a named pipe would block) and files over
+// kMaxPresetFileBytes, before reading them.
 PresetFileRead readPresetFile(const QString& path);
+// Why a TooLarge file was refused, for a box or a log line.
+QString presetTooLargeReason(qint64 size);
 
 // Why a name typed for a new preset cannot be a file name in the write folder; empty when it can.
 QString presetNameProblem(const QString& trimmedName);

@@ -1,5 +1,7 @@
 #include "queue/queue_files.h"
 
+#include "engine/output_naming.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -98,7 +100,7 @@ QString outputPathKey(const QString& path)
 
 QString numberedOutputPath(const QString& path, int n)
 {
-    return outputTextWithoutExtension(path) + QStringLiteral(" (%1)").arg(n) + outputTextExtension(path);
+    return QString::fromStdString(numberedOutputName(path.toStdString(), n));
 }
 
 QSet<QString> inputFileKeys(const QStringList& entries)
@@ -123,13 +125,25 @@ bool namesInputFile(const QString& path, const QSet<QString>& inputKeys)
     return !target.isEmpty() && inputKeys.contains(outputPathKey(target));
 }
 
-QString reserveBatchOutput(const QString& path, QSet<QString>& used, const QSet<QString>& inputKeys)
+QString reserveBatchOutput(const QString& path, QSet<QString>& used, const QSet<QString>& inputKeys,
+                           const std::function<bool(const QString&)>& existsOnDisk)
 {
-    QString candidate = path;
-    for (int n = 2; used.contains(outputPathKey(candidate)) || namesInputFile(candidate, inputKeys); ++n)
-        candidate = numberedOutputPath(path, n);
-    used.insert(outputPathKey(candidate));
-    return candidate;
+    const auto takenByBatch = [&](const std::string& candidate) {
+        const QString text = QString::fromStdString(candidate);
+        return used.contains(outputPathKey(text)) || namesInputFile(text, inputKeys);
+    };
+    const auto onDisk = [&](const std::string& candidate) {
+        return existsOnDisk && existsOnDisk(QString::fromStdString(candidate));
+    };
+    const QString chosen = QString::fromStdString(pickBatchOutputName(path.toStdString(), takenByBatch, onDisk));
+    used.insert(outputPathKey(chosen));
+    return chosen;
+}
+
+bool fileExistsOnDisk(const QString& path)
+{
+    // A dangling link is a name in use as well.
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
 bool isSameFile(const QString& a, const QString& b)

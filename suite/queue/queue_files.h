@@ -2,6 +2,8 @@
 // the queue runner.
 #pragma once
 
+#include <functional>
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -39,7 +41,11 @@ QSet<QString> inputFileKeys(const QStringList& entries);
 // Whether `path` (or the file its links lead to) is one of the inputs behind `inputKeys`.
 bool namesInputFile(const QString& path, const QSet<QString>& inputKeys);
 // `path` when its key is not in `used` and it names none of the inputs, else the first " (2)",
-// " (3)" ... variant that does neither; the key of the result is added to `used`.
-QString reserveBatchOutput(const QString& path, QSet<QString>& used, const QSet<QString>& inputKeys = {});
+// " (3)" ... variant that does neither and that `existsOnDisk` does not find; the key of the result
+// is added to `used`.
+QString reserveBatchOutput(const QString& path, QSet<QString>& used, const QSet<QString>& inputKeys = {},
+                           const std::function<bool(const QString&)>& existsOnDisk = {});
+// Whether something (a file, a folder, a link, even a dangling one) has this name.
+bool fileExistsOnDisk(const QString& path);
 // Whether two paths name the same file (symbolic links resolved where the files exist).
 bool isSameFile(const QString& a, const QString& b);

@@ -1,5 +1,6 @@
 #include "update/update_checker.h"
 
+#include "private_dir.h"
 #include "update/update_checker_p.h"
 #include "update/update_transfer.h"
 
@@ -81,7 +82,7 @@ QString downloadDir()
     // a link there): this user's own name is used instead.
     const QString shared =
         QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/qarn-update");
-    return isForeign(shared) ? shared + perUserSuffix() : shared;
+    return isForeignDir(shared.toUtf8().toStdString()) ? shared + QString::fromStdString(perUserDirSuffix()) : shared;
 }
 
 }  // namespace update
@@ -182,9 +183,8 @@ void UpdateChecker::check()
 void UpdateChecker::onManifestFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
-    const QString refused = update::transferRefusal(reply);
-    if (!refused.isEmpty() || reply->error() != QNetworkReply::NoError) {
-        emit checkFailed(tr("无法获取更新清单: %1").arg(refused.isEmpty() ? reply->errorString() : refused));
+    if (!update::transferRefusal(reply).isEmpty() || reply->error() != QNetworkReply::NoError) {
+        emit checkFailed(tr("无法获取更新清单: %1").arg(update::transferFailure(reply, transferTimeout)));
         return;
     }
     QJsonParseError parseError{};

@@ -2,6 +2,7 @@
 // when its digest and size match the manifest.
 #include "update/update_checker.h"
 
+#include "private_dir.h"
 #include "update/update_checker_p.h"
 #include "update/update_transfer.h"
 
@@ -76,7 +77,7 @@ void UpdateChecker::download(int index)
     const QString localPath = dir + QLatin1Char('/') + localNameFor(index);
     auto file = std::make_unique<QFile>(localPath);
     QDir().mkpath(QFileInfo(dir).absolutePath());
-    if (!update::ensurePrivateDir(dir) || !file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!ensurePrivateDir(dir.toUtf8().toStdString()) || !file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (item.isOverwrite && downloads.size() > 1) {
             download(index + 1);
             return;
@@ -154,7 +155,7 @@ void UpdateChecker::onDownloadFinished()
     const bool flushed = done->file->flush();
     done->file->close();
     const QNetworkReply::NetworkError error = done->reply->error();
-    const QString errorText = done->reply->errorString();
+    const QString errorText = update::transferFailure(done->reply, transferTimeout);
     const QString refused = update::transferRefusal(done->reply);
     done->reply->deleteLater();
 

@@ -2,6 +2,7 @@
 // and starts the program again; then the program is asked to quit.
 #include "update/update_checker.h"
 
+#include "private_dir.h"
 #include "update/update_script.h"
 #include "update/update_zip.h"
 
@@ -77,8 +78,9 @@ void UpdateChecker::applyUpdate()
     const QByteArray script = update::composeScript(values);
 
     QFile file(scriptPath);
-    if (script.isEmpty() || !update::ensurePrivateDir(dir) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(script) != script.size() || !file.flush()) {
+    if (script.isEmpty() || !ensurePrivateDir(dir.toUtf8().toStdString()) ||
+        !file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size() ||
+        !file.flush()) {
         emit installFailed(tr("无法写更新脚本: %1").arg(scriptPath));
         return;
     }
@@ -91,6 +93,17 @@ void UpdateChecker::applyUpdate()
         emit installFailed(tr("提权启动更新失败 (错误码 %1)。载荷已下载并校验通过, 可手动更新:").arg(code) +
                            QLatin1Char('\n') + manualPath);
     };
+    // Without the programs it runs the script would end with nothing installed, after the program
+    // has quit; the payload is left for a manual update instead.
+    const QStringList missing = update::missingPrograms(update::scriptPrograms(values));
+    if (!missing.isEmpty()) {
+        appendRunLog(runLogPath, QStringLiteral("programs the script needs are missing: %1 -> manual update")
+                                     .arg(missing.join(QStringLiteral(", "))));
+        emit installFailed(tr("找不到更新脚本需要的程序: %1。载荷已下载并校验通过, 可手动更新:")
+                               .arg(missing.join(QStringLiteral(", "))) +
+                           QLatin1Char('\n') + manualPath);
+        return;
+    }
 #ifdef Q_OS_WIN
     appendRunLog(runLogPath, writable ? QStringLiteral("install dir writable -> running updater as-is")
                                       : QStringLiteral("install dir not writable -> asking for elevation (UAC)"));

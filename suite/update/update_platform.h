@@ -14,15 +14,6 @@ struct ScriptLaunch {
 // The script file's name in the update folder: a command script on Windows, a shell script elsewhere.
 QString scriptFileName();
 
-// Creates `path` (mode 0700 where modes exist) when missing; true only when it is then a real
-// folder, not a link, owned by this user and private to it.
-bool ensurePrivateDir(const QString& path);
-
-// Whether something other than a real folder of this user's already sits at `path`.
-bool isForeign(const QString& path);
-// Appended to a shared folder's name to make a per-user one ("-<uid>"; empty where temp is per-user).
-QString perUserSuffix();
-
 // Whether this user may create and replace files in `dir`; `errorCode` gets the reason when not.
 bool dirWritable(const QString& dir, unsigned long* errorCode);
 

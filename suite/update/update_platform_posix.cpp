@@ -5,35 +5,11 @@
 #include <QProcessEnvironment>
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace update {
 
 QString scriptFileName() { return QStringLiteral("qarn-update.sh"); }
-
-bool ensurePrivateDir(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st {};
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return false;
-    if ((st.st_mode & 077) != 0 && ::chmod(native.constData(), 0700) != 0)
-        return false;
-    return true;
-}
-
-bool isForeign(const QString& path)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;  // missing: ours to create
-    return !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid();
-}
-
-QString perUserSuffix() { return QLatin1Char('-') + QString::number(::geteuid()); }
 
 bool dirWritable(const QString& dir, unsigned long* errorCode)
 {

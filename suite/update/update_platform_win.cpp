@@ -1,7 +1,6 @@
 #include "update/update_platform.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QUuid>
 
 #include <windows.h>
@@ -10,23 +9,6 @@
 namespace update {
 
 QString scriptFileName() { return QStringLiteral("qarn-update.cmd"); }
-
-bool ensurePrivateDir(const QString& path)
-{
-    // The per-user temporary folder is already the user's own on Windows.
-    if (!QDir().mkpath(path))
-        return false;
-    const QFileInfo info(path);
-    return info.isDir() && !info.isSymLink() && !info.isJunction();
-}
-
-bool isForeign(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.exists() && (!info.isDir() || info.isSymLink() || info.isJunction());
-}
-
-QString perUserSuffix() { return QString(); }
 
 bool dirWritable(const QString& dir, unsigned long* errorCode)
 {

@@ -1,6 +1,7 @@
 #include "update/update_script.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace update {
@@ -68,8 +69,15 @@ QString cmdQuoted(const QString& value)
 
 QString cmdPowerShellQuoted(const QString& value)
 {
-    QString out = cmdQuoted(value);
-    out.replace(QLatin1Char('\''), QStringLiteral("''"));
+    // PowerShell ends a single-quoted string at any of its five single quotes, the typographic
+    // ones included; each stands for itself when doubled.
+    QString out;
+    for (const QChar c : cmdQuoted(value)) {
+        out += c;
+        if (c == QLatin1Char('\'') || c == QChar(0x2018) || c == QChar(0x2019) || c == QChar(0x201A) ||
+            c == QChar(0x201B))
+            out += c;
+    }
     return out;
 }
 
@@ -106,6 +114,9 @@ QByteArray composeCmdScript(const ScriptValues& v)
 
     Lines s("\r\n");
     s << QStringLiteral("@echo off");
+    // The script is UTF-8: without this the console's code page misreads every path beyond ASCII
+    // (a user folder under a Chinese account name) in the lines below.
+    s << QStringLiteral("chcp 65001 >nul");
     // Whatever the script starts (the new version, an installer that starts it) skips the start-up
     // check: a payload that does not raise the version must not loop back into the same update.
     s << QStringLiteral("set \"QARN_NO_UPDATE_CHECK=1\"");
@@ -260,6 +271,48 @@ QByteArray composeShScript(const ScriptValues& v)
     }
     s << QStringLiteral("install");
     return s.bytes();
+}
+
+QStringList cmdScriptPrograms(const ScriptValues& values)
+{
+    QStringList programs{QStringLiteral("cmd"), QStringLiteral("tasklist"), QStringLiteral("find"),
+                         QStringLiteral("ping")};
+    if (!values.overwritePath.isEmpty() || !values.installerPath.isEmpty())
+        programs << QStringLiteral("powershell");
+    return programs;
+}
+
+QStringList shScriptPrograms(const ScriptValues& values)
+{
+    QStringList programs{QStringLiteral("sh"), QStringLiteral("date"), QStringLiteral("sleep"),
+                         QStringLiteral("sha256sum"), QStringLiteral("cut")};
+    if (!values.overwritePath.isEmpty()) {
+        programs << QStringLiteral("rm");
+        programs << (isZipPayload(values.overwritePath) ? QStringLiteral("unzip") : QStringLiteral("cp"));
+    }
+    if (!values.installerPath.isEmpty())
+        programs << QStringLiteral("chmod");
+    return programs;
+}
+
+QStringList scriptPrograms(const ScriptValues& values)
+{
+#ifdef Q_OS_WIN
+    return cmdScriptPrograms(values);
+#else
+    return shScriptPrograms(values);
+#endif
+}
+
+QStringList missingPrograms(const QStringList& programs, const std::function<QString(const QString&)>& find)
+{
+    QStringList missing;
+    for (const QString& program : programs) {
+        const QString found = find ? find(program) : QStandardPaths::findExecutable(program);
+        if (found.isEmpty())
+            missing << program;
+    }
+    return missing;
 }
 
 QByteArray composeScript(const ScriptValues& values)

@@ -32,6 +32,18 @@ void refuseTransfer(QNetworkReply* reply, const QString& reason)
 
 QString transferRefusal(const QNetworkReply* reply) { return reply->property(refusalProperty).toString(); }
 
+QString transferFailure(const QNetworkReply* reply, int timeoutMs)
+{
+    const QString refused = transferRefusal(reply);
+    if (!refused.isEmpty())
+        return refused;
+    // Only the transfer time-out aborts a reply without a refusal of its own.
+    if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError)
+        return QCoreApplication::translate("UpdateChecker", "服务器在 %1 秒内没有响应")
+            .arg(QString::number(timeoutMs / 1000.0, 'g', 3));
+    return reply->errorString();
+}
+
 void guardRedirects(QNetworkReply* reply, const QUrl& first)
 {
     auto current = std::make_shared<QUrl>(first);

@@ -24,4 +24,10 @@ QString transferRefusal(const QNetworkReply* reply);
 // Stops a reply for a reason of the caller's own (kept for transferRefusal).
 void refuseTransfer(QNetworkReply* reply, const QString& reason);
 
+// Why a finished reply failed, for the user: the refusal when one of the rules stopped it; that
+// the server stopped answering when the transfer time-out of `timeoutMs` ended it (the network
+// layer calls that a cancelled operation, though nobody cancelled anything); else the network's
+// own text.
+QString transferFailure(const QNetworkReply* reply, int timeoutMs);
+
 }  // namespace update

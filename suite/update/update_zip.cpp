@@ -12,15 +12,18 @@ constexpr quint32 directoryEntrySig = 0x02014b50;
 constexpr qint64 endRecordSize = 22;
 constexpr qint64 maxCommentSize = 0xffff;
 constexpr qint64 entryHeaderSize = 46;
-constexpr int unixHost = 3;
 constexpr quint32 unixTypeMask = 0170000;
+constexpr quint32 unixLink = 0120000;
 constexpr quint32 unixRegular = 0100000;
 constexpr quint32 unixDirectory = 0040000;
+constexpr quint32 dosVolumeLabel = 0x08;
+constexpr quint32 dosDevice = 0x40;
+constexpr quint32 dosReparsePoint = 0x400;
 
 quint16 le16(const char* p) { return quint16(quint8(p[0]) | (quint8(p[1]) << 8)); }
 quint32 le32(const char* p) { return quint32(le16(p)) | (quint32(le16(p + 2)) << 16); }
 
-QString entryProblem(const QByteArray& rawName, int host, quint32 external)
+QString entryProblem(const QByteArray& rawName, quint32 external)
 {
     const QString name = QString::fromUtf8(rawName);
     if (rawName.isEmpty() || rawName.contains('\0'))
@@ -35,14 +38,19 @@ QString entryProblem(const QByteArray& rawName, int host, quint32 external)
         if (part == "..")
             return QStringLiteral("\"..\" in entry ") + name;
     }
-    if (host == unixHost) {
-        const quint32 type = (external >> 16) & unixTypeMask;
-        if (type != 0 && type != unixRegular && type != unixDirectory)
-            return QStringLiteral("link or special file in entry ") + name;
-    }
-    // FILE_ATTRIBUTE_REPARSE_POINT: a link made on Windows.
-    if (external & 0x400)
+    // Unpackers take the upper half as Unix mode bits for many hosts besides Unix (VMS, Atari,
+    // BeOS, AtheOS, ...): whatever host the entry names, they must say a file or a folder.
+    const quint32 type = (external >> 16) & unixTypeMask;
+    if (type == unixLink)
         return QStringLiteral("link in entry ") + name;
+    if (type != 0 && type != unixRegular && type != unixDirectory)
+        return QStringLiteral("special file in entry ") + name;
+    // The lower half holds MS-DOS and Windows attributes: a reparse point is a link made on Windows;
+    // a volume label or a device is no file either.
+    if (external & dosReparsePoint)
+        return QStringLiteral("link in entry ") + name;
+    if (external & (dosVolumeLabel | dosDevice))
+        return QStringLiteral("special file in entry ") + name;
     return {};
 }
 
@@ -88,14 +96,13 @@ QString checkZipEntries(const QString& path)
         if (at + entryHeaderSize > directory.size() || le32(directory.constData() + at) != directoryEntrySig)
             return QStringLiteral("damaged archive directory");
         const char* entry = directory.constData() + at;
-        const int host = le16(entry + 4) >> 8;
         const qint64 nameSize = le16(entry + 28);
         const qint64 extraSize = le16(entry + 30);
         const qint64 commentSize = le16(entry + 32);
         const quint32 external = le32(entry + 38);
         if (at + entryHeaderSize + nameSize + extraSize + commentSize > directory.size())
             return QStringLiteral("damaged archive directory");
-        const QString problem = entryProblem(directory.mid(at + entryHeaderSize, nameSize), host, external);
+        const QString problem = entryProblem(directory.mid(at + entryHeaderSize, nameSize), external);
         if (!problem.isEmpty())
             return problem;
         at += entryHeaderSize + nameSize + extraSize + commentSize;

@@ -53,12 +53,14 @@ extern "C" {
  * arguments end with "-inproc-host" [ "-inproc-ctl" QUEUE "-inproc-ctl-fn" FN ]
  * and QARN_INPROC is "1"; FN is int (*)(void* queue, char* buf, int len),
  * both as unsigned decimal addresses; an FN of 0 is never called. In a host
- * process the engine reads control lines ("stop", "q") only through FN, on a
+ * process the engine reads control lines ("stop", "q", "stop-record", and
+ * "fx ..." for a running recording's gains and width) only through FN, on a
  * thread of its own that may make its calls (even its first) after this
  * function has returned, until FN returns 0 (session over): the host must
  * answer every call with QUEUE, however late, and answer 0 once the session
  * is over. Without the host block it is the program: control lines come on
- * standard input, SIGTERM and SIGINT stop the job. */
+ * standard input, SIGTERM and SIGINT stop the job. "--help" / "-h" print the
+ * usage and "--list-devices" the device listing, with 0 returned. */
 QARN_ENGINE_API int qarn_engine_main(int argc, char** argv);
 
 /* Query by name ("version", "list-devices"). With buffer NULL and size 0:
@@ -68,7 +70,8 @@ QARN_ENGINE_API int qarn_engine_main(int argc, char** argv);
  * with an "[engine] ..." text in the buffer when there is one.
  * "list-devices" answers with the section line "Available audio OUTPUT
  * devices (ALSA):" and "[i] NAME" lines, then "Available audio INPUT devices
- * (ALSA):" with "[i] NAME  (EXCL=yes|no)" lines; without any capture device
+ * (ALSA):" with "[i] NAME  (EXCL=yes)" or "[i] NAME  (EXCL=no" lines (the
+ * flag is the three characters after "EXCL="); without any capture device
  * the input section is left out and the last line says so. The answer stays
  * the same for a few seconds, so both calls of the pattern see one text. */
 QARN_ENGINE_API int qarn_engine_query(const char* name, char* buffer, int size);

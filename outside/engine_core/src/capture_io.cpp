@@ -1,5 +1,6 @@
 #include "capture_io.h"
 
+#include "dsdfile.h"
 #include "modulator.h"
 
 #include <alsa/asoundlib.h>
@@ -53,6 +54,10 @@ class FileSource final : public PacedSource {
 public:
     static std::unique_ptr<FileSource> open(const std::string& path, int channels, std::string& error) {
         SF_INFO info{};
+        if (!checkRegularFile(path, error)) {
+            error = "cannot open the capture file: " + error;
+            return nullptr;
+        }
         SNDFILE* sf = sf_open(path.c_str(), SFM_READ, &info);
         if (!sf) {
             error = "cannot open the capture file '" + path + "': " + sf_strerror(nullptr);
@@ -319,8 +324,18 @@ bool captureIsExclusive(const std::string& device) {
     return startsWith(device, "hw:");
 }
 
-std::unique_ptr<CaptureSource> openCapture(const CaptureRequest& r, std::string& error, int& code) {
+std::string listedDeviceName(const std::string& shown) {
+    if (shown == kListedDefaultOutput) return "default";
+    const size_t flag = shown.find("  (EXCL=");
+    if (flag == std::string::npos || flag == 0) return shown;
+    return shown.substr(0, flag);
+}
+
+std::unique_ptr<CaptureSource> openCapture(const CaptureRequest& request, std::string& error, int& code) {
     code = exitDeviceFailed();
+    CaptureRequest r = request;
+    r.device = listedDeviceName(request.device);
+    if (r.device == "default") r.device.clear();
     const std::string& d = r.device;
     if (r.exclusive && !captureIsExclusive(d.empty() ? "default" : d)) {
         error =
@@ -350,7 +365,8 @@ std::unique_ptr<CaptureSource> openCapture(const CaptureRequest& r, std::string&
     return AlsaCapture::open(r, error);
 }
 
-std::unique_ptr<PlaybackSink> openPlayback(const std::string& device, int channels, int rate, std::string& error) {
+std::unique_ptr<PlaybackSink> openPlayback(const std::string& shown, int channels, int rate, std::string& error) {
+    const std::string device = listedDeviceName(shown);
     if (device == kVirtualNull) return std::make_unique<NullSink>();
     if (startsWith(device, "wav:")) return WavSink::open(device.substr(4), channels, rate, error);
     return AlsaSink::open(device, channels, rate, error);

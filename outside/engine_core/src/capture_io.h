@@ -15,6 +15,8 @@ inline constexpr const char* kVirtualSine = "virtual:sine-1k";
 inline constexpr const char* kVirtualSilence = "virtual:silence";
 inline constexpr const char* kVirtualDsdSine = "virtual:dsd-sine-1k";
 inline constexpr const char* kVirtualNull = "virtual:null";
+// ALSA's default output as the listing shows it.
+inline constexpr const char* kListedDefaultOutput = "default (ALSA)";
 
 // Level of the virtual sines: -6 dBFS.
 inline constexpr double kVirtualSineAmplitude = 0.5;
@@ -48,7 +50,12 @@ protected:
     uint32_t dsdRate_ = 0;
 };
 
-// Opens the capture device, or returns null with a reason. `code` is the exit code for the failure.
+// The device that a name as the listing shows it stands for: "default (ALSA)" is ALSA's "default", and an input
+// may still carry its "  (EXCL=...)" flag. Any other name is returned as it is.
+std::string listedDeviceName(const std::string& shown);
+
+// Opens the capture device (a name as given or as listed), or returns null with a reason. `code` is the exit code for
+// the failure.
 std::unique_ptr<CaptureSource> openCapture(const CaptureRequest& request, std::string& error, int& code);
 
 // Whether the named input can capture exclusively (for the device list and --record-exclusive).
@@ -62,7 +69,8 @@ public:
     virtual void finish() {}
 };
 
-// "virtual:null", "wav:PATH", or an ALSA name (empty or "default": ALSA's default). Null with a reason.
+// "virtual:null", "wav:PATH", or an ALSA name (empty or "default": ALSA's default), as given or as listed. Null
+// with a reason.
 std::unique_ptr<PlaybackSink> openPlayback(const std::string& device, int channels, int rate, std::string& error);
 
 // Keeps a loop at real time: wait(n) returns once n more frames' worth of time has passed since the start.

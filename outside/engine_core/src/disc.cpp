@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <vector>
 
 namespace qe {
@@ -55,8 +56,8 @@ bool isListedAudio(const std::string& name) {
 using IsoPtr = std::shared_ptr<iso9660_t>;
 
 IsoPtr openIso(const std::string& image, std::string& error) {
-    if (!isRegularFile(image)) {
-        error = "cannot open the disc image '" + image + "': no such file";
+    if (std::string why; !checkRegularFile(image, why)) {
+        error = "cannot open the disc image: " + why;
         return nullptr;
     }
     iso9660_t* iso = iso9660_open_ext(image.c_str(), ISO_EXTENSION_ALL);
@@ -87,29 +88,36 @@ struct IsoEntry {
     uint32_t size = 0;
 };
 
-// Walks the image from its root. Depth and count are bounded: a hostile image may loop.
+// Walks the image from its root. Depth and count are bounded, and every directory extent is walked once: a
+// hostile image may point a directory back at one of its parents.
 void walkIso(iso9660_t* iso, const std::string& dir, const std::string& rel, int depth,
-             const std::function<bool(const IsoEntry&, bool isDir)>& visit, size_t& budget) {
+             const std::function<bool(const IsoEntry&, bool isDir)>& visit, size_t& budget, std::set<lsn_t>& walked) {
     if (depth > 32 || budget == 0) return;
     CdioList_t* list = iso9660_ifs_readdir(iso, dir.c_str());
     if (!list) return;
     const uint8_t joliet = iso9660_ifs_get_joliet_level(iso);
     for (CdioListNode_t* node = _cdio_list_begin(list); node; node = _cdio_list_node_next(node)) {
         auto* st = static_cast<iso9660_stat_t*>(_cdio_list_node_data(node));
+        if (st && std::strcmp(st->filename, ".") == 0) walked.insert(st->lsn);
+    }
+    for (CdioListNode_t* node = _cdio_list_begin(list); node; node = _cdio_list_node_next(node)) {
+        auto* st = static_cast<iso9660_stat_t*>(_cdio_list_node_data(node));
         if (!st || std::strcmp(st->filename, ".") == 0 || std::strcmp(st->filename, "..") == 0) continue;
+        const bool isDir = st->type == iso9660_stat_s::_STAT_DIR;
+        if (isDir && walked.count(st->lsn)) continue;
         if (budget == 0) break;
         --budget;
         const std::string name = entryName(st, joliet);
         if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) continue;
         const IsoEntry e{rel.empty() ? name : rel + "/" + name, st->lsn, st->size};
-        if (!visit(e, st->type == iso9660_stat_s::_STAT_DIR)) {
+        if (!visit(e, isDir)) {
             iso9660_filelist_free(list);
             budget = 0;
             return;
         }
         // The next readdir looks names up as libcdio gives them, before our translation.
-        if (st->type == iso9660_stat_s::_STAT_DIR)
-            walkIso(iso, dir + st->filename + "/", e.path, depth + 1, visit, budget);
+        if (isDir && walked.insert(st->lsn).second)
+            walkIso(iso, dir + st->filename + "/", e.path, depth + 1, visit, budget, walked);
     }
     iso9660_filelist_free(list);
 }
@@ -175,6 +183,15 @@ CdPtr openCd(const std::string& drive, int& rc, std::string& error) {
     if (drive.empty()) {
         rc = -10;
         error = "no CD drive named in the URL";
+        return nullptr;
+    }
+    // A drive is a device and an image a file; libcdio would wait for ever on a named pipe.
+    if (struct stat st{};
+        ::stat(drive.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISBLK(st.st_mode) && !S_ISCHR(st.st_mode)) {
+        std::string why;
+        checkRegularFile(drive, why);
+        rc = -10;
+        error = "cannot open the CD: " + why;
         return nullptr;
     }
     CdIo_t* cd = cdio_open(drive.c_str(), DRIVER_UNKNOWN);
@@ -319,6 +336,7 @@ int isoListText(const std::string& image, std::string& reply) {
     }
     reply.clear();
     size_t budget = 100000;
+    std::set<lsn_t> walked;
     walkIso(
         iso.get(), "/", "", 0,
         [&](const IsoEntry& e, bool isDir) {
@@ -330,7 +348,7 @@ int isoListText(const std::string& image, std::string& reply) {
             reply += "FILE\t" + e.path + size + "\t" + discFileUrl(image, e.path) + "\n";
             return true;
         },
-        budget);
+        budget, walked);
     return 0;
 }
 
@@ -369,6 +387,7 @@ std::unique_ptr<ByteSource> openIsoFile(const std::string& image, const std::str
     if (!iso) return nullptr;
     std::unique_ptr<ByteSource> found;
     size_t budget = 100000;
+    std::set<lsn_t> walked;
     walkIso(
         iso.get(), "/", "", 0,
         [&](const IsoEntry& e, bool isDir) {
@@ -376,7 +395,7 @@ std::unique_ptr<ByteSource> openIsoFile(const std::string& image, const std::str
             found = std::make_unique<IsoFileSource>(iso, e.lsn, e.size);
             return false;
         },
-        budget);
+        budget, walked);
     if (!found) error = "the disc image '" + image + "' holds no file '" + file + "'";
     return found;
 }

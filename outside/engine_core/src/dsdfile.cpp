@@ -88,8 +88,25 @@ const uint8_t kBitReverse[256] = {
 #undef R6
 };
 
+bool checkRegularFile(const std::string& path, std::string& error, const char* verb) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = std::string("cannot ") + verb + " '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) return true;
+    const char* what = S_ISDIR(st.st_mode)                          ? "a directory"
+                       : S_ISFIFO(st.st_mode)                       ? "a named pipe"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                    : "no plain file";
+    error = "'" + path + "' is " + what + ", not a regular file: it is not read";
+    return false;
+}
+
 std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (!checkRegularFile(path, error)) return nullptr;
+    // Not blocking: should the path become a pipe after the check, the open still returns at once.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = "cannot open '" + path + "': " + std::strerror(errno);
         return nullptr;
@@ -97,9 +114,10 @@ std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::string&
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        error = "'" + path + "' is not a regular file";
+        error = "'" + path + "' is not a regular file: it is not read";
         return nullptr;
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return std::make_unique<FileSource>(fd, static_cast<uint64_t>(st.st_size));
 }
 
@@ -393,12 +411,28 @@ DsdWriter::~DsdWriter() {
     if (f_) std::fclose(f_);
 }
 
+void DsdWriter::fail() {
+    if (failure_.empty()) failure_ = std::strerror(errno ? errno : EIO);
+    ok_ = false;
+}
+
+void DsdWriter::discard() {
+    if (!f_) return;
+    done_ = true;
+    std::fclose(f_);
+    f_ = nullptr;
+    std::remove(path_.c_str());
+}
+
 bool DsdWriter::open(const std::string& path, bool dff, int channels, uint32_t rate, std::string& error) {
     f_ = std::fopen(path.c_str(), "wb");
     if (!f_) {
         error = "cannot create '" + path + "': " + std::strerror(errno);
         return false;
     }
+    // Unbuffered: the writes are whole blocks already, and what a failed write leaves on disk is then known.
+    std::setvbuf(f_, nullptr, _IONBF, 0);
+    path_ = path;
     dff_ = dff;
     channels_ = channels;
     rate_ = rate;
@@ -444,26 +478,88 @@ bool DsdWriter::open(const std::string& path, bool dff, int channels, uint32_t r
         h.push_back(0);
         put("DSD ", 4);
         putN(0, 8);
-        ok_ = std::fwrite(h.data(), 1, h.size(), f_) == h.size();
+        if (std::fwrite(h.data(), 1, h.size(), f_) != h.size()) fail();
     } else {
-        uint8_t h[92] = {};
-        ok_ = std::fwrite(h, 1, sizeof h, f_) == sizeof h;
+        // A valid empty file from the start.
+        writeDsfHeader(92, 0, 0, 92);
         pending_.assign(static_cast<size_t>(channels), {});
         for (auto& p : pending_) p.reserve(kDsfBlock);
     }
-    if (!ok_) error = "cannot write '" + path + "': " + std::strerror(errno);
+    if (!ok_) {
+        error = "cannot write '" + path + "': " + failure_;
+        discard();
+    }
     return ok_;
+}
+
+bool DsdWriter::writeDsfHeader(uint64_t total, uint64_t metaPtr, uint64_t samples, uint64_t dataEnd) {
+    uint8_t h[92] = {};
+    std::memcpy(h, "DSD ", 4);
+    putLe(h + 4, 28, 8);
+    putLe(h + 12, total, 8);
+    putLe(h + 20, metaPtr, 8);
+    std::memcpy(h + 28, "fmt ", 4);
+    putLe(h + 32, 52, 8);
+    putLe(h + 40, 1, 4);
+    putLe(h + 44, 0, 4);
+    static const uint32_t types[] = {0, 1, 2, 3, 4, 6, 7};
+    putLe(h + 48, types[std::clamp(channels_, 1, 6)], 4);
+    putLe(h + 52, static_cast<uint64_t>(channels_), 4);
+    putLe(h + 56, rate_, 4);
+    putLe(h + 60, 1, 4);
+    putLe(h + 64, samples, 8);
+    putLe(h + 72, kDsfBlock, 4);
+    putLe(h + 76, 0, 4);
+    std::memcpy(h + 80, "data", 4);
+    putLe(h + 84, dataEnd - 80, 8);
+    if (std::fseek(f_, 0, SEEK_SET) != 0 || std::fwrite(h, 1, sizeof h, f_) != sizeof h ||
+        std::fseek(f_, 0, SEEK_END) != 0) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+// The file cut back to the block groups that reached the disk whole, under a header that says so.
+bool DsdWriter::salvageDsf(uint64_t samples) {
+    std::clearerr(f_);
+    const uint64_t group = uint64_t(kDsfBlock) * static_cast<uint64_t>(channels_);
+    struct stat st {};
+    if (::fstat(::fileno(f_), &st) == 0 && st.st_size >= 92)
+        groups_ = std::min<uint64_t>(groups_, (static_cast<uint64_t>(st.st_size) - 92) / group);
+    const uint64_t dataEnd = 92 + groups_ * group;
+    if (::ftruncate(::fileno(f_), static_cast<off_t>(dataEnd)) != 0) return false;
+    const std::string reason = failure_;
+    const bool ok = writeDsfHeader(dataEnd, 0, std::min(samples, groups_ * kDsfBlock * 8), dataEnd);
+    failure_ = reason;
+    ok_ = false;
+    return ok && std::fflush(f_) == 0;
+}
+
+bool DsdWriter::sync() {
+    if (!f_ || done_ || dff_) return ok_;
+    if (!ok_) {
+        salvageDsf(groups_ * kDsfBlock * 8);
+        return false;
+    }
+    const uint64_t dataEnd = 92 + groups_ * kDsfBlock * static_cast<uint64_t>(channels_);
+    return writeDsfHeader(dataEnd, 0, groups_ * kDsfBlock * 8, dataEnd);
 }
 
 bool DsdWriter::flushDsfBlock(bool last) {
     if (pending_.empty() || pending_[0].empty()) return true;
     if (!last && pending_[0].size() < kDsfBlock) return true;
+    bool whole = ok_;
     for (auto& p : pending_) {
         p.resize(kDsfBlock, 0);
         for (uint8_t& b : p) b = kBitReverse[b];
-        if (std::fwrite(p.data(), 1, p.size(), f_) != p.size()) ok_ = false;
+        if (ok_ && std::fwrite(p.data(), 1, p.size(), f_) != p.size()) {
+            fail();
+            whole = false;
+        }
         p.clear();
     }
+    if (whole) ++groups_;
     return ok_;
 }
 
@@ -473,7 +569,7 @@ bool DsdWriter::write(const std::vector<const uint8_t*>& bytes, size_t n) {
         scratch_.resize(n * static_cast<size_t>(channels_));
         for (size_t i = 0; i < n; ++i)
             for (int c = 0; c < channels_; ++c) scratch_[i * channels_ + c] = bytes[c][i];
-        ok_ = ok_ && std::fwrite(scratch_.data(), 1, scratch_.size(), f_) == scratch_.size();
+        if (ok_ && std::fwrite(scratch_.data(), 1, scratch_.size(), f_) != scratch_.size()) fail();
     } else {
         size_t done = 0;
         while (done < n) {
@@ -491,11 +587,11 @@ bool DsdWriter::write(const std::vector<const uint8_t*>& bytes, size_t n) {
 
 bool DsdWriter::finish(uint64_t samples, const Tags& tags) {
     if (!f_ || done_) return ok_;
-    done_ = true;
     if (samples > written_ * 8) samples = written_ * 8;
     if (dff_) {
+        done_ = true;
         const uint64_t dataBytes = written_ * channels_;
-        if (dataBytes & 1) std::fputc(0, f_);
+        if (ok_ && (dataBytes & 1) && std::fputc(0, f_) == EOF) fail();
         // Artist and title chunks, always present (empty texts allowed).
         std::vector<uint8_t> diin;
         auto sub = [&](const char* id, const std::string& text) {
@@ -513,44 +609,40 @@ bool DsdWriter::finish(uint64_t samples, const Tags& tags) {
         uint8_t hd[12];
         std::memcpy(hd, "DIIN", 4);
         putBe(hd + 4, diin.size(), 8);
-        ok_ = ok_ && std::fwrite(hd, 1, 12, f_) == 12 && std::fwrite(diin.data(), 1, diin.size(), f_) == diin.size();
+        if (ok_ && (std::fwrite(hd, 1, 12, f_) != 12 || std::fwrite(diin.data(), 1, diin.size(), f_) != diin.size()))
+            fail();
         const long end = std::ftell(f_);
         // Patch FRM8 and the DSD chunk sizes.
         uint8_t b[8];
         const long dsdHdr = 16 + 16 + 12 + 4 + 16 + 12 + (2 + 4 * channels_) + 12 + 20;
         putBe(b, static_cast<uint64_t>(end) - 12, 8);
-        ok_ = ok_ && std::fseek(f_, 4, SEEK_SET) == 0 && std::fwrite(b, 1, 8, f_) == 8;
+        if (ok_ && (std::fseek(f_, 4, SEEK_SET) != 0 || std::fwrite(b, 1, 8, f_) != 8)) fail();
         putBe(b, dataBytes, 8);
-        ok_ = ok_ && std::fseek(f_, dsdHdr + 4, SEEK_SET) == 0 && std::fwrite(b, 1, 8, f_) == 8;
-    } else {
-        flushDsfBlock(true);
-        const long dataEnd = std::ftell(f_);
-        const std::vector<uint8_t> id3 = buildId3(tags);
-        if (!id3.empty()) ok_ = ok_ && std::fwrite(id3.data(), 1, id3.size(), f_) == id3.size();
-        const long total = std::ftell(f_);
-        uint8_t h[92] = {};
-        std::memcpy(h, "DSD ", 4);
-        putLe(h + 4, 28, 8);
-        putLe(h + 12, static_cast<uint64_t>(total), 8);
-        putLe(h + 20, id3.empty() ? 0 : static_cast<uint64_t>(dataEnd), 8);
-        std::memcpy(h + 28, "fmt ", 4);
-        putLe(h + 32, 52, 8);
-        putLe(h + 40, 1, 4);
-        putLe(h + 44, 0, 4);
-        static const uint32_t types[] = {0, 1, 2, 3, 4, 6, 7};
-        putLe(h + 48, types[std::clamp(channels_, 1, 6)], 4);
-        putLe(h + 52, static_cast<uint64_t>(channels_), 4);
-        putLe(h + 56, rate_, 4);
-        putLe(h + 60, 1, 4);
-        putLe(h + 64, samples, 8);
-        putLe(h + 72, kDsfBlock, 4);
-        putLe(h + 76, 0, 4);
-        std::memcpy(h + 80, "data", 4);
-        putLe(h + 84, static_cast<uint64_t>(dataEnd) - 80, 8);
-        ok_ = ok_ && std::fseek(f_, 0, SEEK_SET) == 0 && std::fwrite(h, 1, sizeof h, f_) == sizeof h;
+        if (ok_ && (std::fseek(f_, dsdHdr + 4, SEEK_SET) != 0 || std::fwrite(b, 1, 8, f_) != 8)) fail();
+        if (ok_ && std::fflush(f_) != 0) fail();
+        return ok_;
     }
-    ok_ = ok_ && std::fflush(f_) == 0;
-    return ok_;
+    flushDsfBlock(true);
+    done_ = true;
+    if (!ok_) {
+        salvageDsf(samples);
+        return false;
+    }
+    const long dataEnd = std::ftell(f_);
+    const std::vector<uint8_t> id3 = buildId3(tags);
+    if (!id3.empty() && std::fwrite(id3.data(), 1, id3.size(), f_) != id3.size()) {
+        fail();
+        salvageDsf(samples);
+        return false;
+    }
+    const long total = std::ftell(f_);
+    if (!writeDsfHeader(static_cast<uint64_t>(total), id3.empty() ? 0 : static_cast<uint64_t>(dataEnd), samples,
+                        static_cast<uint64_t>(dataEnd)) ||
+        std::fflush(f_) != 0) {
+        fail();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace qe

@@ -1,5 +1,6 @@
 // DSF and DSDIFF (DFF) files: bounds-checked readers over any byte source, and streaming writers whose headers
-// are patched when the file is finished (so that a stopped job still leaves a valid file).
+// are patched when the file is finished (so that a stopped job still leaves a valid file). A DSF is valid from
+// its first byte on: its header is brought up to date as it grows and after a failed write.
 #pragma once
 
 #include "tags.h"
@@ -20,6 +21,11 @@ public:
     // Reads exactly n bytes at offset; false when they are not all there.
     virtual bool read(uint64_t offset, void* buf, size_t n) = 0;
 };
+
+// Inputs are read from regular files only: a named pipe would block its reader until someone writes into it,
+// and a directory or a device is no sound file. False with a line naming the path and what it is ("cannot
+// <verb> ..." when it is not there at all).
+bool checkRegularFile(const std::string& path, std::string& error, const char* verb = "open");
 
 std::unique_ptr<ByteSource> openFileSource(const std::string& path, std::string& error);
 std::unique_ptr<ByteSource> memorySource(const uint8_t* data, size_t size);  // borrows the data
@@ -80,11 +86,26 @@ public:
     // Finishes the file: pads, writes the tags, patches the header. `samples` is the exact count per channel
     // (the last byte may be partly used). Safe to call once; the destructor calls it when not done.
     bool finish(uint64_t samples, const Tags& tags);
+    // DSF: writes the header for the blocks that are on disk, so that the file opens as it stands. After a
+    // failed write it first cuts the file back to its last whole block group (which needs no new space).
+    bool sync();
+    // Closes and deletes the file: what a failed conversion leaves behind.
+    void discard();
+    // The system's reason for the first failed write; empty while none failed.
+    const std::string& failure() const { return failure_; }
     uint64_t bytesPerChannel() const { return written_; }
+    // Bytes per channel in whole DSF blocks on disk.
+    uint64_t bytesOnDisk() const { return groups_ * kDsfBlock; }
 
 private:
     bool flushDsfBlock(bool last);
+    void fail();
+    bool writeDsfHeader(uint64_t total, uint64_t metaPtr, uint64_t samples, uint64_t dataEnd);
+    bool salvageDsf(uint64_t samples);
     FILE* f_ = nullptr;
+    std::string path_;
+    std::string failure_;
+    uint64_t groups_ = 0;  // DSF block groups (one block per channel) written in full
     bool dff_ = false;
     int channels_ = 0;
     uint32_t rate_ = 0;

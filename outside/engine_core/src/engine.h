@@ -5,8 +5,12 @@
 #include "job.h"
 
 #include <memory>
+#include <string_view>
 
 namespace qe {
+
+// One control line from the host's queue or standard input: "stop", "q", "stop-record" or "fx ...".
+void handleControlLine(std::string_view line, StopState& state);
 
 int runEngine(int argc, const char* const* argv, Output out, std::shared_ptr<StopState> stop);
 

@@ -18,9 +18,6 @@
 #include <unistd.h>
 
 namespace qe {
-namespace {
-
-using PopFn = int (*)(void* queue, char* buf, int len);
 
 // Control lines are compared without their line feed and surrounding blanks.
 void handleControlLine(std::string_view line, StopState& state) {
@@ -31,7 +28,13 @@ void handleControlLine(std::string_view line, StopState& state) {
         state.quits.fetch_add(1);
     else if (line == "stop-record")
         state.stopRecord.store(true);
+    else if (isLiveEffectsLine(line))
+        state.liveEffects.post(line);
 }
+
+namespace {
+
+using PopFn = int (*)(void* queue, char* buf, int len);
 
 // Control lines from the host's queue. The pop function blocks until a line comes or the session is over, so
 // the reader runs on its own detached thread and only touches the shared stop state.
@@ -53,6 +56,7 @@ void startStdinReader(std::shared_ptr<StopState> state) {
     std::thread([state] {
         char line[4096];
         size_t used = 0;
+        bool tooLong = false;  // a line longer than the buffer is dropped whole, not read cut short
         char buf[512];
         for (;;) {
             const ssize_t n = ::read(0, buf, sizeof buf);
@@ -60,10 +64,13 @@ void startStdinReader(std::shared_ptr<StopState> state) {
             if (n <= 0) return;
             for (ssize_t i = 0; i < n; ++i) {
                 if (buf[i] == '\n') {
-                    handleControlLine(std::string_view(line, used), *state);
+                    if (!tooLong) handleControlLine(std::string_view(line, used), *state);
                     used = 0;
+                    tooLong = false;
                 } else if (used < sizeof line) {
                     line[used++] = buf[i];
+                } else {
+                    tooLong = true;
                 }
             }
         }
@@ -86,10 +93,16 @@ bool parseAddress(const std::string& s, uintptr_t& out) {
 }  // namespace
 
 int runEngine(int argc, const char* const* argv, Output out, std::shared_ptr<StopState> stop) {
-    Job job(std::move(out), std::move(stop));
     ParsedArgs args;
     std::string error;
-    if (parseArgs(argc, argv, args, error) != 0) {
+    const int parsed = parseArgs(argc, argv, args, error);
+    // Answers of their own, whatever else the line asks for.
+    if (parsed == 0 && (args.has("--help") || args.has("-h") || args.has("--list-devices"))) {
+        if (out.write) out.write(false, args.has("--list-devices") ? deviceListText() : usageText());
+        return 0;
+    }
+    Job job(std::move(out), std::move(stop));
+    if (parsed != 0) {
         job.warn(error);
         return -2;
     }

@@ -18,17 +18,14 @@ namespace qe {
 namespace {
 
 constexpr int64_t kBlock = 4096;
-constexpr double kModScale = 0.5;  // PCM full scale is 50 % modulation
-constexpr double kModLimit = 0.7;  // beyond this the loop may lose stability
 
 struct Channel {
     Resampler rs;
-    std::unique_ptr<SigmaDelta> sd;
+    std::unique_ptr<ModulatorStage> mod;
     std::vector<Biquad> eq;
     std::vector<double> in, mid;
     std::vector<uint8_t> bits;
     int64_t produced = 0;  // samples at the intermediate rate
-    uint64_t clipped = 0;
 };
 
 std::string rateName(int os) { return "DSD" + std::to_string(os); }
@@ -115,8 +112,8 @@ int runForward(const Settings& s, Job& job) {
             job.warn(err);
             return -20;
         }
-        ntf = designNoiseTransfer(s.order, dsdRate, 20000.0, 1.3);
-        for (auto& c : ch) c.sd = std::make_unique<SigmaDelta>(ntf);
+        ntf = ModulatorStage::design(s.order, dsdRate);
+        for (auto& c : ch) c.mod = std::make_unique<ModulatorStage>(ntf, factor);
         job.info("output: " + output + " (" + (dff ? "DFF" : "DSF") + ", " + rateName(s.oversampling) + " = " +
                  fmtInt(dsdRate) + " Hz, " + fmtInt(outCh) + " ch)");
         job.info("modulator: " + fmtInt(ntf.order) +
@@ -148,23 +145,9 @@ int runForward(const Settings& s, Job& job) {
         }
         k.produced += static_cast<int64_t>(k.mid.size());
         if (!dsd) return;
-        for (double& v : k.mid) {
-            v *= kModScale;
-            if (v > kModLimit) {
-                v = kModLimit;
-                ++k.clipped;
-            } else if (v < -kModLimit) {
-                v = -kModLimit;
-                ++k.clipped;
-            }
-        }
-        k.bits.resize(k.mid.size() * static_cast<size_t>(factor) / 8 + 2);
-        k.bits.resize(k.sd->runInterpolated(k.mid.data(), k.mid.size(), factor, k.bits.data(), false));
-        if (last) {
-            const size_t b = k.bits.size();
-            k.bits.resize(b + 1);
-            k.bits.resize(b + k.sd->flushBits(k.bits.data() + b, false));
-        }
+        k.bits.clear();
+        k.mod->run(k.mid, k.bits);
+        if (last) k.mod->finish(k.bits);
     };
     auto writeBlock = [&] {
         if (dsd) {
@@ -243,17 +226,27 @@ int runForward(const Settings& s, Job& job) {
         writeBlock();
     }
     uint64_t samples = 0;
+    std::string reason;  // why the output could not be written
+    // A failed output is deleted: a file cut short (or a header that never got its sizes) is no file to keep.
     if (dsd) {
         samples = static_cast<uint64_t>(ch[0].produced) * static_cast<uint64_t>(factor);
-        if (!dsd->finish(samples, tags)) writeError = true;
+        if (writeError || !dsd->finish(samples, tags)) {
+            writeError = true;
+            reason = dsd->failure();
+            dsd->discard();
+        }
         dsd.reset();
-    } else if (!pcm->close()) {
+    } else if (!pcm->close() || writeError) {
         writeError = true;
+        reason = pcm->failure();
+        pcm->discard();
     }
+    if (src.nonFiniteSamples() > 0) job.warn(nonFiniteWarning("the input", src.nonFiniteSamples()));
     uint64_t clipped = 0, resets = 0;
     for (auto& k : ch) {
-        clipped += k.clipped;
-        if (k.sd) resets += k.sd->resets();
+        if (!k.mod) continue;
+        clipped += k.mod->clipped();
+        resets += k.mod->resets();
     }
     if (clipped)
         job.warn("clipped " + fmtInt(static_cast<long long>(clipped)) +
@@ -261,7 +254,8 @@ int runForward(const Settings& s, Job& job) {
     if (resets)
         job.warn("the modulator was reset " + fmtInt(static_cast<long long>(resets)) + " time(s) to keep it stable");
     if (writeError) {
-        job.warn("writing the output failed: " + output);
+        job.warn("writing the output failed" + (reason.empty() ? std::string() : " (" + reason + ")") +
+                 "; nothing is left of it: " + output);
         return -20;
     }
     if (readError) {

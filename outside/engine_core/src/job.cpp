@@ -44,6 +44,13 @@ void Job::emit(bool isStderr, std::string_view line, bool toLog) {
 void Job::info(std::string_view text) { emit(false, "[engine] " + std::string(text), true); }
 void Job::warn(std::string_view text) { emit(true, "[engine] " + std::string(text), true); }
 
+void Job::noteUnapplied(const std::vector<std::string>& what) {
+    if (what.empty()) return;
+    std::string line = "note: accepted but not applied by this engine: ";
+    for (size_t i = 0; i < what.size(); ++i) line += (i ? ", " : "") + what[i];
+    info(line);
+}
+
 void Job::progress(double percent) {
     if (!(percent >= 0.0)) percent = 0.0;
     if (percent > 100.0) percent = 100.0;
@@ -92,5 +99,11 @@ bool Job::hardStop() const {
 int Job::quitCount() const { return stop_ ? stop_->quits.load(std::memory_order_relaxed) : 0; }
 
 bool Job::stopRecordRequested() const { return stop_ && stop_->stopRecord.load(std::memory_order_relaxed); }
+
+}  // namespace qe
+
+namespace qe {
+
+bool Job::takeLiveEffects(LiveEffects& out) { return stop_ && stop_->liveEffects.take(out); }
 
 }  // namespace qe

@@ -1,6 +1,8 @@
 // What one engine run shares with its parts: where its lines go, its log file, its progress and its stop flag.
 #pragma once
 
+#include "live_fx.h"
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -8,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qe {
 
@@ -23,6 +26,7 @@ struct StopState {
     std::atomic<int> quits{0};                      // "q" lines: a conversion stops, a recording finishes its file
     std::atomic<bool> stopRecord{false};            // "stop-record": a recording finishes its file
     const std::atomic<bool>* signalFlag = nullptr;  // the program's SIGTERM flag; null in a host process
+    LiveEffectsBox liveEffects;                     // "fx ..." lines
 };
 
 class Job {
@@ -36,6 +40,9 @@ public:
     void info(std::string_view text);
     // "[engine] ..." on standard error (and the log file).
     void warn(std::string_view text);
+    // One plain line naming every option of this job that is accepted but not applied (nothing when none is):
+    // a note, not an error.
+    void noteUnapplied(const std::vector<std::string>& what);
     // Percentage in 0..100; lines are only written when the value moved on, and never go back.
     void progress(double percent);
     void progressDone();
@@ -49,6 +56,8 @@ public:
     bool hardStop() const;
     int quitCount() const;
     bool stopRecordRequested() const;
+    // The live effect lines that came since the last call, merged; false when none came.
+    bool takeLiveEffects(LiveEffects& out);
     void setVerbose(bool v) { verbose_ = v; }
     bool verbose() const { return verbose_; }
 

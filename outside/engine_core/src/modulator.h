@@ -42,13 +42,45 @@ private:
     size_t runN(const double* in, size_t count, int factor, uint8_t* out, bool lsbFirst);
     static constexpr double kLimit = 12.0;
     int order_ = 0;
-    double a_[kMaxOrder] = {};
-    double b_[kMaxOrder] = {};
+    double a_[kMaxOrder] = {};  // denominator, d1..dN
+    double b_[kMaxOrder] = {};  // numerator minus denominator
+    double c_[kMaxOrder] = {};  // numerator, n1..nN
+    // The state: s_[1..N-1] as the loop keeps it; the first element lives in the next sample's input u, whose
+    // terms wait here until the next interpolated sample arrives (the sum is taken in the same order whether or
+    // not a call ends in between, so the output does not depend on the block size).
     double s_[kMaxOrder] = {};
+    double nextA_ = 0.0, nextS1_ = 0.0, nextB_ = 0.0, nextC_ = 0.0;
     double last_ = 0.0;
     unsigned acc_ = 0;
     int nbits_ = 0;
     uint64_t resets_ = 0;
+};
+
+// One channel's modulator as conversion and recording run it: PCM at the modulator's input rate, scaled so that
+// full scale is 50 % modulation and clipped where the loop would lose stability, then interpolated `factor` times
+// and modulated into bytes (first bit in time at the MSB, as the DSF and DFF writers take them).
+class ModulatorStage {
+public:
+    static constexpr double kScale = 0.5;
+    static constexpr double kLimit = 0.7;  // beyond this the loop may lose stability
+
+    // The noise transfer that conversion and recording use: zeros over 0-20 kHz, out-of-band gain 1.3.
+    static NoiseTransfer design(int order, double dsdRate);
+
+    ModulatorStage(const NoiseTransfer& ntf, int factor) : sd_(ntf), factor_(factor) {}
+
+    // Scales and clips `x` in place and appends its bytes to `bits`.
+    void run(std::vector<double>& x, std::vector<uint8_t>& bits);
+    // Appends the last byte, zero-padded, if bits wait for one.
+    void finish(std::vector<uint8_t>& bits);
+
+    uint64_t clipped() const { return clipped_; }
+    uint64_t resets() const { return sd_.resets(); }
+
+private:
+    SigmaDelta sd_;
+    int factor_;
+    uint64_t clipped_ = 0;
 };
 
 }  // namespace qe

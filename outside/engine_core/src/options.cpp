@@ -1,6 +1,9 @@
 #include "options.h"
 
+#include "capture_io.h"
 #include "text.h"
+
+#include <algorithm>
 
 namespace qe {
 namespace {
@@ -159,7 +162,40 @@ const std::vector<OptionSpec> kTable = {
     {"--backing", K::Text, U::Silent},
     {"--backing-gain", K::Text, U::Silent},
     {"--backing-into-record", K::Switch, U::Silent},
+    // This text and the devices.
+    {"--help", K::Switch, U::Applied},
+    {"-h", K::Switch, U::Applied},
+    {"--list-devices", K::Switch, U::Applied},
 };
+
+// Headings of the usage text, at the first option of each part of the table.
+struct Section {
+    const char* first;
+    const char* title;
+};
+const Section kSections[] = {
+    {"-i", "Inputs, outputs and tags"},
+    {"--oversampling", "Rate, filter design and modulator"},
+    {"--unsrs", "Channels, gain and tone"},
+    {"--report", "Reports"},
+    {"--reverse", "Reverse (DSD to PCM)"},
+    {"--dehum", "Restoration, mastering and output format"},
+    {"--record", "Recording, monitoring and the device test"},
+    {"--help", "This text and the devices"},
+};
+
+const char* placeholder(ArgKind kind) {
+    switch (kind) {
+    case ArgKind::Switch: return "";
+    case ArgKind::Int: return " N";
+    case ArgKind::Real: return " X";
+    case ArgKind::Text: return " VALUE";
+    case ArgKind::Three: return " FREQ GAIN WIDTH";
+    case ArgKind::OptReal: return " [X]";
+    case ArgKind::Surround: return " DELAY MIX [side] [BALANCE]";
+    }
+    return "";
+}
 
 bool checkValue(ArgKind kind, const std::string& v) {
     long long i;
@@ -175,6 +211,46 @@ bool checkValue(ArgKind kind, const std::string& v) {
 }  // namespace
 
 const std::vector<OptionSpec>& optionTable() { return kTable; }
+
+std::string usageText() {
+    std::string u =
+        "Usage: QarnEngine [OPTION...] -i INPUT [OUTPUT]        convert PCM to DSD (--reverse: DSD to PCM,\n"
+        "                                                      --dxd: PCM to PCM); without OUTPUT beside INPUT\n"
+        "       QarnEngine --record [OPTION...] OUTPUT.dsf      record from an input, modulated to DSD\n"
+        "       QarnEngine --record-dsd [OPTION...] OUTPUT.dsf  record a DSD input as it comes\n"
+        "       QarnEngine --monitor-only [OPTION...]           play an input to an output\n"
+        "       QarnEngine --monitor-test MS [OPTION...]        play MS milliseconds of 1 kHz to an output\n"
+        "       QarnEngine --list-devices                       list the audio devices\n"
+        "       QarnEngine --help | -h                          this text\n"
+        "\n"
+        "Lines on standard input: \"stop\" ends the job; \"q\" ends a conversion and finishes a recording's file, as\n"
+        "\"stop-record\" does; \"fx mic=DB backing=DB mon=DB width=PERCENT\" sets a running recording's gains and\n"
+        "stereo width from its next block on.\n"
+        "\n"
+        "Devices (--record-device, --record-monitor-device): ALSA names (\"default\", \"hw:CARD=ID,DEV=N\"), every\n"
+        "name as --list-devices shows it, and these, which need no sound card:\n";
+    auto device = [&u](const std::string& name, const char* what) {
+        u += "  " + name + std::string(name.size() < 21 ? 21 - name.size() : 1, ' ') + what + "\n";
+    };
+    device(kVirtualSine, "input: a 1 kHz sine at -6 dBFS");
+    device(kVirtualSilence, "input: digital silence");
+    device(kVirtualDsdSine, "input: a DSD stream of a 1 kHz tone (for --record-dsd)");
+    device("file:PATH, wav:PATH", "input: a WAV file played in real time as a microphone");
+    device(kVirtualNull, "output: discards what it is given, in real time");
+    device("wav:PATH", "output: writes what is played into a WAV file");
+    u += "\nOptions (\"no effect\": accepted, and one note per job names it):\n";
+    for (const OptionSpec& o : kTable) {
+        for (const Section& sec : kSections)
+            if (std::string_view(sec.first) == o.name) u += std::string(" ") + sec.title + ":\n";
+        std::string entry = std::string("  ") + o.name + placeholder(o.kind);
+        const char* note = o.use == Use::Ignored   ? "no effect"
+                           : o.use == Use::Refused ? "refused: not in this engine"
+                                                   : "";
+        if (*note) entry += std::string(entry.size() < 40 ? 40 - entry.size() : 1, ' ') + note;
+        u += entry + "\n";
+    }
+    return u;
+}
 
 const OptionSpec* findOption(std::string_view name) {
     for (const OptionSpec& o : kTable)
@@ -195,6 +271,16 @@ std::vector<const ParsedArgs::Occurrence*> ParsedArgs::all(std::string_view name
     for (const Occurrence& o : options)
         if (o.name == name) r.push_back(&o);
     return r;
+}
+
+std::vector<std::string> ignoredOptions(const ParsedArgs& args) {
+    std::vector<std::string> names;
+    for (const auto& o : args.options) {
+        const OptionSpec* spec = findOption(o.name);
+        if (spec && spec->use == Use::Ignored && std::find(names.begin(), names.end(), o.name) == names.end())
+            names.push_back(o.name);
+    }
+    return names;
 }
 
 int parseArgs(int argc, const char* const* argv, ParsedArgs& out, std::string& error) {
@@ -227,7 +313,7 @@ int parseArgs(int argc, const char* const* argv, ParsedArgs& out, std::string& e
         if (a.size() > 1 && a[0] == '-') {
             const OptionSpec* spec = findOption(a);
             if (!spec) {
-                error = "unknown option: " + a;
+                error = "unknown option: " + a + " (--help lists the options)";
                 return -2;
             }
             ParsedArgs::Occurrence occ{a, {}, i};

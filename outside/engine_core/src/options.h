@@ -55,6 +55,12 @@ struct ParsedArgs {
     std::vector<const Occurrence*> all(std::string_view name) const;
 };
 
+// What --help prints: the forms of the command line, the control lines, the devices and every option of the table.
+std::string usageText();
+
+// The options of the table that are accepted without effect (Use::Ignored), each once, in command-line order.
+std::vector<std::string> ignoredOptions(const ParsedArgs& args);
+
 // Reads argv[1..argc-1]. Returns 0, or -2 with a message in `error` (without the "[engine]" tag).
 int parseArgs(int argc, const char* const* argv, ParsedArgs& out, std::string& error);
 

@@ -9,8 +9,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace qe {
 
@@ -35,6 +38,21 @@ std::string truncationWarning(const std::string& input, double present, double m
     return "the input is truncated: '" + input + "' announces " + fmtReal(announced, 2) + " s of audio, but " +
            fmtReal(missing, 2) + " s (" + fmtReal(announced > 0 ? 100.0 * missing / announced : 100.0, 1) +
            " %) are missing from the file; the output holds the " + fmtReal(present, 2) + " s that are there";
+}
+
+uint64_t silenceNonFinite(double* samples, size_t n) {
+    uint64_t bad = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!std::isfinite(samples[i])) {
+            samples[i] = 0.0;
+            ++bad;
+        }
+    return bad;
+}
+
+std::string nonFiniteWarning(const std::string& what, uint64_t count) {
+    return fmtInt(static_cast<long long>(count)) + " sample(s) of " + what +
+           " were NaN or infinite and were read as silence";
 }
 
 namespace {
@@ -316,6 +334,7 @@ int PcmSource::open(const std::string& input, std::string& error, bool wholeFile
         vfile_->source = std::move(data);
         sf_ = openVirtualSoundFile(*vfile_, info);
     } else {
+        if (!checkRegularFile(path, error, "read")) return -10;
         sf_ = sf_open(path.c_str(), SFM_READ, &info);
     }
     if (!sf_) {
@@ -365,6 +384,7 @@ int64_t PcmSource::read(double* buf, int64_t frames) {
     if (frames > left_) frames = left_;
     const sf_count_t n = sf_readf_double(sf_, buf, frames);
     if (n < 0) return -1;
+    nonFinite_ += silenceNonFinite(buf, static_cast<size_t>(n) * static_cast<size_t>(channels_));
     if (n == 0) {
         // Shorter than its header said (a cut FLAC or AIFF; a cut WAV is known from its chunk sizes).
         missing_ += left_;
@@ -398,22 +418,59 @@ bool PcmWriter::open(const std::string& path, const std::string& format, int cha
                 std::to_string(rate) + " Hz";
         return false;
     }
+    struct stat before {};
+    const bool existed = ::lstat(path.c_str(), &before) == 0;
+    errno = 0;
     sf_ = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!sf_) {
+        const int e = errno;
         error = "cannot create '" + path + "': " + sf_strerror(nullptr);
+        if (e != 0 && error.find(std::strerror(e)) == std::string::npos)
+            error += " (" + std::string(std::strerror(e)) + ")";
+        // A header that did not fit leaves a stub behind (an older file it replaced is lost already).
+        struct stat after {};
+        if (::lstat(path.c_str(), &after) == 0 && S_ISREG(after.st_mode) &&
+            (!existed || after.st_size != before.st_size || after.st_mtime != before.st_mtime))
+            std::remove(path.c_str());
         return false;
     }
+    path_ = path;
     sf_command(sf_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     return true;
 }
 
-bool PcmWriter::write(const double* buf, int64_t frames) { return sf_ && sf_writef_double(sf_, buf, frames) == frames; }
+void PcmWriter::fail() {
+    if (!failure_.empty()) return;
+    failure_ = errno != 0 ? std::string(std::strerror(errno)) : std::string(sf_strerror(sf_));
+}
+
+bool PcmWriter::write(const double* buf, int64_t frames) {
+    if (!sf_) return false;
+    errno = 0;
+    if (sf_writef_double(sf_, buf, frames) == frames) return true;
+    fail();
+    return false;
+}
 
 bool PcmWriter::close() {
-    if (!sf_) return true;
+    if (!sf_) return failure_.empty();
+    errno = 0;
+    // libsndfile writes the header's sizes here: on a full disk this fails too.
+    const int before = sf_error(sf_);
     const int rc = sf_close(sf_);
     sf_ = nullptr;
-    return rc == 0;
+    if (rc != 0 || before != 0) {
+        if (failure_.empty()) failure_ = errno != 0 ? std::strerror(errno) : sf_error_number(rc ? rc : before);
+        return false;
+    }
+    return failure_.empty();
+}
+
+void PcmWriter::discard() {
+    if (sf_) sf_close(sf_);
+    sf_ = nullptr;
+    if (!path_.empty()) std::remove(path_.c_str());
+    path_.clear();
 }
 
 }  // namespace qe

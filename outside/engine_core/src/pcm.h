@@ -41,8 +41,10 @@ public:
     // file does not hold; read() ends at the data that is there.
     int64_t missingFrames() const { return missing_; }
     const Tags& tags() const { return tags_; }
-    // Interleaved doubles; returns the frames read, 0 at the end, -1 on error.
+    // Interleaved doubles; returns the frames read, 0 at the end, -1 on error. NaN and infinities come out as 0.
     int64_t read(double* interleaved, int64_t frames);
+    // The NaN and infinite samples read so far (read as silence).
+    uint64_t nonFiniteSamples() const { return nonFinite_; }
 
 private:
     int openDsd(const std::string& path, std::unique_ptr<ByteSource> src, std::string& error);
@@ -57,6 +59,7 @@ private:
     int64_t frames_ = 0;
     int64_t missing_ = 0;
     int64_t left_ = 0;
+    uint64_t nonFinite_ = 0;
     Tags tags_;
 };
 
@@ -68,10 +71,23 @@ public:
               std::string& error);
     bool write(const double* interleaved, int64_t frames);
     bool close();
+    // Closes and deletes the file: what a failed conversion leaves behind.
+    void discard();
+    // The reason of the first failed write (the system's where it gave one); empty while none failed.
+    const std::string& failure() const { return failure_; }
 
 private:
+    void fail();
     SNDFILE* sf_ = nullptr;
+    std::string path_;
+    std::string failure_;
 };
+
+// Replaces NaN and infinities by 0 (one of them would turn every filter and modulator after it into a constant)
+// and returns how many there were.
+uint64_t silenceNonFinite(double* samples, size_t n);
+// The one line that says how many samples of `what` were not finite.
+std::string nonFiniteWarning(const std::string& what, uint64_t count);
 
 // The warning for an input whose audio stops early: how much of what its header announces is missing.
 std::string truncationWarning(const std::string& input, double presentSeconds, double missingSeconds);

@@ -78,13 +78,19 @@ std::vector<Pcm> hardwareDevices(snd_pcm_stream_t stream) {
 
 std::string line(int i, const std::string& text) { return "[" + std::to_string(i) + "] " + text + "\n"; }
 
+// An input line's capture flag. Readers take the three characters after "EXCL=" as the flag, so a "no" ends
+// the line: "no)" would read as a flag of its own.
+std::string input(int i, const std::string& name, bool exclusive) {
+    return line(i, name + (exclusive ? "  (EXCL=yes)" : "  (EXCL=no"));
+}
+
 std::string computeDeviceList() {
     std::string r;
     const auto outs = hardwareDevices(SND_PCM_STREAM_PLAYBACK);
     const auto ins = hardwareDevices(SND_PCM_STREAM_CAPTURE);
     r += "Available audio OUTPUT devices (ALSA):\n";
     int i = 0;
-    r += line(i++, "default (ALSA)");
+    r += line(i++, kListedDefaultOutput);
     for (const Pcm& p : outs) r += line(i++, p.name) + "      - " + p.desc + "\n";
     r += line(i++, kVirtualNull) + "      - discards what it is given, in real time\n";
     r += "      - also: wav:PATH writes what is played into a WAV file\n";
@@ -94,12 +100,12 @@ std::string computeDeviceList() {
     if (ins.empty()) {
         r += "      - ALSA lists no sound card that can record; the virtual inputs below need none\n";
     } else {
-        r += line(i++, "default  (EXCL=no)");
-        for (const Pcm& p : ins) r += line(i++, p.name + "  (EXCL=yes)") + "      - " + p.desc + "\n";
+        r += input(i++, "default", captureIsExclusive("default"));
+        for (const Pcm& p : ins) r += input(i++, p.name, captureIsExclusive(p.name)) + "      - " + p.desc + "\n";
     }
-    r += line(i++, std::string(kVirtualSine) + "  (EXCL=yes)") + "      - a 1 kHz sine at -6 dBFS\n";
-    r += line(i++, std::string(kVirtualSilence) + "  (EXCL=no)") + "      - digital silence\n";
-    r += line(i++, std::string(kVirtualDsdSine) + "  (EXCL=yes)") +
+    r += input(i++, kVirtualSine, captureIsExclusive(kVirtualSine)) + "      - a 1 kHz sine at -6 dBFS\n";
+    r += input(i++, kVirtualSilence, captureIsExclusive(kVirtualSilence)) + "      - digital silence\n";
+    r += input(i++, kVirtualDsdSine, captureIsExclusive(kVirtualDsdSine)) +
          "      - a DSD stream of a 1 kHz tone (for --record-dsd)\n";
     r += "      - also: file:PATH or wav:PATH plays a WAV file in real time as a microphone\n";
     return r;

@@ -3,19 +3,19 @@
 #include "capture_io.h"
 #include "dsdfile.h"
 #include "modulator.h"
+#include "pcm.h"
 #include "resampler.h"
 #include "text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 #include <sndfile.h>
 
 namespace qe {
 namespace {
 
-constexpr double kModScale = 0.5;  // PCM full scale is 50 % modulation, as in a conversion
-constexpr double kModLimit = 0.7;
 constexpr int kBlocksPerSecond = 50;  // 20 ms capture blocks
 constexpr int kExitDevice = -40;
 
@@ -149,17 +149,20 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
         s.testMs = int(d);
     }
 
-    // What this engine cannot honour: said once each, then carried on without.
+    // What this engine cannot honour: one note names it all, then the job carries on without.
+    std::vector<std::string> unapplied;
     if (const auto* v = a.last("--mon-backend"); v && !(*v)[0].empty())
-        job.warn("note: the monitor backend '" + (*v)[0] + "' is not on this system; monitoring goes through ALSA");
-    if (a.has("--mon-driver")) job.warn("note: --mon-driver has no effect without the ASIO backend");
-    if (a.has("-pdfrp")) job.warn("note: -pdfrp: this engine writes no PDF report of a recording");
+        unapplied.push_back("--mon-backend '" + (*v)[0] + "' (not on this system; monitoring goes through ALSA)");
+    if (a.has("--mon-driver")) unapplied.push_back("--mon-driver (no ASIO backend)");
+    if (a.has("-pdfrp")) unapplied.push_back("-pdfrp (no PDF report of a recording)");
     for (const char* fx : {"--denoise", "--eq", "--rec-fx-reverb"})
-        if (a.has(fx)) job.warn(std::string("note: ") + fx + " is not applied to recordings by this engine");
+        if (a.has(fx)) unapplied.push_back(std::string(fx) + " (not applied to recordings)");
     if (s.monitorVolumeDb != 0 && !s.monitor && s.mode != Mode::MonitorTest)
-        job.warn("note: --monitor-volume has no effect without monitoring");
+        unapplied.push_back("--monitor-volume (nothing is monitored)");
     if (a.has("--monitor-latency-ms"))
-        job.warn("note: --monitor-latency-ms: the monitor runs at the capture block size (20 ms)");
+        unapplied.push_back("--monitor-latency-ms (the monitor runs at the capture block size, 20 ms)");
+    for (const std::string& name : ignoredOptions(a))
+        if (name != "-pdfrp" && name != "--denoise") unapplied.push_back(name);
 
     if (s.mode == Mode::RecordPcm || s.mode == Mode::RecordDsd) {
         if (a.positional.empty()) {
@@ -171,11 +174,14 @@ int readCaptureSettings(const ParsedArgs& a, Job& job, CaptureSettings& s) {
             job.warn("a recording is written as DSF: the output must end in .dsf: " + s.output);
             return -20;
         }
-        if (s.mode == Mode::RecordDsd && (s.backing.size() || s.width != 1.0))
-            job.warn("note: a direct DSD recording is a 1-bit pass-through: no backing track, no effects");
+        if (s.mode == Mode::RecordDsd && s.backing.size())
+            unapplied.push_back("--backing (a direct DSD recording is a 1-bit pass-through)");
+        if (s.mode == Mode::RecordDsd && s.width != 1.0)
+            unapplied.push_back("--stereo-width (a direct DSD recording is a 1-bit pass-through)");
         if (s.mode == Mode::RecordDsd && s.monitor)
-            job.warn("note: a direct DSD recording is not monitored by this engine");
+            unapplied.push_back("--record-monitor (a direct DSD recording is not monitored)");
     }
+    job.noteUnapplied(unapplied);
     return 0;
 }
 
@@ -184,6 +190,11 @@ class Backing {
 public:
     bool open(const std::string& path, int channels, int rate, double gainDb, Job& job) {
         SF_INFO info{};
+        std::string err;
+        if (!checkRegularFile(path, err)) {
+            job.warn("cannot open the backing track: " + err);
+            return false;
+        }
         sf_ = sf_open(path.c_str(), SFM_READ, &info);
         if (!sf_) {
             job.warn("cannot open the backing track '" + path + "': " + sf_strerror(nullptr));
@@ -198,9 +209,10 @@ public:
                      fmtInt(rate) + " Hz");
         fileChannels_ = info.channels;
         channels_ = channels;
-        gain_ = dbToGain(gainDb);
+        setGainDb(gainDb);
         return true;
     }
+    void setGainDb(double db) { gain_ = dbToGain(db); }
     ~Backing() {
         if (sf_) sf_close(sf_);
     }
@@ -209,18 +221,63 @@ public:
         if (!sf_) return;
         buf_.resize(size_t(frames) * size_t(fileChannels_));
         const sf_count_t got = sf_readf_double(sf_, buf_.data(), frames);
+        if (got > 0) nonFinite_ += silenceNonFinite(buf_.data(), size_t(got) * size_t(fileChannels_));
         for (long i = 0; i < got; ++i)
             for (int c = 0; c < channels_; ++c)
                 x[size_t(i * channels_ + c)] +=
                     gain_ * buf_[size_t(i) * size_t(fileChannels_) + size_t(c % fileChannels_)];
     }
     bool active() const { return sf_ != nullptr; }
+    uint64_t nonFinite() const { return nonFinite_; }
 
 private:
     SNDFILE* sf_ = nullptr;
+    uint64_t nonFinite_ = 0;
     int fileChannels_ = 0, channels_ = 0;
     double gain_ = 1;
     std::vector<double> buf_;
+};
+
+// What the fx lines of a running recording or monitor change, from its next block on: the gains and the stereo
+// width. What this engine does not have is said once, when it is first asked for.
+class LiveControl {
+public:
+    void apply(const LiveEffects& fx, CaptureSettings& s, Backing& backing, bool dsd, Job& job) {
+        for (const std::string& part : fx.refused)
+            if (refusedKeys_.size() < 16 && refusedKeys_.insert(part.substr(0, part.find('='))).second)
+                job.warn("live effect line: '" + part + "' ignored (an unknown key, or a value out of range)");
+        if (dsd) {
+            if (!dsdNoted_)
+                job.info("note: live effect lines: a direct DSD recording is a 1-bit pass-through and takes none");
+            dsdNoted_ = true;
+            return;
+        }
+        if (fx.micDb) s.gainDb = *fx.micDb;
+        if (fx.backingDb) {
+            s.backingGainDb = *fx.backingDb;
+            backing.setGainDb(s.backingGainDb);
+        }
+        if (fx.monitorDb) s.monitorVolumeDb = *fx.monitorDb;
+        if (fx.width) s.width = *fx.width;
+        std::vector<const char*> missing;
+        auto once = [&missing](bool asked, bool& noted, const char* what) {
+            if (asked && !noted) missing.push_back(what);
+            noted = noted || asked;
+        };
+        once(fx.denoise, denoiseNoted_, "denoise");
+        once(fx.reverb, reverbNoted_, "reverb");
+        once(fx.eq, eqNoted_, "the equaliser");
+        if (missing.empty()) return;
+        std::string list;
+        for (size_t i = 0; i < missing.size(); ++i)
+            list += std::string(i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ") + missing[i];
+        job.info("note: live effect lines: " + list + (missing.size() > 1 ? " are" : " is") +
+                 " not applied by this engine (the gains and the stereo width are)");
+    }
+
+private:
+    std::set<std::string> refusedKeys_;
+    bool dsdNoted_ = false, denoiseNoted_ = false, reverbNoted_ = false, eqNoted_ = false;
 };
 
 // PCM blocks at the capture rate on to a DSF: resampled to eight times the DSD family rate, then modulated.
@@ -234,8 +291,9 @@ public:
             job.warn(err);
             return -20;
         }
-        const NoiseTransfer ntf = designNoiseTransfer(7, s.dsdRate, 20000.0, 1.3);
+        const NoiseTransfer ntf = ModulatorStage::design(7, s.dsdRate);
         captureRate_ = captureRate;
+        dsdRate_ = s.dsdRate;
         ch_.resize(size_t(s.channels));
         for (auto& c : ch_) {
             c.rs = std::make_unique<Resampler>();
@@ -243,7 +301,7 @@ public:
                 job.warn(err);
                 return -1;
             }
-            c.sd = std::make_unique<SigmaDelta>(ntf);
+            c.mod = std::make_unique<ModulatorStage>(ntf, factor_);
         }
         return 0;
     }
@@ -259,7 +317,7 @@ public:
             k.mid.clear();
             k.rs->process(k.in.data(), k.in.size(), k.mid);
             k.produced += int64_t(k.mid.size());
-            modulate(k);
+            k.mod->run(k.mid, k.bits);
             bytes = std::min(bytes, k.bits.size());
         }
         return flush(bytes);
@@ -268,7 +326,7 @@ public:
         std::vector<const uint8_t*> p;
         for (const auto& b : bytes) p.push_back(b.data());
         samples_ += uint64_t(n) * 8;
-        return writer_.write(p, size_t(n));
+        return writer_.write(p, size_t(n)) && keepValid();
     }
     // Ends the file with a valid header; safe to call more than once.
     bool finish() {
@@ -283,46 +341,33 @@ public:
                 k.rs->process(nullptr, 0, k.mid);
                 k.mid.resize(size_t(std::max<int64_t>(0, expected - k.produced)), 0.0);
                 k.produced += int64_t(k.mid.size());
-                modulate(k);
-                const size_t b = k.bits.size();
-                k.bits.resize(b + 2);
-                k.bits.resize(b + k.sd->flushBits(k.bits.data() + b, false));
+                k.mod->run(k.mid, k.bits);
+                k.mod->finish(k.bits);
                 bytes = std::min(bytes, k.bits.size());
             }
             flush(bytes);
         }
         return writer_.finish(samples_, Tags{});
     }
+    // The system's reason for a failed write.
+    std::string failure() const { return writer_.failure().empty() ? "write error" : writer_.failure(); }
+    // Seconds of audio in whole blocks in the file.
+    double secondsOnDisk() const { return double(writer_.bytesOnDisk()) * 8.0 / double(dsdRate_); }
     uint64_t clipped() const {
         uint64_t n = 0;
-        for (const auto& k : ch_) n += k.clipped;
+        for (const auto& k : ch_)
+            if (k.mod) n += k.mod->clipped();
         return n;
     }
 
 private:
     struct Channel {
         std::unique_ptr<Resampler> rs;
-        std::unique_ptr<SigmaDelta> sd;
+        std::unique_ptr<ModulatorStage> mod;
         std::vector<double> in, mid;
         std::vector<uint8_t> bits;  // modulated bytes not written yet
         int64_t produced = 0;       // samples at the modulator's input rate
-        uint64_t clipped = 0;
     };
-    void modulate(Channel& k) {
-        for (double& v : k.mid) {
-            v *= kModScale;
-            if (v > kModLimit) {
-                v = kModLimit;
-                ++k.clipped;
-            } else if (v < -kModLimit) {
-                v = -kModLimit;
-                ++k.clipped;
-            }
-        }
-        const size_t b = k.bits.size();
-        k.bits.resize(b + k.mid.size() * size_t(factor_) / 8 + 2);
-        k.bits.resize(b + k.sd->runInterpolated(k.mid.data(), k.mid.size(), factor_, k.bits.data() + b, false));
-    }
     // Writes the bytes that every channel has.
     bool flush(size_t bytes) {
         if (bytes == 0 || bytes == SIZE_MAX) return true;
@@ -331,13 +376,21 @@ private:
         const bool ok = writer_.write(p, bytes);
         for (auto& k : ch_) k.bits.erase(k.bits.begin(), k.bits.begin() + long(bytes));
         samples_ += uint64_t(bytes) * 8;
-        return ok;
+        return ok && keepValid();
+    }
+    // The header follows the file four times a second: a take cut off by a kill, a crash or a full disk opens
+    // with all but its last moments.
+    bool keepValid() {
+        if (samples_ - syncedAt_ < dsdRate_ / 4) return true;
+        syncedAt_ = samples_;
+        return writer_.sync();
     }
     DsdWriter writer_;
     std::vector<Channel> ch_;
     int family_ = 44100, factor_ = 8, captureRate_ = 44100;
+    uint32_t dsdRate_ = 2822400;
     int64_t captured_ = 0;
-    uint64_t samples_ = 0;
+    uint64_t samples_ = 0, syncedAt_ = 0;
     bool finished_ = false;
 };
 
@@ -449,8 +502,9 @@ int runCapture(const ParsedArgs& args, Job& job) {
                       ? ", backing '" + s.backing + "'" + (s.backingIntoRecord ? " into the recording" : "")
                       : std::string()));
 
-    const double gain = dbToGain(s.gainDb - s.headroomDb);
-    const double monGain = dbToGain(s.monitorVolumeDb);
+    double gain = dbToGain(s.gainDb - s.headroomDb);
+    double monGain = dbToGain(s.monitorVolumeDb);
+    LiveControl live;
     const long block = dsd ? long(src->dsdRate() / 8 / kBlocksPerSecond) : rate / kBlocksPerSecond;
     const int64_t limit =
         s.durationSec > 0 ? int64_t(std::llround(s.durationSec * (dsd ? src->dsdRate() / 8.0 : rate))) : -1;
@@ -460,13 +514,15 @@ int runCapture(const ParsedArgs& args, Job& job) {
     bool inRecording = recording;
     int quitsSeen = 0;
     int rc = 0;
+    uint64_t nonFinite = 0;  // NaN and infinities of the capture, read as silence
 
     auto finalize = [&]() -> bool {
         if (!inRecording) return true;
         inRecording = false;
         const bool ok = rec.finish();
         if (!ok) {
-            job.warn("the recording could not be finished: " + s.output);
+            job.warn("the recording could not be finished (" + rec.failure() + "); the file keeps the " +
+                     fmtReal(rec.secondsOnDisk(), 2) + " s written before: " + s.output);
             return false;
         }
         if (const uint64_t c = rec.clipped())
@@ -492,6 +548,11 @@ int runCapture(const ParsedArgs& args, Job& job) {
             job.info("monitoring continues; \"stop\" or \"q\" ends it");
         }
         if (!inRecording && job.quitCount() > quitsSeen) break;
+        if (LiveEffects fx; job.takeLiveEffects(fx)) {
+            live.apply(fx, s, backing, dsd, job);
+            gain = dbToGain(s.gainDb - s.headroomDb);
+            monGain = dbToGain(s.monitorVolumeDb);
+        }
 
         long want = block;
         if (inRecording && limit > 0) want = long(std::min<int64_t>(block, limit - done));
@@ -504,7 +565,7 @@ int runCapture(const ParsedArgs& args, Job& job) {
                 break;
             }
             if (inRecording && !rec.writeDsd(bytes, got)) {
-                job.warn("writing failed: " + s.output);
+                job.warn("writing failed (" + rec.failure() + "): " + s.output);
                 finalize();
                 rc = -20;
                 break;
@@ -519,6 +580,7 @@ int runCapture(const ParsedArgs& args, Job& job) {
                 break;
             }
             const size_t n = size_t(got) * size_t(s.channels);
+            nonFinite += silenceNonFinite(x.data(), n);
             for (size_t i = 0; i < n; ++i) x[i] *= gain;
             if (s.width != 1.0 && s.channels == 2)
                 for (long i = 0; i < got; ++i) {
@@ -534,7 +596,7 @@ int runCapture(const ParsedArgs& args, Job& job) {
             }
             if (inRecording) {
                 if (!rec.write(s.backingIntoRecord ? y : x, got)) {
-                    job.warn("writing failed: " + s.output);
+                    job.warn("writing failed (" + rec.failure() + "): " + s.output);
                     finalize();
                     rc = -20;
                     break;
@@ -554,6 +616,11 @@ int runCapture(const ParsedArgs& args, Job& job) {
         if (inRecording && limit > 0) job.progress(100.0 * double(done) / double(limit));
     }
     if (sink) sink->finish();
+    if (nonFinite + backing.nonFinite() > 0)
+        job.warn(nonFiniteWarning(nonFinite == 0             ? "the backing track"
+                                  : backing.nonFinite() == 0 ? "the capture"
+                                                             : "the capture and the backing track",
+                                  nonFinite + backing.nonFinite()));
     return rc;
 }
 

@@ -123,6 +123,7 @@ int runReverse(const Settings& s, Job& job) {
     uint64_t done = 0;
     int64_t written = 0;
     bool stopped = false, readError = false, writeError = false;
+    uint64_t clipped = 0, samplesOut = 0;  // past full scale (the DSD went beyond 50 % modulation), and all
 
     // One channel's decimated block on to the output rate, with gain and tone (runs on the channel's thread).
     auto resample = [&](RevChannel& k, bool last) {
@@ -148,6 +149,9 @@ int runReverse(const Settings& s, Job& job) {
         inter.resize(n * ch.size());
         for (size_t i = 0; i < n; ++i)
             for (size_t c = 0; c < ch.size(); ++c) inter[i * ch.size() + c] = ch[c].out[i];
+        for (const double v : inter)
+            if (std::fabs(v) > 1.0) ++clipped;
+        samplesOut += inter.size();
         if (n && !writer.write(inter.data(), static_cast<int64_t>(n))) writeError = true;
         written += static_cast<int64_t>(n);
     };
@@ -180,11 +184,18 @@ int runReverse(const Settings& s, Job& job) {
         });
         writeBlock(true);
     }
-    if (!writer.close()) writeError = true;
-    if (writeError) {
-        job.warn("writing the output failed: " + s.output);
+    if (!writer.close() || writeError) {
+        const std::string reason = writer.failure();
+        writer.discard();
+        job.warn("writing the output failed" + (reason.empty() ? std::string() : " (" + reason + ")") +
+                 "; nothing is left of it: " + s.output);
         return -20;
     }
+    if (clipped > 0)
+        job.warn(fmtInt(static_cast<long long>(clipped)) + " of " + fmtInt(static_cast<long long>(samplesOut)) +
+                 " samples (" + fmtReal(100.0 * static_cast<double>(clipped) / static_cast<double>(samplesOut), 2) +
+                 " %) " + (s.isFloat ? "lie beyond full scale" : "were clipped at full scale") +
+                 ": the DSD goes past 50 % modulation");
     if (readError) {
         job.warn("reading the input failed part-way: " + s.input);
         return -10;

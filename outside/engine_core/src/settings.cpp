@@ -3,7 +3,6 @@
 #include "text.h"
 
 #include <cmath>
-#include <set>
 #include <sys/stat.h>
 
 namespace qe {
@@ -107,13 +106,7 @@ int readSettings(const ParsedArgs& a, Job& job, Settings& s) {
             return fail(o.name + ": recording, monitoring and the device test are not in this engine", -30);
         }
     }
-    // One note per option that is read but has no effect here.
-    std::set<std::string> noted;
-    for (const auto& o : a.options) {
-        const OptionSpec* spec = findOption(o.name);
-        if (spec && spec->use == Use::Ignored && noted.insert(o.name).second)
-            job.warn("note: " + o.name + " is accepted but not applied by this engine");
-    }
+    job.noteUnapplied(ignoredOptions(a));
 
     const auto inputs = a.all("-i");
     if (inputs.empty()) return fail("no input: give one with -i PATH");

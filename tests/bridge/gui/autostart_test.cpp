@@ -179,8 +179,10 @@ TEST(Autostart, OnlyOurOwnEntryIsReplacedOrRemoved)
         file.write(mine);
     }
     EXPECT_FALSE(autostartEntryIsOurs(entry));
-    EXPECT_FALSE(writeAutostartEntry(entry, true, QStringLiteral("/opt/Farlink")).isEmpty());
-    EXPECT_FALSE(writeAutostartEntry(entry, false, QString()).isEmpty());
+    // Refused with the cause: the entry belongs to another program (no permission is missing).
+    const QString foreign = QStringLiteral("已有别的程序的同名自启动项 %1, 没有改动它").arg(entry);
+    EXPECT_EQ(writeAutostartEntry(entry, true, QStringLiteral("/opt/Farlink")), foreign);
+    EXPECT_EQ(writeAutostartEntry(entry, false, QString()), foreign);
     QFile file(entry);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), mine);

@@ -4,18 +4,23 @@
 
 #include "interface_language.h"
 #include "netns.h"
+#include "protocol.h"
 #include "window_settings.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QUdpSocket>
 
@@ -73,7 +78,8 @@ TEST_F(BridgeWindowTest, WidgetsStartAsTheWindowDescribesThem)
     EXPECT_EQ(w->bufferSpin->singleStep(), 10);
     EXPECT_EQ(w->bufferSpin->value(), 60);
     EXPECT_EQ(w->bufferSpin->suffix(), QStringLiteral(" ms"));
-    EXPECT_TRUE(w->addressEdit->isReadOnly());
+    EXPECT_TRUE(w->addressLabel->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(w->addressLabel->wordWrap());
     EXPECT_EQ(itemData(w->backendCombo), (QStringList{"auto", "wasapi", "asio"}));
     EXPECT_EQ(itemData(w->bitsCombo), (QStringList{"0", "16", "24", "32"}));
     EXPECT_EQ(itemData(w->langCombo),
@@ -86,19 +92,18 @@ TEST_F(BridgeWindowTest, WidgetsStartAsTheWindowDescribesThem)
     EXPECT_EQ(w->deviceCombo->itemData(0).toString(), QStringLiteral("null"));
     EXPECT_EQ(w->deviceCombo->itemText(0), QStringLiteral("无设备（只测通路，不出声）"));
     EXPECT_EQ(w->deviceCombo->maximumWidth(), 300);
-    for (QWidget* capped : {static_cast<QWidget*>(w->portSpin), static_cast<QWidget*>(w->addressEdit),
-                            static_cast<QWidget*>(w->bufferSpin), static_cast<QWidget*>(w->backendCombo),
-                            static_cast<QWidget*>(w->bitsCombo)})
+    for (QWidget* capped : {static_cast<QWidget*>(w->portSpin), static_cast<QWidget*>(w->bufferSpin),
+                            static_cast<QWidget*>(w->backendCombo), static_cast<QWidget*>(w->bitsCombo)})
         EXPECT_EQ(capped->maximumWidth(), 380);
     EXPECT_EQ(w->logView->maximumBlockCount(), 500);
-    EXPECT_EQ(w->formatValue->text(), QStringLiteral("—"));
-    EXPECT_EQ(w->formatValue->objectName(), QStringLiteral("v"));
-    EXPECT_EQ(w->deviceLabel->text(), QStringLiteral("（尚未打开）"));
-    EXPECT_EQ(w->receiver, nullptr);
+    EXPECT_EQ(w->statusCard->formatValue->text(), QStringLiteral("—"));
+    EXPECT_EQ(w->statusCard->formatValue->objectName(), QStringLiteral("v"));
+    EXPECT_EQ(w->statusCard->deviceLabel->text(), QStringLiteral("（尚未打开）"));
+    EXPECT_EQ(w->receive.receiver(), nullptr);
 
     // Outside text is never read as markup.
-    for (QLabel* label :
-         {w->bannerText, w->heroLabel, w->statusLine, w->deviceLabel, w->formatValue, w->containerValue})
+    for (QLabel* label : {w->bannerText, w->heroLabel, w->statusLine, w->statusCard->deviceLabel,
+                          w->statusCard->formatValue, w->statusCard->containerValue})
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
     // Building the window stores no language.
     EXPECT_FALSE(
@@ -188,6 +193,7 @@ TEST_F(BridgeWindowTest, EachEmbeddedLanguageTranslatesTheWindow)
             w->advancedButton->setChecked(true);
             w->statusCard->show();
             EXPECT_LE(w->minimumSizeHint().width(), 820);
+            EXPECT_LE(w->content->minimumSizeHint().width(), 820) << "the form needs no sideways scrolling";
             if (code == QLatin1String("hant") || code == QLatin1String("ja"))
                 continue;
             QStringList native;
@@ -366,6 +372,93 @@ TEST_F(BridgeWindowTest, AdvancedPanelGrowsAndReturnsToTheEarlierHeight)
     EXPECT_EQ(w->height(), closed + 40);
 }
 
+// With both cards open, in the languages the window is looked at in: the window stays within the
+// screen's available height (the form scrolls instead), every widget of the advanced card gets the
+// height (and a button the width) it needs, and none reaches out of the row that holds it.
+TEST_F(BridgeWindowTest, BothCardsOpenFitTheScreenAndNoRowIsSqueezed)
+{
+    for (const char* code : {"zh", "en", "de", "ja", "ar"}) {
+        SCOPED_TRACE(code);
+        installTranslator(&app(), QLatin1String(code));
+        auto w = makeWindow();
+        w->show();
+        w->statusCard->show();
+        w->advancedButton->setChecked(true);
+        QCoreApplication::processEvents();
+        const QRect room = w->screen()->availableGeometry();
+        EXPECT_LE(w->frameGeometry().height(), room.height());
+        EXPECT_LE(w->frameGeometry().bottom(), room.bottom());
+        EXPECT_GT(w->height(), 460) << "opening the card grows the window as far as the screen allows";
+        for (QWidget* child : w->advancedCard->findChildren<QWidget*>()) {
+            if (!child->isVisible())
+                continue;
+            const std::string name = child->metaObject()->className() + (" " + child->objectName().toStdString());
+            const int need =
+                child->hasHeightForWidth() ? child->heightForWidth(child->width()) : child->minimumSizeHint().height();
+            EXPECT_GE(child->height(), need) << name;
+            if (qobject_cast<QAbstractButton*>(child)) {
+                EXPECT_GE(child->width(), child->minimumSizeHint().width()) << name;
+            }
+            EXPECT_TRUE(child->parentWidget()->rect().contains(child->geometry())) << name;
+        }
+        // Everything is reachable: what does not fit scrolls.
+        EXPECT_GE(w->content->height(), w->content->minimumSizeHint().height());
+        w->advancedButton->setChecked(false);
+        EXPECT_EQ(w->height(), 460);
+    }
+    installTranslator(&app(), QStringLiteral("zh"));
+}
+
+TEST_F(BridgeWindowTest, TheAddressToTypeInIsNeverCut)
+{
+    installTranslator(&app(), QStringLiteral("en"));
+    {
+        auto w = makeWindow();
+        w->show();
+        w->advancedButton->setChecked(true);
+        QCoreApplication::processEvents();
+        QLabel* line = w->addressLabel;
+        const QString first = BridgeWindow::localAddresses().section(QLatin1Char(','), 0, 0).trimmed();
+        const QString typed = QStringLiteral("%1:%2").arg(first).arg(w->portSpin->value());
+        EXPECT_TRUE(line->text().contains(typed)) << line->text().toStdString();
+        // The explanation wraps: the whole text has the room it needs, and the address one line of it.
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+        EXPECT_GE(line->contentsRect().width(), line->fontMetrics().horizontalAdvance(typed));
+    }
+    installTranslator(&app(), QStringLiteral("zh"));
+}
+
+// The spin boxes' step buttons carry visible arrows, not blank squares.
+TEST_F(BridgeWindowTest, SpinBoxesShowTheirArrows)
+{
+    auto w = makeWindow();
+    w->show();
+    w->advancedButton->setChecked(true);
+    QCoreApplication::processEvents();
+    for (QSpinBox* spin : {w->portSpin, w->bufferSpin}) {
+        for (bool enabled : {true, false}) {
+            spin->setEnabled(enabled);
+            QStyleOptionSpinBox option;
+            option.initFrom(spin);
+            option.subControls = QStyle::SC_All;
+            option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+            option.frame = true;
+            const QImage image = spin->grab().toImage();
+            for (const QStyle::SubControl part : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+                const QRect button = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, part, spin);
+                ASSERT_FALSE(button.isEmpty());
+                int lit = 0;
+                for (int y = button.top(); y <= button.bottom(); ++y) {
+                    for (int x = button.left(); x <= button.right(); ++x)
+                        lit += qGray(image.pixel(x * image.width() / spin->width(),
+                                                 y * image.height() / spin->height())) > 70;
+                }
+                EXPECT_GE(lit, 5) << "enabled=" << enabled << " part=" << int(part);
+            }
+        }
+    }
+}
+
 TEST_F(BridgeWindowTest, OnlyTheHeaderDragsTheWindow)
 {
     auto w = makeWindow();
@@ -427,7 +520,7 @@ TEST_F(BridgeWindowTest, BannersShowTheirRemedyOnly)
     w->sharedButton->click();
     EXPECT_FALSE(w->exclusiveCheck->isChecked());
     EXPECT_TRUE(w->banner->isHidden());
-    EXPECT_EQ(w->receiver, nullptr);
+    EXPECT_EQ(w->receive.receiver(), nullptr);
 }
 
 TEST_F(BridgeWindowTest, SwitchToWasapiPicksTheDefaultEndpointNeverTheNullSink)
@@ -459,10 +552,9 @@ TEST_F(BridgeWindowTest, AddressLineWithOnlyLoopbackFollowsThePort)
     REQUIRE_PRIVATE_NETWORK();  // the namespace has loopback only
     auto w = makeWindow();
     EXPECT_EQ(BridgeWindow::localAddresses(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(w->addressEdit->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7400）"));
+    EXPECT_EQ(w->addressLabel->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7400）"));
     w->portSpin->setValue(7512);
-    EXPECT_EQ(w->addressEdit->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7512）"));
-    EXPECT_EQ(w->addressEdit->cursorPosition(), 0);
+    EXPECT_EQ(w->addressLabel->text(), QStringLiteral("127.0.0.1    （在运算机上填：127.0.0.1:7512）"));
 }
 
 TEST_F(BridgeWindowTest, StartStopAndRestartInPlace)
@@ -471,9 +563,9 @@ TEST_F(BridgeWindowTest, StartStopAndRestartInPlace)
     auto w = makeWindow();
     w->portSpin->setValue(freePort());
     w->startRx();
-    ASSERT_NE(w->receiver, nullptr);
-    EXPECT_TRUE(w->receiving);
-    EXPECT_TRUE(w->announcer.running());
+    ASSERT_NE(w->receive.receiver(), nullptr);
+    EXPECT_TRUE(w->receive.receiving());
+    EXPECT_TRUE(w->receive.announcer().running());
     EXPECT_EQ(w->heroLabel->text(), QStringLiteral("正在接收"));
     EXPECT_FALSE(w->startButton->isEnabled());
     EXPECT_TRUE(w->stopButton->isEnabled());
@@ -485,44 +577,44 @@ TEST_F(BridgeWindowTest, StartStopAndRestartInPlace)
     EXPECT_TRUE(w->nameEdit->isEnabled());
     EXPECT_FALSE(w->statusCard->isHidden());
     EXPECT_TRUE(w->statusTimer.isActive());
-    EXPECT_EQ(w->lastRxKey, QStringLiteral("%1|null|60|1|0").arg(w->portSpin->value()));
+    EXPECT_EQ(w->receive.lastKey(), QStringLiteral("%1|null|60|1|0").arg(w->portSpin->value()));
 
     w->refreshStatus();
-    EXPECT_EQ(w->deviceLabel->text(), QStringLiteral("设备：（尚未打开）"));
-    EXPECT_EQ(w->formatValue->text(), QStringLiteral("—"));
-    EXPECT_EQ(w->containerValue->text(), QStringLiteral("—"));
-    EXPECT_EQ(w->framesValue->text(), QStringLiteral("0 / 0"));
-    EXPECT_EQ(w->lossValue->text(), QStringLiteral("0 / 0 / 0"));
-    EXPECT_EQ(w->ppmValue->text(), QStringLiteral("0.0 ppm"));
+    EXPECT_EQ(w->statusCard->deviceLabel->text(), QStringLiteral("设备：（尚未打开）"));
+    EXPECT_EQ(w->statusCard->formatValue->text(), QStringLiteral("—"));
+    EXPECT_EQ(w->statusCard->containerValue->text(), QStringLiteral("—"));
+    EXPECT_EQ(w->statusCard->framesValue->text(), QStringLiteral("0 / 0"));
+    EXPECT_EQ(w->statusCard->lossValue->text(), QStringLiteral("0 / 0 / 0"));
+    EXPECT_EQ(w->statusCard->ppmValue->text(), QStringLiteral("0.0 ppm"));
     EXPECT_EQ(w->dotLabel->styleSheet(), QStringLiteral("color:#5C5866;"));
 
-    const qarn_bridge_rx::Receiver* first = w->receiver.get();
+    const qarn_bridge_rx::Receiver* first = w->receive.receiver();
     w->stopRx();
-    EXPECT_EQ(w->receiver.get(), first) << "kept with its device after a stop";
-    EXPECT_FALSE(w->receiving);
-    EXPECT_FALSE(w->announcer.running());
+    EXPECT_EQ(w->receive.receiver(), first) << "kept with its device after a stop";
+    EXPECT_FALSE(w->receive.receiving());
+    EXPECT_FALSE(w->receive.announcer().running());
     EXPECT_TRUE(w->statusCard->isHidden());
     EXPECT_EQ(w->heroLabel->text(), QStringLiteral("未接收"));
     EXPECT_TRUE(w->startButton->isEnabled() && w->portSpin->isEnabled() && w->bitsCombo->isEnabled());
     EXPECT_EQ(logLines(*w).last(), QStringLiteral("[界面] 已停止（设备保持打开，再点开始可秒接）"));
 
     w->startButton->click();
-    EXPECT_EQ(w->receiver.get(), first);
+    EXPECT_EQ(w->receive.receiver(), first);
     EXPECT_TRUE(logLines(*w).contains(QStringLiteral("[界面] 重新开始接收(设备沿用上一次打开的, 不重开)")));
 
     // Another option builds a new receiver.
     w->stopRx();
     w->bufferSpin->setValue(80);
     w->startRx();
-    EXPECT_TRUE(w->receiving);
-    EXPECT_EQ(w->lastRxKey, QStringLiteral("%1|null|80|1|0").arg(w->portSpin->value()));
+    EXPECT_TRUE(w->receive.receiving());
+    EXPECT_EQ(w->receive.lastKey(), QStringLiteral("%1|null|80|1|0").arg(w->portSpin->value()));
 
     // Renaming while receiving reaches the announcer without a restart.
     w->nameEdit->setText(QStringLiteral("Kitchen"));
     EXPECT_EQ(farlinkSettings().value("name").toString(), QStringLiteral("Kitchen"));
 
     w->quitApp();
-    EXPECT_EQ(w->receiver, nullptr);
+    EXPECT_EQ(w->receive.receiver(), nullptr);
     EXPECT_TRUE(w->quitting);
     EXPECT_EQ(farlinkSettings().value("buffer_ms").toInt(), 80);
 }
@@ -535,8 +627,8 @@ TEST_F(BridgeWindowTest, APortInUseFailsTheStartWithThePortBanner)
     auto w = makeWindow();
     w->portSpin->setValue(holder.localPort());
     w->startRx();
-    EXPECT_EQ(w->receiver, nullptr);
-    EXPECT_FALSE(w->receiving);
+    EXPECT_EQ(w->receive.receiver(), nullptr);
+    EXPECT_FALSE(w->receive.receiving());
     EXPECT_EQ(w->heroLabel->text(), QStringLiteral("启动失败（看日志）"));
     EXPECT_TRUE(w->startButton->isEnabled());
     EXPECT_TRUE(w->banner->isHidden()) << "shown only after startRx has returned";
@@ -544,6 +636,79 @@ TEST_F(BridgeWindowTest, APortInUseFailsTheStartWithThePortBanner)
     EXPECT_FALSE(w->changePortButton->isHidden());
     EXPECT_TRUE(w->bannerText->text().startsWith(QStringLiteral("端口被占用：")));
     EXPECT_TRUE(logLines(*w).join('\n').contains(QStringLiteral("端口已被占用")));
+}
+
+// Arabic with a stream open on the null sink: the counters run right to left like the parts of their
+// labels, so that each stands under its own part; the stream format keeps its left-to-right order
+// inside the right-to-left hero text; and the null sink gets no remark about exclusive mode.
+TEST_F(BridgeWindowTest, ArabicKeepsEachFigureUnderItsLabelAndTheFormatInOnePiece)
+{
+    REQUIRE_PRIVATE_NETWORK();
+    ASSERT_EQ(installTranslator(&app(), QStringLiteral("ar")), QStringLiteral("ar"));
+    {
+        auto w = makeWindow();
+        w->portSpin->setValue(freePort());
+        w->startRx();
+        ASSERT_NE(w->receive.receiver(), nullptr);
+        qarn_bridge_rx::StreamFormat format;
+        format.rate = 44100;
+        format.channels = 2;
+        format.bits = 16;
+        format.frameBytes = 4;
+        uint8_t open[16];
+        qarn_bridge_rx::writeOpenPayload(format, open);
+        uint8_t packet[64];
+        const size_t size = qarn_bridge_rx::writePacket(uint8_t(qarn_bridge_rx::PacketType::Open), 0, 3, 0, open,
+                                                        sizeof open, packet, sizeof packet);
+        QUdpSocket sender;
+        sender.writeDatagram(reinterpret_cast<const char*>(packet), qint64(size), QHostAddress::LocalHost,
+                             quint16(w->portSpin->value()));
+        qarn_bridge_rx::Receiver& rx = *w->receive.receiver();
+        ASSERT_TRUE(waitFor([&] { return rx.currentFormat().rate == 44100 && !rx.deviceText().empty(); }));
+        rx.stats().in.store(10);
+        rx.stats().lost.store(1);
+        rx.stats().drop.store(2);
+        rx.stats().underrun.store(3);
+        w->refreshStatus();
+
+        // Where a character of a label's text is drawn, as the label lays it out.
+        const auto xOf = [](const QLabel* label, const QString& part) {
+            const QString text = label->text();
+            QTextLayout layout(text, label->font());
+            QTextOption option;
+            option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const int at = int(text.indexOf(part));
+            EXPECT_GE(at, 0) << part.toStdString();
+            // The middle of the glyphs drawn for the part's first character.
+            qreal x = -1;
+            for (const QGlyphRun& run : layout.glyphRuns(at, 1))
+                x = run.boundingRect().center().x();
+            return x;
+        };
+        const QLabel* loss = w->statusCard->lossValue;
+        EXPECT_GT(xOf(loss, "1"), xOf(loss, "2"));
+        EXPECT_GT(xOf(loss, "2"), xOf(loss, "3"));
+        EXPECT_GT(xOf(w->statusCard->framesValue, "10"), xOf(w->statusCard->framesValue, "0\u2069"));
+        const QString hero = w->heroLabel->text();
+        ASSERT_TRUE(hero.contains(QStringLiteral("44100 Hz / 2 ch / 16-bit"))) << hero.toStdString();
+        EXPECT_LT(xOf(w->heroLabel, "44100"), xOf(w->heroLabel, "Hz"));
+        EXPECT_LT(xOf(w->heroLabel, "Hz"), xOf(w->heroLabel, "16-bit"));
+        EXPECT_LT(xOf(w->statusCard->ppmValue, "0.0"), xOf(w->statusCard->ppmValue, "ppm"));
+
+        QTranslator file;
+        ASSERT_TRUE(file.load(QStringLiteral(":/i18n/ar.qm")));
+        const QString remark = file.translate("BridgeWindow", "　—— 独占不可用(蓝牙/系统混音端点), 已走共享通道");
+        ASSERT_FALSE(remark.isEmpty());
+        EXPECT_TRUE(w->exclusiveCheck->isChecked());
+        EXPECT_TRUE(w->statusCard->deviceLabel->text().contains(QStringLiteral("dev=null")));
+        EXPECT_FALSE(w->statusCard->deviceLabel->text().contains(remark));
+        w->quitApp();
+    }
+    installTranslator(&app(), QStringLiteral("zh"));
 }
 
 TEST_F(BridgeWindowTest, ClosingTheWindowQuitsInOrderAndReleasesTheDevice)
@@ -554,11 +719,11 @@ TEST_F(BridgeWindowTest, ClosingTheWindowQuitsInOrderAndReleasesTheDevice)
     w->portSpin->setValue(freePort());
     w->bufferSpin->setValue(140);
     w->startRx();
-    ASSERT_NE(w->receiver, nullptr);
+    ASSERT_NE(w->receive.receiver(), nullptr);
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(w->quitting);
-    EXPECT_EQ(w->receiver, nullptr);
-    EXPECT_FALSE(w->announcer.running());
+    EXPECT_EQ(w->receive.receiver(), nullptr);
+    EXPECT_FALSE(w->receive.announcer().running());
     EXPECT_FALSE(w->statusTimer.isActive());
     EXPECT_EQ(farlinkSettings().value("buffer_ms").toInt(), 140);
 }
@@ -567,12 +732,12 @@ TEST_F(BridgeWindowTest, LogLinesFromOtherThreadsArePostedToTheWindow)
 {
     auto w = makeWindow();
     const RunningRxOptions exclusive{QStringLiteral("device:hw:1,0"), 0, true};
-    std::thread([&] { w->onRxLogLine("[bridge] 汇聚开不了: fail direct=0\n", exclusive); }).join();
+    std::thread([&] { w->receive.onLogLine("[bridge] 汇聚开不了: fail direct=0\n", exclusive); }).join();
     EXPECT_TRUE(w->banner->isHidden());
     ASSERT_TRUE(waitFor([&] { return !w->banner->isHidden(); }));
     EXPECT_FALSE(w->sharedButton->isHidden());
     ASSERT_TRUE(waitFor([&] { return logLines(*w).last() == QStringLiteral("[bridge] 汇聚开不了: fail direct=0"); }));
-    std::thread([&] { w->onRxLogLine("[bridge] 汇聚已开 hw:1,0\n", exclusive); }).join();
+    std::thread([&] { w->receive.onLogLine("[bridge] 汇聚已开 hw:1,0\n", exclusive); }).join();
     ASSERT_TRUE(waitFor([&] { return w->banner->isHidden(); }));
 }
 
@@ -590,7 +755,7 @@ TEST_F(BridgeWindowTest, RenamingWhileReceivingReachesTheNextAnnouncement)
     w->nameEdit->setText(QStringLiteral("Before"));
     w->portSpin->setValue(freePort());
     w->startRx();
-    ASSERT_TRUE(w->announcer.running());
+    ASSERT_TRUE(w->receive.announcer().running());
     w->nameEdit->setText(QStringLiteral("Kitchen|DAC"));
     QProcess listener;
     listener.setProcessChannelMode(QProcess::MergedChannels);
@@ -626,7 +791,7 @@ TEST_F(BridgeWindowTest, StreamFromTheTestSenderReachesTheVirtualDeviceBitExact)
     w->deviceCombo->setCurrentIndex(1);
     w->portSpin->setValue(freePort());
     w->startRx();
-    ASSERT_TRUE(w->receiving);
+    ASSERT_TRUE(w->receive.receiving());
 
     QProcess sender;
     sender.setProcessChannelMode(QProcess::MergedChannels);
@@ -637,22 +802,22 @@ TEST_F(BridgeWindowTest, StreamFromTheTestSenderReachesTheVirtualDeviceBitExact)
     ASSERT_TRUE(waitFor([&] { return sender.state() == QProcess::NotRunning; }, 60000));
     ASSERT_EQ(sender.exitCode(), 0) << sender.readAll().toStdString();
 
-    qarn_bridge_rx::RxStats& stats = w->receiver->stats();
+    qarn_bridge_rx::RxStats& stats = w->receive.receiver()->stats();
     ASSERT_TRUE(
         waitFor([&] { return stats.in.load() == uint64_t(frames) && QFileInfo(out).size() == source.size(); }, 30000))
         << "in=" << stats.in.load() << " file=" << QFileInfo(out).size();
 
     w->refreshStatus();
-    EXPECT_EQ(w->framesValue->text(), QStringLiteral("%1 / %2").arg(stats.in.load()).arg(stats.out.load()));
-    EXPECT_EQ(w->lossValue->text(),
+    EXPECT_EQ(w->statusCard->framesValue->text(), QStringLiteral("%1 / %2").arg(stats.in.load()).arg(stats.out.load()));
+    EXPECT_EQ(w->statusCard->lossValue->text(),
               QStringLiteral("%1 / %2 / %3").arg(stats.lost.load()).arg(stats.drop.load()).arg(stats.underrun.load()));
-    EXPECT_EQ(w->lossValue->text().left(5), QStringLiteral("0 / 0"));
-    EXPECT_EQ(w->formatValue->text(), QStringLiteral("48000 Hz / 2 ch / 16-bit"));
+    EXPECT_EQ(w->statusCard->lossValue->text().left(5), QStringLiteral("0 / 0"));
+    EXPECT_EQ(w->statusCard->formatValue->text(), QStringLiteral("48000 Hz / 2 ch / 16-bit"));
     EXPECT_EQ(w->heroLabel->text(), QStringLiteral("正在接收 · 48000 Hz / 2 ch / 16-bit"));
-    const QString deviceText = QString::fromStdString(w->receiver->deviceText());
+    const QString deviceText = QString::fromStdString(w->receive.receiver()->deviceText());
     EXPECT_FALSE(deviceText.isEmpty());
-    EXPECT_EQ(w->deviceLabel->text(), deviceLineText(deviceText, true));
-    EXPECT_EQ(w->containerValue->text(), deviceContainerText(deviceText));
+    EXPECT_EQ(w->statusCard->deviceLabel->text(), deviceLineText(deviceText, true));
+    EXPECT_EQ(w->statusCard->containerValue->text(), deviceContainerText(deviceText));
     EXPECT_TRUE(w->statusLine->text().startsWith(QStringLiteral("运算机：127.0.0.1:")))
         << w->statusLine->text().toStdString();
     EXPECT_EQ(w->dotLabel->styleSheet(), QStringLiteral("color:#7BC47F;"));

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "bridge_window.h"
+#include "event_wait.h"
+#include "status_panel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -106,17 +108,6 @@ inline QStringList logLines(const BridgeWindow& window)
 }
 
 // Runs the event loop until `done` or the time is up (generous: the machine may be loaded).
-inline bool waitFor(const std::function<bool()>& done, int ms = 15000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
+inline bool waitFor(const std::function<bool()>& done, int ms = 15000) { return testsupport::pumpUntil(done, ms); }
 
 }  // namespace guitest

@@ -60,6 +60,10 @@ TEST_F(MediaOverlayTest, OnlyANewTitleChangesTheDisplayAndTheStatusFollowsEveryT
     EXPECT_EQ(meta.value("xesam:title").toString(), QStringLiteral("Nocturne"));
     EXPECT_EQ(meta.value("xesam:artist").toStringList(), QStringList{QStringLiteral("Ärtist")});
     EXPECT_EQ(meta.value("xesam:album").toString(), QStringLiteral("Night LP"));
+    // The track id is a path of the program's own: /org/mpris/ is reserved.
+    const QString trackId = meta.value("mpris:trackid").value<QDBusObjectPath>().path();
+    EXPECT_FALSE(trackId.isEmpty());
+    EXPECT_FALSE(trackId.startsWith(QStringLiteral("/org/mpris/"))) << trackId.toStdString();
 
     // The same title with another artist or album keeps what is shown.
     w->updateMediaControls("Nocturne", "Other", "Second LP", true);

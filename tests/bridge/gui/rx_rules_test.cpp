@@ -103,6 +103,9 @@ TEST(RxRules, StatusTexts)
               QStringLiteral("设备：dev=x, direct=0　—— 独占不可用(蓝牙/系统混音端点), 已走共享通道"));
     EXPECT_EQ(deviceLineText(QStringLiteral("dev=x, direct=0"), false), QStringLiteral("设备：dev=x, direct=0"));
     EXPECT_EQ(deviceLineText(QStringLiteral("dev=%1 direct=1"), true), QStringLiteral("设备：dev=%1 direct=1"));
+    // The null sink has no endpoint to be refused exclusive use.
+    EXPECT_EQ(deviceLineText(QStringLiteral("dev=null,src=48000Hz,sw=0,direct=0"), true),
+              QStringLiteral("设备：dev=null,src=48000Hz,sw=0,direct=0"));
 }
 
 TEST(RxRules, DeviceListings)

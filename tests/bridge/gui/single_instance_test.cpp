@@ -1,5 +1,6 @@
 // One Farlink per user: a second start hands over to the first and ends; stale entries do not block;
 // two starts at the same moment give one window.
+#include "event_wait.h"
 #include "single_instance.h"
 
 #include <QApplication>
@@ -38,18 +39,7 @@ QApplication& app()
     return *instance;
 }
 
-bool waitFor(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
+bool waitFor(const std::function<bool()>& done, int ms = 20000) { return testsupport::pumpUntil(done, ms); }
 
 class FarlinkProcesses : public ::testing::Test {
 protected:
@@ -104,11 +94,14 @@ protected:
         return ok;
     }
 
-    static bool forwarded(QProcess* p)
+    // `output`, when given, receives what the process wrote to standard error.
+    static bool forwarded(QProcess* p, QString* output = nullptr)
     {
+        const QString error = QString::fromUtf8(p->readAllStandardError());
+        if (output)
+            *output = error;
         return p->state() == QProcess::NotRunning && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 &&
-               QString::fromUtf8(p->readAllStandardError())
-                   .contains(QStringLiteral("[bridge-gui] 已有实例在运行 —— 已叫到前台, 本次启动退出"));
+               error.contains(QStringLiteral("[bridge-gui] 已有实例在运行 —— 已叫到前台, 本次启动退出"));
     }
 
     QTemporaryDir folder_;
@@ -122,9 +115,16 @@ TEST_F(FarlinkProcesses, SecondStartHandsOverAndExitsZero)
     ASSERT_TRUE(waitFor([&] { return listening(); })) << first->readAllStandardError().toStdString();
     EXPECT_EQ(QFileInfo(socketPath()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), 0)
         << "user-only access";
-    QProcess* second = start();
-    ASSERT_TRUE(waitFor([&] { return second->state() == QProcess::NotRunning; }));
-    EXPECT_TRUE(forwarded(second));
+    // Handing over says nothing but its own line: no socket warning about a connection the running
+    // instance has closed already.
+    for (int i = 0; i < 3; ++i) {
+        QProcess* second = start();
+        ASSERT_TRUE(waitFor([&] { return second->state() == QProcess::NotRunning; }));
+        QString output;
+        EXPECT_TRUE(forwarded(second, &output));
+        EXPECT_FALSE(output.contains(QStringLiteral("QAbstractSocket"))) << output.toStdString();
+        EXPECT_FALSE(output.contains(QStringLiteral("QLocalSocket"))) << output.toStdString();
+    }
     EXPECT_EQ(first->state(), QProcess::Running);
     EXPECT_TRUE(listening());
 }

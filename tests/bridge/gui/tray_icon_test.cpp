@@ -46,20 +46,20 @@ protected:
     void SetUp() override
     {
         resetStores();
-        saved_ = BridgeWindow::systemTrayAvailable;
-        BridgeWindow::systemTrayAvailable = [] { return true; };
+        saved_ = FarlinkTray::systemTrayAvailable;
+        FarlinkTray::systemTrayAvailable = [] { return true; };
         config_ = std::make_unique<QTemporaryDir>();
         savedConfig_ = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", config_->path().toLocal8Bit());
     }
     void TearDown() override
     {
-        BridgeWindow::systemTrayAvailable = saved_;
+        FarlinkTray::systemTrayAvailable = saved_;
         qputenv("XDG_CONFIG_HOME", savedConfig_);
     }
     QAction* action(BridgeWindow& w, const QString& text)
     {
-        for (QAction* a : w.trayIcon->contextMenu()->actions())
+        for (QAction* a : w.tray.icon->contextMenu()->actions())
             if (a->text() == text)
                 return a;
         ADD_FAILURE() << "no tray action " << text.toStdString();
@@ -75,8 +75,8 @@ private:
 TEST(TrayFrames, TheDashedRingTurnsOverTheBaseImage)
 {
     app();
-    const QImage up = BridgeWindow::renderTrayFrame(0, 64).toImage();
-    const QImage down = BridgeWindow::renderTrayFrame(180, 64).toImage();
+    const QImage up = FarlinkTray::renderFrame(0, 64).toImage();
+    const QImage down = FarlinkTray::renderFrame(180, 64).toImage();
     ASSERT_EQ(up.size(), QSize(64, 64));
     const auto [upAbove, upBelow] = ringPixels(up);
     const auto [downAbove, downBelow] = ringPixels(down);
@@ -87,32 +87,32 @@ TEST(TrayFrames, TheDashedRingTurnsOverTheBaseImage)
     // The base image is drawn (opaque in the middle of the ring), its rounded corner stays transparent.
     EXPECT_EQ(up.pixelColor(32, 32).alpha(), 255);
     EXPECT_EQ(up.pixelColor(0, 0).alpha(), 0);
-    EXPECT_EQ(BridgeWindow::renderTrayFrame(45, 128).size(), QSize(128, 128));
+    EXPECT_EQ(FarlinkTray::renderFrame(45, 128).size(), QSize(128, 128));
 
     // The application icon is the resource, not the violet stand-in square.
-    const QImage icon = BridgeWindow::appIcon().pixmap(64, 64).toImage();
+    const QImage icon = FarlinkTray::appIcon().pixmap(64, 64).toImage();
     EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
 }
 
 TEST_F(TrayTest, MenuAndToolTip)
 {
     auto w = makeWindow();
-    ASSERT_NE(w->trayIcon, nullptr);
-    EXPECT_TRUE(w->trayIcon->isVisible());
-    EXPECT_EQ(w->trayIcon->toolTip(), QStringLiteral("QARN 输出桥（输出机）"));
+    ASSERT_NE(w->tray.icon, nullptr);
+    EXPECT_TRUE(w->tray.icon->isVisible());
+    EXPECT_EQ(w->tray.icon->toolTip(), QStringLiteral("QARN 输出桥（输出机）"));
     QStringList texts;
-    for (QAction* a : w->trayIcon->contextMenu()->actions())
+    for (QAction* a : w->tray.icon->contextMenu()->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(texts, (QStringList{"显示窗口", "接收中", "停止接收", "启动后自动开始接收", "-", "退出"}));
-    EXPECT_TRUE(w->trayReceivingAction->isCheckable());
-    EXPECT_FALSE(w->trayReceivingAction->isChecked());
+    EXPECT_TRUE(w->tray.receivingAction->isCheckable());
+    EXPECT_FALSE(w->tray.receivingAction->isChecked());
 }
 
 TEST_F(TrayTest, NoTrayOnTheDesktopMeansNoIcon)
 {
-    BridgeWindow::systemTrayAvailable = [] { return false; };
+    FarlinkTray::systemTrayAvailable = [] { return false; };
     auto w = makeWindow();
-    EXPECT_EQ(w->trayIcon, nullptr);
+    EXPECT_EQ(w->tray.icon, nullptr);
     EXPECT_FALSE(w->windowIcon().isNull());
     w->show();
     EXPECT_TRUE(w->close());
@@ -124,45 +124,45 @@ TEST_F(TrayTest, ReceivingFromTheTrayMenuAndTheAnimation)
     REQUIRE_PRIVATE_NETWORK();
     auto w = makeWindow();
     w->portSpin->setValue(anyFreePort());
-    ASSERT_NE(w->trayAnimTimer, nullptr);
-    EXPECT_EQ(w->trayAnimTimer->interval(), 80);
-    EXPECT_FALSE(w->trayAnimTimer->isActive());
+    ASSERT_NE(w->tray.animTimer, nullptr);
+    EXPECT_EQ(w->tray.animTimer->interval(), 80);
+    EXPECT_FALSE(w->tray.animTimer->isActive());
 
-    w->trayReceivingAction->setChecked(true);
-    ASSERT_TRUE(w->receiving);
-    EXPECT_TRUE(w->trayAnimTimer->isActive());
-    EXPECT_TRUE(w->trayIcon->toolTip().startsWith(QStringLiteral("QARN 输出桥（接收端）· 接收中 ")));
-    const qint64 still = w->trayIcon->icon().cacheKey();
-    ASSERT_TRUE(waitFor([&] { return w->trayIcon->icon().cacheKey() != still; }));
-    EXPECT_EQ(w->trayAngle % 22, 0);
+    w->tray.receivingAction->setChecked(true);
+    ASSERT_TRUE(w->receive.receiving());
+    EXPECT_TRUE(w->tray.animTimer->isActive());
+    EXPECT_TRUE(w->tray.icon->toolTip().startsWith(QStringLiteral("QARN 输出桥（接收端）· 接收中 ")));
+    const qint64 still = w->tray.icon->icon().cacheKey();
+    ASSERT_TRUE(waitFor([&] { return w->tray.icon->icon().cacheKey() != still; }));
+    EXPECT_EQ(w->tray.angle % 22, 0);
 
     // Tray off and on again while receiving: the same single timer, running again.
-    QTimer* const timer = w->trayAnimTimer;
+    QTimer* const timer = w->tray.animTimer;
     w->useTrayCheck->setChecked(false);
-    EXPECT_EQ(w->trayIcon, nullptr);
+    EXPECT_EQ(w->tray.icon, nullptr);
     EXPECT_FALSE(timer->isActive());
     EXPECT_TRUE(logLines(*w).contains(QStringLiteral("[界面] 已关闭系统托盘（关窗口=退出程序，设备随之释放）")));
     EXPECT_EQ(farlinkSettings().value("use_tray").toInt(), 0);
     w->useTrayCheck->setChecked(true);
-    ASSERT_NE(w->trayIcon, nullptr);
-    EXPECT_EQ(w->trayAnimTimer, timer);
+    ASSERT_NE(w->tray.icon, nullptr);
+    EXPECT_EQ(w->tray.animTimer, timer);
     EXPECT_TRUE(timer->isActive());
-    EXPECT_TRUE(w->trayReceivingAction->isChecked());
+    EXPECT_TRUE(w->tray.receivingAction->isChecked());
     EXPECT_TRUE(logLines(*w).contains(QStringLiteral("[界面] 已启用系统托盘（关窗口=收起）")));
 
     // Unticking in the tray stops; the still icon comes back.
-    w->trayReceivingAction->setChecked(false);
-    EXPECT_FALSE(w->receiving);
+    w->tray.receivingAction->setChecked(false);
+    EXPECT_FALSE(w->receive.receiving());
     EXPECT_FALSE(timer->isActive());
-    EXPECT_EQ(w->trayIcon->icon().cacheKey(), BridgeWindow::appIcon().cacheKey());
-    EXPECT_EQ(w->trayIcon->toolTip(), QStringLiteral("QARN 输出桥（接收端）· 未接收"));
+    EXPECT_EQ(w->tray.icon->icon().cacheKey(), FarlinkTray::appIcon().cacheKey());
+    EXPECT_EQ(w->tray.icon->toolTip(), QStringLiteral("QARN 输出桥（接收端）· 未接收"));
 
     // The window's buttons keep the tray item in step.
     w->startRx();
-    EXPECT_TRUE(w->trayReceivingAction->isChecked());
+    EXPECT_TRUE(w->tray.receivingAction->isChecked());
     action(*w, QStringLiteral("停止接收"))->trigger();
-    EXPECT_FALSE(w->receiving);
-    EXPECT_FALSE(w->trayReceivingAction->isChecked());
+    EXPECT_FALSE(w->receive.receiving());
+    EXPECT_FALSE(w->tray.receivingAction->isChecked());
 }
 
 TEST_F(TrayTest, ClosingHidesToTheTrayAndKeepsReceiving)
@@ -175,23 +175,23 @@ TEST_F(TrayTest, ClosingHidesToTheTrayAndKeepsReceiving)
     EXPECT_FALSE(w->close());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->quitting);
-    EXPECT_TRUE(w->receiving);
-    EXPECT_NE(w->receiver, nullptr);
+    EXPECT_TRUE(w->receive.receiving());
+    EXPECT_NE(w->receive.receiver(), nullptr);
 
     // A click or a double click brings it back; a middle click does not.
-    emit w->trayIcon->activated(QSystemTrayIcon::MiddleClick);
+    emit w->tray.icon->activated(QSystemTrayIcon::MiddleClick);
     EXPECT_FALSE(w->isVisible());
-    emit w->trayIcon->activated(QSystemTrayIcon::Trigger);
+    emit w->tray.icon->activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(w->isVisible());
     w->showMinimized();
-    emit w->trayIcon->activated(QSystemTrayIcon::DoubleClick);
+    emit w->tray.icon->activated(QSystemTrayIcon::DoubleClick);
     EXPECT_FALSE(w->isMinimized());
 
     // With the option off the same close ends the program and releases the device.
     w->useTrayCheck->setChecked(false);
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(w->quitting);
-    EXPECT_EQ(w->receiver, nullptr);
+    EXPECT_EQ(w->receive.receiver(), nullptr);
 }
 
 TEST_F(TrayTest, QuitFromTheTrayMenu)
@@ -199,24 +199,24 @@ TEST_F(TrayTest, QuitFromTheTrayMenu)
     auto w = makeWindow();
     action(*w, QStringLiteral("退出"))->trigger();
     EXPECT_TRUE(w->quitting);
-    EXPECT_FALSE(w->trayIcon->isVisible());
+    EXPECT_FALSE(w->tray.icon->isVisible());
 }
 
 TEST_F(TrayTest, StartOnLaunchIsMirroredBetweenTrayAndWindow)
 {
     auto w = makeWindow();
-    w->trayAutoRxAction->setChecked(true);
+    w->tray.autoRxAction->setChecked(true);
     EXPECT_TRUE(w->autoRxCheck->isChecked());
     EXPECT_EQ(farlinkSettings().value("auto_rx").toInt(), 1);
     EXPECT_EQ(logLines(*w).last(), QStringLiteral("[界面] 已开启：启动后自动开始接收"));
-    w->trayAutoRxAction->setChecked(false);
+    w->tray.autoRxAction->setChecked(false);
     EXPECT_EQ(logLines(*w).last(), QStringLiteral("[界面] 已关闭：启动后自动开始接收"));
     EXPECT_EQ(farlinkSettings().value("auto_rx").toInt(), 0);
 
     // From the window: the tray item follows, with no save and no line.
     const int lines = logLines(*w).size();
     w->autoRxCheck->setChecked(true);
-    EXPECT_TRUE(w->trayAutoRxAction->isChecked());
+    EXPECT_TRUE(w->tray.autoRxAction->isChecked());
     EXPECT_EQ(logLines(*w).size(), lines);
     EXPECT_EQ(farlinkSettings().value("auto_rx").toInt(), 0);
 }

@@ -214,7 +214,8 @@ TEST(EngineConvert, ReverseTrimsIdleTailAndKeepsHeadroom) {
 TEST(EngineConvert, ProgressLinesAndLog) {
     TempDir t;
     qet::writeTone(t / "in.wav", 2.0, {0.5, 0.5});
-    const auto r = runEngine({"-i", t / "in.wav", "--log-file", t / "e.log", "--hrtf", "ms", "--dehum", t / "o.dsf"});
+    const auto r = runEngine({"-i", t / "in.wav", "--log-file", t / "e.log", "--hrtf", "ms", "--dehum", "--taps", "64",
+                              "--hrtf", "ms", t / "o.dsf"});
     ASSERT_EQ(r.rc, 0) << r.err;
     double last = -1;
     int progress = 0;
@@ -233,11 +234,13 @@ TEST(EngineConvert, ProgressLinesAndLog) {
     EXPECT_GT(progress, 2);
     EXPECT_EQ(last, 100.0);
     EXPECT_TRUE(r.outHas("[engine] modulator: 7th-order"));
-    // One note per option that has no effect.
+    // One plain note names every option without effect, each once; nothing of it reads as an error.
     int notes = 0;
-    for (const auto& l : r.errLines) notes += l.find("note: --hrtf ") != std::string::npos;
-    EXPECT_EQ(notes, 1);
-    EXPECT_TRUE(r.errHas("note: --dehum is accepted but not applied"));
+    for (const auto& l : r.outLines) notes += l.find("note:") != std::string::npos;
+    EXPECT_EQ(notes, 1) << r.out;
+    EXPECT_TRUE(r.hasOutLine("[engine] note: accepted but not applied by this engine: --hrtf, --dehum, --taps"))
+        << r.out;
+    EXPECT_FALSE(r.errHas("note:")) << r.err;
     // Every job appends to the log, which is private to the user.
     ASSERT_EQ(runEngine({"-i", t / "in.wav", "--log-file", t / "e.log", t / "o2.dsf"}).rc, 0);
     struct stat st {};

@@ -275,4 +275,76 @@ TEST(EngineIsoImage, PlainIso9660NamesAndBrokenImages) {
     }
 }
 
+// The directory record named `name` in the directory extent at `lba`: its offset in the image, or 0.
+size_t findRecord(const std::string& img, uint32_t lba, uint32_t size, const std::string& name) {
+    const size_t begin = size_t(lba) * 2048, end = std::min(img.size(), begin + size);
+    for (size_t at = begin; at < end;) {
+        const auto len = static_cast<uint8_t>(img[at]);
+        if (len == 0) {  // records do not cross a sector: the rest of this one is padding
+            at = (at / 2048 + 1) * 2048;
+            continue;
+        }
+        const auto nameLen = static_cast<uint8_t>(img[at + 32]);
+        if (img.compare(at + 33, nameLen, name) == 0) return at;
+        at += len;
+    }
+    return 0;
+}
+
+uint32_t le32(const std::string& img, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(img[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+// Points the directory record at `at` to the extent of another directory (both byte orders of both fields).
+void pointRecordAt(std::string& img, size_t at, uint32_t lba, uint32_t size) {
+    for (int i = 0; i < 4; ++i) {
+        img[at + 2 + static_cast<size_t>(i)] = static_cast<char>(lba >> (8 * i));
+        img[at + 9 - static_cast<size_t>(i)] = static_cast<char>(lba >> (8 * i));
+        img[at + 10 + static_cast<size_t>(i)] = static_cast<char>(size >> (8 * i));
+        img[at + 17 - static_cast<size_t>(i)] = static_cast<char>(size >> (8 * i));
+    }
+}
+
+// A directory whose record points back at a parent: the walk lists every file once and goes on.
+TEST(EngineIsoImage, ADirectoryPointingAtItsParentIsWalkedOnce) {
+    if (!haveGenisoimage()) GTEST_SKIP() << "genisoimage is not installed";
+    qet::TempDir t;
+    const qet::fs::path root = t.path / "root";
+    qet::fs::create_directories(root / "DIR" / "SUB");
+    qet::writeTone((root / "DIR" / "A.WAV").string(), 0.2, {0.5, 0.5}, 1000.0, 44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    qet::writeTone((root / "DIR" / "SUB" / "B.WAV").string(), 0.2, {0.5, 0.5}, 1000.0, 44100,
+                   SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    const std::string plain = t / "plain.iso";
+    ASSERT_TRUE(makeIso(root.string(), plain, ""));
+    std::string img((std::istreambuf_iterator<char>(std::ifstream(plain, std::ios::binary).rdbuf())), {});
+    ASSERT_GT(img.size(), 17u * 2048);
+    const size_t rootRec = 16 * 2048 + 156;
+    const uint32_t rootLba = le32(img, rootRec + 2), rootSize = le32(img, rootRec + 10);
+    const size_t dirRec = findRecord(img, rootLba, rootSize, "DIR");
+    ASSERT_NE(dirRec, 0u);
+    const uint32_t dirLba = le32(img, dirRec + 2), dirSize = le32(img, dirRec + 10);
+    const size_t subRec = findRecord(img, dirLba, dirSize, "SUB");
+    ASSERT_NE(subRec, 0u);
+    struct Case {
+        const char* name;
+        uint32_t lba, size;
+    };
+    for (const Case& c : {Case{"its parent", dirLba, dirSize}, Case{"the root", rootLba, rootSize}}) {
+        SCOPED_TRACE(c.name);
+        std::string loop = img;
+        pointRecordAt(loop, subRec, c.lba, c.size);
+        const std::string iso = t / (std::string("loop-") + (c.lba == dirLba ? "dir" : "root") + ".iso");
+        std::ofstream(iso, std::ios::binary).write(loop.data(), static_cast<std::streamsize>(loop.size()));
+        int rc;
+        const std::string reply = discList("disc://file:" + iso, rc);
+        ASSERT_GT(rc, 0) << reply;
+        const auto list = items(reply);
+        ASSERT_EQ(list.size(), 1u) << reply.substr(0, 2000);
+        EXPECT_EQ(list[0].url, "disc://file:" + iso + "?file=dir/a.wav");
+        expectTrack(list[0].url, t / "a.dsf", 8820, 1000.0);
+    }
+}
+
 }  // namespace

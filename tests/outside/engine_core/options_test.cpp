@@ -1,4 +1,7 @@
+#include "capture_io.h"
 #include "options.h"
+#include "query.h"
+#include "test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,53 @@ TEST(EngineOptions, HostBlockCloseTheLine) {
     const Parsed q = parse({"--title", "-inproc-host"});
     ASSERT_EQ(q.rc, 0);
     EXPECT_FALSE(q.args.inprocHost);
+}
+
+// Help and the device listing are answers of their own: on standard output, exit code 0, whatever else the
+// line holds, in-process as from the program.
+TEST(EngineHelp, UsageAndDevicesAreAnswered) {
+    const std::string usage = qe::usageText();
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--help"}, usage},
+        {{"-h"}, usage},
+        {{"-i", "missing.wav", "--taps", "64", "--help", "o.dsf"}, usage},
+        {{"--record", "-h"}, usage},
+        {{"--list-devices"}, qe::deviceListText()},
+    };
+    for (const auto& c : cases) {
+        const qet::Run r = qet::runEngine(c.args);
+        EXPECT_EQ(r.rc, 0) << c.args[0];
+        EXPECT_EQ(r.out, c.out) << c.args[0];
+        EXPECT_EQ(r.err, "") << c.args[0];
+    }
+    // "-h" as a value is a value.
+    const qet::Run titled = qet::runEngine({"-i", "missing.wav", "--title", "-h", "o.dsf"});
+    EXPECT_NE(titled.rc, 0);
+    EXPECT_EQ(titled.out.find("Usage:"), std::string::npos);
+}
+
+TEST(EngineHelp, NamesEveryOptionAndTheVirtualDevices) {
+    const std::string usage = qe::usageText();
+    std::vector<std::string> lines;
+    qet::splitLines(usage, lines);
+    for (const qe::OptionSpec& o : qe::optionTable()) {
+        int found = 0;
+        for (const std::string& l : lines) {
+            const std::string lead = std::string("  ") + o.name;
+            if (l.rfind(lead, 0) == 0 && (l.size() == lead.size() || l[lead.size()] == ' ')) {
+                ++found;
+                EXPECT_EQ(l.find("no effect") != std::string::npos, o.use == qe::Use::Ignored) << l;
+            }
+        }
+        EXPECT_EQ(found, 1) << o.name;
+    }
+    for (const char* device : {qe::kVirtualSine, qe::kVirtualSilence, qe::kVirtualDsdSine, qe::kVirtualNull})
+        EXPECT_NE(usage.find(std::string("\n  ") + device + " "), std::string::npos) << device;
+    // An unknown option points to it.
+    EXPECT_TRUE(qet::runEngine({"--no-such-option"}).errHas("unknown option: --no-such-option (--help lists"));
 }
 
 }  // namespace

@@ -134,14 +134,13 @@ TEST(EngineStop, InProcessQueueStopRecordFinishesTheFileThenStopEndsTheMonitor) 
     while (sizeOf(out) <= 92 && Clock::now() < until) std::this_thread::sleep_for(5ms);
     queue->push("fx width=120");
     queue->push("stop-record");
-    // The header is written once the file is finished: its size field then matches the file.
-    while (Clock::now() < until) {
-        inspect::Audio a;
-        std::string err;
-        if (sizeOf(out) > 92 && inspect::load(out, a, err, 1.0) && a.dsdSamples > 0 &&
-            static_cast<uint64_t>(sizeOf(out)) == 92 + (a.dsdSamples / 8 + 4095) / 4096 * 4096 * 2)
-            break;
-        std::this_thread::sleep_for(20ms);
+    // A recording grows by a block every few tens of milliseconds (and its header follows it as it grows): the
+    // file is finished once it stops growing.
+    for (off_t last = -1; Clock::now() < until;) {
+        std::this_thread::sleep_for(150ms);
+        const off_t now = sizeOf(out);
+        if (now > 92 && now == last) break;
+        last = now;
     }
     const off_t finished = sizeOf(out);
     std::this_thread::sleep_for(300ms);

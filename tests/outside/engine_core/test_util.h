@@ -6,6 +6,7 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -57,6 +58,9 @@ struct Run {
     std::vector<std::string> outLines, errLines;
     bool errHas(const std::string& s) const { return err.find(s) != std::string::npos; }
     bool outHas(const std::string& s) const { return out.find(s) != std::string::npos; }
+    bool hasOutLine(const std::string& line) const {
+        return std::find(outLines.begin(), outLines.end(), line) != outLines.end();
+    }
 };
 
 inline void splitLines(const std::string& text, std::vector<std::string>& lines) {

@@ -176,14 +176,40 @@ TEST_F(AboutDialogTest, RunModeAndDocumentationButton)
         opened << url;
         return true;
     });
+    setEngineDocsUrl(QUrl(QStringLiteral("https://docs.example/engine/command-line")));
     QDialog* dialog = window().buildAboutDialog(&window());
     auto* pane = dialog->findChild<QPlainTextEdit*>();
+    EXPECT_TRUE(button(dialog, "aboutDocsBtn")->isVisibleTo(dialog));
     button(dialog, "aboutDocsBtn")->click();
-    EXPECT_EQ(opened, QList<QUrl>{engineDocsUrl()});
-    EXPECT_TRUE(engineDocsUrl().scheme().startsWith(QLatin1String("http")));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://docs.example/engine/command-line"))});
     EXPECT_TRUE(pane->toPlainText().isEmpty());
     EXPECT_FALSE(aboutDialogBusy(dialog));
     delete dialog;
+    setEngineDocsUrl(std::nullopt);
+}
+
+// A build that sets no documentation address (the default) shows no button that would open a
+// made-up page; neither does one whose address is no web page.
+TEST_F(AboutDialogTest, NoDocumentationButtonWithoutAnAddress)
+{
+    EXPECT_TRUE(engineDocsUrl().isEmpty());
+    struct Case {
+        std::optional<QUrl> url;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, false}, Case{QUrl(), false}, Case{QUrl(QStringLiteral("file:///x")), false},
+          Case{QUrl(QStringLiteral("https:")), false}, Case{QUrl(QStringLiteral("http://127.0.0.1/cli")), true}}) {
+        SCOPED_TRACE(c.url ? c.url->toString().toStdString() : "the build's own");
+        setEngineDocsUrl(c.url);
+        QDialog* dialog = window().buildAboutDialog(&window());
+        dialog->show();
+        EXPECT_EQ(button(dialog, "aboutDocsBtn")->isVisible(), c.shown);
+        // Hiding it leaves the other buttons as they were.
+        EXPECT_TRUE(button(dialog, "aboutVersionBtn")->isVisible());
+        delete dialog;
+    }
+    setEngineDocsUrl(std::nullopt);
 }
 
 // The run bar's buttons: the about dialog goes through the dialog seam, modal and deleted after;

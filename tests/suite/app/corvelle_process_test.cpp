@@ -111,6 +111,27 @@ TEST_F(CorvelleProcess, EngineArgumentsGiveTheEnginesOutputAndExitCode)
 #endif
 }
 
+// The engine's usage and its device listing are Corvelle's too: the same text, exit code 0.
+TEST_F(CorvelleProcess, HelpAndTheDeviceListAreTheEngines)
+{
+#ifndef QARN_ENGINE_PROGRAM
+    GTEST_SKIP() << "no engine program in this build";
+#else
+    const QString engine = QStringLiteral(QARN_ENGINE_PROGRAM);
+    const Finished usage = run(engine, {QStringLiteral("--help")});
+    EXPECT_EQ(usage.exitCode, 0);
+    EXPECT_TRUE(usage.out.startsWith("Usage: QarnEngine ")) << usage.out.toStdString();
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"--list-devices"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Finished got = run(corvelle(), args);
+        EXPECT_EQ(got.status, QProcess::NormalExit);
+        EXPECT_EQ(got.exitCode, 0);
+        EXPECT_EQ(got.out, args[0] == QLatin1String("--list-devices") ? run(engine, args).out : usage.out);
+    }
+    EXPECT_TRUE(run(engine, {QStringLiteral("--list-devices")}).out.contains("Available audio INPUT devices"));
+#endif
+}
+
 using apptest::writeWav;
 
 // Over ssh, from a script: no display, no platform chosen, and the engine still converts.

@@ -27,13 +27,20 @@ TEST(LogMirror, EveryPaneLineWithItsPrefix)
     QFile::remove(other);
     qputenv("QARN_AI_GUI_LOG", other.toLocal8Bit());
     window.appendLog(QStringLiteral("later"), false);
+    // The pane shows a long line cut; the mirror keeps all of it.
+    const QString longLine = QStringLiteral("[engine] ") + QString(100000, QLatin1Char('z'));
+    window.appendLog(longLine, false);
 
     const QStringList lines = apptest::fileLines(mirror);
-    ASSERT_GE(lines.size(), 5);
+    ASSERT_GE(lines.size(), 6);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[log] 参数保存位置: ")));
-    EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({"[err] 错误: <b>x</b>", "[log] normal", "[log] later"}));
+    EXPECT_EQ(lines.mid(lines.size() - 4),
+              QStringList({"[err] 错误: <b>x</b>", "[log] normal", "[log] later", "[log] " + longLine}));
     EXPECT_FALSE(QFile::exists(other));
-    EXPECT_EQ(apptest::paneLines(window), QStringList({"later"}));
+    const QStringList pane = apptest::paneLines(window);
+    ASSERT_EQ(pane.size(), 2);
+    EXPECT_EQ(pane[0], QStringLiteral("later"));
+    EXPECT_LT(pane[1].size(), 5000);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Lines, colours and the engine log's tail in the pane; the builder's notes through the sink.
 #include "app_test_support.h"
 
+#include "app/log_line.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +13,8 @@
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using apptest::lineColour;
 using apptest::lineHasOwnColour;
@@ -24,7 +28,7 @@ protected:
     {
         apptest::app();
         window = std::make_unique<MainWindow>();
-        window->probeStarted = true;  // the start-up device listing stays out of the pane
+        window->capture->probeStarted = true;  // the start-up device listing stays out of the pane
         window->logPane->clear();
     }
 
@@ -169,6 +173,83 @@ TEST_F(LogPaneTest, FloodKeepsTheLineLimitItsOrderAndItsColours)
         }
         EXPECT_EQ(lineColour(*window, int(lines.size()) - 1), QColor(200, 60, 60));
     }
+}
+
+// A line of megabytes would stall the window while the pane lays it out: the pane shows its start
+// and says how much it left out, in the line's own colour.
+TEST_F(LogPaneTest, LongLinesAreCutWithANote)
+{
+    const QString note = QStringLiteral(" …(此行过长, 已截去 %1 个字符)");
+    const QString megabyte(1 << 20, QLatin1Char('x'));
+    // A surrogate pair across the cut is kept whole or not at all.
+    QString pairAtCut =
+        QString(kLogPaneLineChars - 1, QLatin1Char('p')) + QStringLiteral("\U0001F600") + QStringLiteral("tail");
+    struct Case {
+        QString line;
+        bool isError;
+        QString shown;
+    };
+    const QString exact(kLogPaneLineChars, QLatin1Char('e'));
+    for (const Case& c :
+         {Case{megabyte, false, megabyte.left(kLogPaneLineChars) + note.arg((1 << 20) - kLogPaneLineChars)},
+          Case{megabyte, true, megabyte.left(kLogPaneLineChars) + note.arg((1 << 20) - kLogPaneLineChars)},
+          Case{exact, false, exact}, Case{exact + QLatin1Char('!'), false, exact + note.arg(1)},
+          Case{pairAtCut, false, pairAtCut.left(kLogPaneLineChars - 1) + note.arg(6)}}) {
+        SCOPED_TRACE(c.line.size());
+        window->logPane->clear();
+        window->appendLog(QStringLiteral("before"), false);
+        window->appendLog(c.line, c.isError);
+        window->appendLog(QStringLiteral("after"), false);
+        EXPECT_EQ(paneLines(*window), QStringList({"before", c.shown, "after"}));
+        if (c.isError)
+            EXPECT_EQ(lineColour(*window, 1), QColor(200, 60, 60));
+        else
+            EXPECT_FALSE(lineHasOwnColour(*window, 1));
+    }
+}
+
+// The conversion's, the player's and the recorder's output reach the pane through the same bound.
+TEST_F(LogPaneTest, EveryEngineOutputGetsTheSameBound)
+{
+    const QByteArray line = QByteArray("[engine] ") + QByteArray(1 << 20, 'y');
+    const QString shown = QString::fromLatin1(line.left(kLogPaneLineChars)) +
+                          QStringLiteral(" …(此行过长, 已截去 %1 个字符)").arg(line.size() - kLogPaneLineChars);
+    const std::pair<const char*, std::function<void()>> paths[] = {
+        {"conversion",
+         [&] {
+             QByteArray carry = line + "\n";
+             window->onEngineOutput(carry, false);
+         }},
+        {"player",
+         [&] {
+             window->capture->playerEvents.postText(line + "\n", false);
+             window->capture->drainPlayerEvents();
+         }},
+        {"recorder", [&] { window->onRecorderOutput(line + "\n", false); }},
+    };
+    for (const auto& [name, feed] : paths) {
+        SCOPED_TRACE(name);
+        window->logPane->clear();
+        feed();
+        EXPECT_EQ(paneLines(*window), QStringList({shown}));
+    }
+}
+
+// A million lines from the engine in one drain: the pane ends with the newest ones and never holds
+// more than its limit on the way.
+TEST_F(LogPaneTest, AMillionLinesEndWithTheNewest)
+{
+    const int limit = window->logPane->maximumBlockCount();
+    {
+        MainWindow::LogBatch batch(*window);
+        for (int i = 0; i < 1000000; ++i)
+            window->appendLog(QStringLiteral("line %1").arg(i), false);
+    }
+    pumpUntilCaughtUp(*window);
+    const QStringList lines = paneLines(*window);
+    ASSERT_EQ(lines.size(), limit - 1);
+    EXPECT_EQ(lines.first(), QStringLiteral("line %1").arg(1000000 - (limit - 1)));
+    EXPECT_EQ(lines.last(), QStringLiteral("line 999999"));
 }
 
 TEST_F(LogPaneTest, SelectionSurvivesNewLines)

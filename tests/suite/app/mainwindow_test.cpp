@@ -1,6 +1,7 @@
 // The window's tree, its texts and hooks, the poll and the order of shutting sessions down.
 #include "app_test_support.h"
 
+#include "app/window_size.h"
 #include "queue/file_list_widget.h"
 #include "seams/dialogs.h"
 
@@ -9,12 +10,14 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -55,9 +58,12 @@ TEST_F(MainWindowTest, BuildsTheTabsWithTheirTitlesInScrollAreas)
 {
     MainWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Corvelle — 音频转换工具"));
-    // Room for a 1366 x 768 screen's task bar and the window frame.
-    EXPECT_LE(window.width(), 1366);
-    EXPECT_LE(window.height(), 700);
+    // The size its screen gives it; a 1366 x 768 screen's task bar and the window frame keep their room.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QSize available = screen->availableGeometry().size();
+    EXPECT_EQ(window.height(), defaultWindowSize(available).height());
+    EXPECT_LE(window.width(), std::max(1366, available.width()));
     EXPECT_EQ(currentMainWindow, &window);
 
     const QStringList titles = {"基本参数", "滤波", "均衡器", "空间与音调", "声道", "播放", "高级", "录音"};
@@ -109,6 +115,48 @@ TEST_F(MainWindowTest, ApplicationIconIsAResource)
     EXPECT_FALSE(QIcon(QStringLiteral(":/icons/lumetra.png")).isNull());
 }
 
+// The window grows with the screen, up to where more room would only be empty space, and never
+// below what a 1366 x 768 screen with a task bar holds.
+TEST(DefaultWindowSize, FollowsTheScreen)
+{
+    struct Case {
+        QSize available;
+        QSize expected;
+    };
+    for (const Case& c : {Case{QSize(1366, 728), QSize(1360, 690)}, Case{QSize(1366, 768), QSize(1360, 720)},
+                          Case{QSize(1920, 1040), QSize(1720, 992)}, Case{QSize(1920, 1080), QSize(1720, 1000)},
+                          Case{QSize(3840, 2100), QSize(1720, 1000)}, Case{QSize(1024, 600), QSize(1360, 690)},
+                          Case{QSize(), QSize(1360, 690)}}) {
+        SCOPED_TRACE(c.available.width());
+        EXPECT_EQ(defaultWindowSize(c.available), c.expected);
+    }
+}
+
+// On a large screen the queue's list gets the height: it shows many rows, while the fields under
+// it keep their own height and the log pane stays the smaller part.
+TEST_F(MainWindowTest, TheQueueListTakesTheSpareHeight)
+{
+    MainWindow window;
+    struct Size {
+        QSize size;
+        int rows;
+    };
+    int outEditHeight = -1;
+    for (const Size& s : {Size{QSize(1360, 690), 5}, Size{defaultWindowSize(QSize(1920, 1040)), 12}}) {
+        SCOPED_TRACE(s.size.height());
+        window.resize(s.size);
+        window.show();
+        QCoreApplication::processEvents();
+        window.addInputFiles({});
+        const int rowHeight = window.fileList->fontMetrics().height() + 2;
+        EXPECT_GE(window.fileList->viewport()->height() / rowHeight, s.rows);
+        if (outEditHeight < 0)
+            outEditHeight = window.outEdit->height();
+        EXPECT_EQ(window.outEdit->height(), outEditHeight);
+        EXPECT_GT(window.queuePanel->height(), window.logPane->height());
+    }
+}
+
 TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
 {
     MainWindow window;
@@ -117,9 +165,9 @@ TEST_F(MainWindowTest, LayoutIsQueueAndTabsAboveRunBarAndLog)
     ASSERT_EQ(central->count(), 3);
     auto* splitter = qobject_cast<QSplitter*>(central->itemAt(0)->widget());
     ASSERT_NE(splitter, nullptr);
-    EXPECT_EQ(central->stretch(0), 1);
+    EXPECT_EQ(central->stretch(0), 3);
     EXPECT_EQ(central->stretch(1), 0);
-    EXPECT_EQ(central->stretch(2), 1);
+    EXPECT_EQ(central->stretch(2), 2);
     EXPECT_EQ(central->itemAt(2)->widget(), window.logPane);
     EXPECT_EQ(splitter->orientation(), Qt::Horizontal);
     ASSERT_EQ(splitter->count(), 2);
@@ -268,8 +316,8 @@ TEST_F(MainWindowTest, MembersExistWithTheirStartStates)
     EXPECT_EQ(window.pollTimer->interval(), 150);
     EXPECT_TRUE(window.pollTimer->isActive());
     EXPECT_EQ(window.savedTaps, 8192);
-    EXPECT_FALSE(window.probeStarted);
-    EXPECT_FALSE(window.probeDone);
+    EXPECT_FALSE(window.capture->probeStarted);
+    EXPECT_FALSE(window.capture->probeDone);
     EXPECT_TRUE(window.enginePath.isEmpty() || !useInProcEngine());
 }
 
@@ -371,7 +419,7 @@ TEST_P(TabHookTest, SelectsTheExpectedPage)
     // cannot fail yet. With the real probe, a test belongs here that a first visit of the
     // recording page starts exactly one probe, and that after this hook opened that page,
     // switching away and back starts one.
-    EXPECT_FALSE(window.probeStarted);
+    EXPECT_FALSE(window.capture->probeStarted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, TabHookTest,
@@ -434,14 +482,14 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
     MainWindow window;
     window.logPane->clear();
     window.runner.conversionSession = std::make_unique<FakeSession>(QStringLiteral("conversion"), &journal);
-    window.playerSession = std::make_unique<FakeSession>(QStringLiteral("player"), &journal);
-    window.recorderSession = std::make_unique<FakeSession>(QStringLiteral("recorder"), &journal);
-    window.deviceTestSession = std::make_unique<FakeSession>(QStringLiteral("deviceTest"), &journal);
-    window.monitorSession = std::make_unique<FakeSession>(QStringLiteral("monitor"), &journal);
+    window.capture->playerSession = std::make_unique<FakeSession>(QStringLiteral("player"), &journal);
+    window.capture->recorderSession = std::make_unique<FakeSession>(QStringLiteral("recorder"), &journal);
+    window.capture->deviceTestSession = std::make_unique<FakeSession>(QStringLiteral("deviceTest"), &journal);
+    window.capture->monitorSession = std::make_unique<FakeSession>(QStringLiteral("monitor"), &journal);
 
     // A child session's callbacks fire during its poll: what they post is drained right after.
-    static_cast<FakeSession*>(window.playerSession.get())->onPoll = [&] {
-        window.playerEvents.postText(QByteArrayLiteral("player during poll\n"), false);
+    static_cast<FakeSession*>(window.capture->playerSession.get())->onPoll = [&] {
+        window.capture->playerEvents.postText(QByteArrayLiteral("player during poll\n"), false);
     };
 
     const int perThread = 200;
@@ -452,13 +500,13 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
     });
     producers.emplace_back([&] {
         for (int i = 0; i < perThread; ++i)
-            window.playerEvents.postText(QStringLiteral("play %1\n").arg(i).toUtf8(), false);
+            window.capture->playerEvents.postText(QStringLiteral("play %1\n").arg(i).toUtf8(), false);
     });
     producers.emplace_back([&] {
         // Pieces of one line in separate posts are joined by the recorder's carry.
         for (int i = 0; i < perThread; ++i) {
-            window.recorderEvents.postText(QByteArrayLiteral("rec "), false);
-            window.recorderEvents.postText(QByteArray::number(i) + "\r\n", false);
+            window.capture->recorderEvents.postText(QByteArrayLiteral("rec "), false);
+            window.capture->recorderEvents.postText(QByteArray::number(i) + "\r\n", false);
         }
     });
     for (auto& t : producers)
@@ -470,7 +518,7 @@ TEST_F(MainWindowTest, PollDrainsTheBoxesInOrder)
               QStringList({"conversion.poll", "player.poll", "recorder.poll", "deviceTest.poll", "monitor.poll"}));
     // The conversion drain is time-boxed: on a busy machine its rest follows on a timer. Each
     // box's lines keep their order, and the player's and the recorder's come in poll order.
-    static_cast<FakeSession*>(window.playerSession.get())->onPoll = nullptr;
+    static_cast<FakeSession*>(window.capture->playerSession.get())->onPoll = nullptr;
     QElapsedTimer clock;
     clock.start();
     while (!window.runner.batch.conversionBacklog.isEmpty() && clock.elapsed() < 30000)
@@ -503,7 +551,7 @@ TEST_F(MainWindowTest, PollRunsTheDrainsWithoutSessions)
 {
     MainWindow window;
     window.logPane->clear();
-    window.recorderEvents.postText(QByteArrayLiteral("late recorder line\n"), true);
+    window.capture->recorderEvents.postText(QByteArrayLiteral("late recorder line\n"), true);
     MainWindowTestAccess::poll(window);
     EXPECT_EQ(paneLines(window), QStringList({"late recorder line"}));
 }
@@ -533,18 +581,18 @@ TEST_P(DestructorStopTest, StopsSessionsInOrderWithTheirWaits)
             // (checked by the address sanitizer when it runs these tests).
             session->onDestroyed = [w] {
                 w->runner.conversionEvents.postText(QStringLiteral("last"), false);
-                w->playerEvents.postText(QByteArrayLiteral("last"), false);
-                w->recorderEvents.postText(QByteArrayLiteral("last"), false);
+                w->capture->playerEvents.postText(QByteArrayLiteral("last"), false);
+                w->capture->recorderEvents.postText(QByteArrayLiteral("last"), false);
             };
             return session;
         };
         w->runner.conversionSession = make("conversion");
-        w->playerSession = make("player");
+        w->capture->playerSession = make("player");
         auto recorder = make("recorder");
         recorder->inProcess = c.recorderInProcess;
-        w->recorderSession = std::move(recorder);
-        w->deviceTestSession = make("deviceTest");
-        w->monitorSession = make("monitor");
+        w->capture->recorderSession = std::move(recorder);
+        w->capture->deviceTestSession = make("deviceTest");
+        w->capture->monitorSession = make("monitor");
         window.reset();
     }
     EXPECT_EQ(journal, c.expected);

@@ -19,10 +19,7 @@ using apptest::paneLines;
 
 using apptest::pumpUntil;
 
-inline void pumpFor(int ms)
-{
-    pumpUntil([] { return false; }, ms);
-}
+using testsupport::pumpFor;
 
 // Sets (or removes, for a null value) a variable for the scope's length.
 class ScopedEnv {

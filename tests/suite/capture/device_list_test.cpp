@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -82,6 +83,30 @@ TEST(DeviceMarker, IsStrippedFromTheEnd)
     EXPECT_EQ(stripDeviceMarker(QStringLiteral("A ⟨x⟩ B")), QStringLiteral("A ⟨x⟩ B"));
 }
 
+TEST(SameDeviceEntry, MatchesTheNameWithoutTheSuffix)
+{
+    const QStringList entries{
+        "default  ⟨仅共享⟩", "virtual:sine-1k  ⟨独占✓⟩", "virtual:silence  ⟨仅共享⟩", "Mic  ⟨独占?⟩", "Mic", "bare"};
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"virtual:silence", "virtual:silence  ⟨仅共享⟩"},          // typed by hand
+        {"virtual:sine-1k  ⟨独占✓⟩", "virtual:sine-1k  ⟨独占✓⟩"},  // chosen before
+        {"virtual:sine-1k  ⟨独占?⟩", "virtual:sine-1k  ⟨独占✓⟩"},  // the flag changed
+        {"Mic", "Mic"},                                            // the exact entry before a suffixed one
+        {"Mic  ⟨仅共享⟩", "Mic  ⟨独占?⟩"},
+        {"bare", "bare"},
+        {"virtual:sine", "virtual:sine"},  // no prefix match: kept as it is
+        {"hw:CARD=Gone,DEV=0", "hw:CARD=Gone,DEV=0"},
+        {"", ""},
+        {"  ⟨仅共享⟩", "  ⟨仅共享⟩"},  // a suffix alone names no device
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sameDeviceEntry(entries, QString::fromUtf8(c.text)), QString::fromUtf8(c.expected)) << c.text;
+    EXPECT_EQ(sameDeviceEntry({}, QStringLiteral("x")), QStringLiteral("x"));
+}
+
 class DeviceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { apptest::app(); }
@@ -104,15 +129,15 @@ TEST_F(DeviceWindowTest, AListingFillsTheCombosAndEnablesRecording)
     EXPECT_EQ(window.recMonDevCombo->count(), 2);
     // The loopback-looking entries are passed over for the default choice.
     EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("Microphone  ⟨独占✓⟩"));
-    EXPECT_EQ(window.recordDevicesExclusive, QStringList({"Microphone"}));
+    EXPECT_EQ(window.capture->recordDevicesExclusive, QStringList({"Microphone"}));
     const QStringList lines = paneLines(window);
     EXPECT_EQ(lines.value(0), QStringLiteral("监听输出设备: 2 个 (下拉可换)"));
     EXPECT_EQ(lines.value(1), QStringLiteral("录音设备: 3 个可选 (当前: Microphone  ⟨独占✓⟩)"));
     EXPECT_EQ(lines.value(2), QStringLiteral("Available audio OUTPUT devices (ALSA):"));
     EXPECT_EQ(window.recBackendLabel->text(), QStringLiteral("录音后端: 可用 — 3 个输入设备(已列在日志里)"));
-    EXPECT_TRUE(window.probeDone);
-    EXPECT_TRUE(window.recordingSupported);
-    EXPECT_FALSE(window.probeStarted);
+    EXPECT_TRUE(window.capture->probeDone);
+    EXPECT_TRUE(window.capture->recordingSupported);
+    EXPECT_FALSE(window.capture->probeStarted);
 
     // Exclusive shows the bare names; back to shared, the remembered bare name matches nothing.
     window.logPane->clear();
@@ -135,6 +160,13 @@ TEST_F(DeviceWindowTest, ChoicesSurviveARelistingAndAllLoopbacksKeepTheFirst)
     window.parseDeviceList(QString::fromUtf8(kListing));
     EXPECT_EQ(window.recMonDevCombo->currentText(), QStringLiteral("hw:CARD=Gone,DEV=3"));
     EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("stereo mix device"));
+    // A device typed without its suffix stays the device chosen.
+    window.recDevCombo->setEditText(QStringLiteral("Microphone"));
+    window.parseDeviceList(QString::fromUtf8(kListing));
+    EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("Microphone  ⟨独占✓⟩"));
+    window.recDevCombo->setEditText(QStringLiteral("Monitor of Speakers"));
+    window.parseDeviceList(QString::fromUtf8(kListing));
+    EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("Monitor of Speakers  ⟨独占?⟩"));
 
     MainWindow other;
     other.parseDeviceList(QStringLiteral("Available audio INPUT devices\n[0] Loopback A\n[1] B monitor\n"));
@@ -156,7 +188,7 @@ TEST_F(DeviceWindowTest, AnErrorReplyDisablesRecordingAndLeavesTheCombos)
     window.parseDeviceList(QStringLiteral("[engine] first\n[engine] no backend here \n"));
     EXPECT_EQ(window.recDevCombo->count(), 3);
     EXPECT_EQ(window.recBackendLabel->text(), QStringLiteral("录音后端: 不可用 — [engine] no backend here"));
-    EXPECT_FALSE(window.recordingSupported);
+    EXPECT_FALSE(window.capture->recordingSupported);
     for (QWidget* w : {static_cast<QWidget*>(window.recStartBtn), static_cast<QWidget*>(window.recDevCombo),
                        static_cast<QWidget*>(window.recMonDevCombo), static_cast<QWidget*>(window.recDsdCheck),
                        static_cast<QWidget*>(window.recDsdModeCombo), static_cast<QWidget*>(window.recStopBtn)})
@@ -196,11 +228,11 @@ TEST_F(DeviceWindowTest, TwoQuickRefreshesStartOneQuery)
     {
         MainWindow window;
         queryCalls = 0;
-        window.probeStarted = false;
+        window.capture->probeStarted = false;
         window.devRefreshBtn->click();
         window.devRefreshBtn->click();
         window.recProbeBtn->click();
-        ASSERT_TRUE(pumpUntil([&] { return window.probeDone && !window.probeStarted; }));
+        ASSERT_TRUE(pumpUntil([&] { return window.capture->probeDone && !window.capture->probeStarted; }));
         EXPECT_EQ(queryCalls.load(), 1);
         EXPECT_EQ(window.recDevCombo->currentText(), QStringLiteral("only"));
         // The start-up probe may come late: let it land while the window lives.
@@ -214,10 +246,10 @@ TEST_F(DeviceWindowTest, TestRefusalsWhileRecordingOrTesting)
     QStringList journal;
     MainWindow window;
     window.logPane->clear();
-    window.recording = true;
+    window.capture->recording = true;
     window.runDeviceTest();
-    window.recording = false;
-    window.deviceTestSession = std::make_unique<apptest::FakeSession>(QStringLiteral("test"), &journal);
+    window.capture->recording = false;
+    window.capture->deviceTestSession = std::make_unique<apptest::FakeSession>(QStringLiteral("test"), &journal);
     window.runDeviceTest();
     EXPECT_EQ(paneLines(window), QStringList({"录音中不要做设备检测 — 先停止录音", "检测还在进行中(1 秒)"}));
     EXPECT_EQ(journal, QStringList());
@@ -244,7 +276,7 @@ TEST_P(DeviceTestThroughTheEngine, PlaysOneSecondOfOneKilohertzIntoAWavOutput)
     QTemporaryDir dir;
     const QString wav = dir.filePath(QStringLiteral("device test.wav"));
     MainWindow window;
-    window.probeStarted = true;
+    window.capture->probeStarted = true;
     window.recMonDevCombo->setEditText(QStringLiteral("wav:") + wav);
     window.logPane->clear();
     window.runDeviceTest();
@@ -277,13 +309,43 @@ INSTANTIATE_TEST_SUITE_P(BothSessionKinds, DeviceTestThroughTheEngine, ::testing
                              return std::string(info.param ? "Child" : "InProcess");
                          });
 
+// What a user does first: the probe fills the combos, the page picks the default output by itself, and the
+// device test plays to it. ALSA's default is a null device in a configuration of the test's own.
+TEST_P(DeviceTestThroughTheEngine, TheOutputThePageSelectsAfterTheProbeOpens)
+{
+    ScopedEnv inproc("QARN_GUI_INPROC", GetParam() ? "0" : "1");
+    ScopedEnv bin("QARN_ENGINE_BIN", QARNENGINE_PATH);
+    QTemporaryDir dir;
+    const QString conf = dir.filePath(QStringLiteral("asound.conf"));
+    {
+        QFile file(conf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("pcm.!default { type null }\n");
+    }
+    ScopedEnv alsa("ALSA_CONFIG_PATH", conf.toLocal8Bit().constData());
+    MainWindow window;
+    ASSERT_TRUE(pumpUntil([&] { return window.capture->probeDone; }));
+    ASSERT_EQ(window.recMonDevCombo->currentText(), QStringLiteral("default (ALSA)"));
+    window.logPane->clear();
+    window.runDeviceTest();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return paneHas(window, QStringLiteral("检测结束")) || paneHas(window, QStringLiteral("检测失败")); }));
+    EXPECT_EQ(paneLines(window).last(),
+              QStringLiteral("检测结束: 1 kHz 已送到 'default (ALSA)' — 听到说明这台设备/这条线是通的"))
+        << paneLines(window).join('\n').toStdString();
+}
+
 TEST_F(DeviceWindowTest, TheProbeOfTheStandInListsTheVirtualDevices)
 {
     MainWindow window;
-    ASSERT_TRUE(pumpUntil([&] { return window.probeDone; }));
-    EXPECT_TRUE(window.recordingSupported);
-    EXPECT_TRUE(window.recordDevicesShared.contains(QStringLiteral("virtual:sine-1k  ⟨独占✓⟩")));
-    EXPECT_TRUE(window.recordDevicesExclusive.contains(QStringLiteral("virtual:sine-1k")));
+    ASSERT_TRUE(pumpUntil([&] { return window.capture->probeDone; }));
+    EXPECT_TRUE(window.capture->recordingSupported);
+    EXPECT_TRUE(window.capture->recordDevicesShared.contains(QStringLiteral("virtual:sine-1k  ⟨独占✓⟩")));
+    EXPECT_TRUE(window.capture->recordDevicesExclusive.contains(QStringLiteral("virtual:sine-1k")));
+    // The engine's shared-only flag reads as shared-only, not as an unknown one.
+    EXPECT_TRUE(window.capture->recordDevicesShared.contains(QStringLiteral("virtual:silence  ⟨仅共享⟩")))
+        << window.capture->recordDevicesShared.join('\n').toStdString();
+    EXPECT_FALSE(window.capture->recordDevicesShared.join('\n').contains(QStringLiteral("⟨独占?⟩")));
     EXPECT_GE(window.recMonDevCombo->findText(QStringLiteral("virtual:null")), 0);
     EXPECT_TRUE(window.recBackendLabel->text().startsWith(QStringLiteral("录音后端: 可用 — ")));
 }

@@ -49,9 +49,9 @@ protected:
         auto session = std::make_unique<FakeSession>(QStringLiteral("player"), &journal);
         session->inProcess = inProcess;
         FakeSession* raw = session.get();
-        window.playerSession = std::move(session);
-        window.playerRunning = true;
-        ++window.playerGeneration;
+        window.capture->playerSession = std::move(session);
+        window.capture->playerRunning = true;
+        ++window.capture->playerGeneration;
         window.playBtn->setEnabled(false);
         window.stopPlayBtn->setEnabled(true);
         return raw;
@@ -71,17 +71,17 @@ TEST_F(PlayerControlTest, ArgumentsReachTheChildPlayerAndItsEndIsReported)
                                                            "printf 'last words'"));
     ScopedEnv bin("QARN_PLAYER_BIN", player.toLocal8Bit().constData());
     MainWindow window;
-    window.probeStarted = true;  // no start-up device listing in the log
+    window.capture->probeStarted = true;  // no start-up device listing in the log
     window.logPane->clear();
     window.outEdit->setText(QStringLiteral("  ") + wav + QStringLiteral(" "));
     window.dacDevEdit->setText(QStringLiteral(" hw:CARD=X,DEV=0 "));
     window.dacStreamCheck->setChecked(true);
 
     window.startPlayback();
-    EXPECT_TRUE(window.playerRunning);
+    EXPECT_TRUE(window.capture->playerRunning);
     EXPECT_FALSE(window.playBtn->isEnabled());
     EXPECT_TRUE(window.stopPlayBtn->isEnabled());
-    ASSERT_TRUE(pumpUntil([&] { return !window.playerRunning; }));
+    ASSERT_TRUE(pumpUntil([&] { return !window.capture->playerRunning; }));
 
     const QStringList lines = paneLines(window);
     EXPECT_EQ(lines.value(0),
@@ -93,7 +93,7 @@ TEST_F(PlayerControlTest, ArgumentsReachTheChildPlayerAndItsEndIsReported)
     EXPECT_EQ(lines.mid(3), expectedTail);
     EXPECT_TRUE(window.playBtn->isEnabled());
     EXPECT_FALSE(window.stopPlayBtn->isEnabled());
-    EXPECT_EQ(window.playerSession, nullptr);
+    EXPECT_EQ(window.capture->playerSession, nullptr);
 }
 
 TEST_F(PlayerControlTest, APlayerIgnoringStopAndTermIsTerminatedThenKilled)
@@ -105,14 +105,14 @@ TEST_F(PlayerControlTest, APlayerIgnoringStopAndTermIsTerminatedThenKilled)
                                                   .arg(QString::fromUtf8(QARN_FAKE_ENGINE_PATH)));
     ScopedEnv bin("QARN_PLAYER_BIN", player.toLocal8Bit().constData());
     MainWindow window;
-    window.probeStarted = true;  // no start-up device listing in the log
+    window.capture->probeStarted = true;  // no start-up device listing in the log
     window.outEdit->setText(wav);
     window.startPlayback();
     ASSERT_TRUE(pumpUntil([&] { return paneHas(window, QStringLiteral("ready")); }));
     window.logPane->clear();
 
     window.stopPlayback();
-    ASSERT_TRUE(pumpUntil([&] { return !window.playerRunning; }));
+    ASSERT_TRUE(pumpUntil([&] { return !window.capture->playerRunning; }));
     const QStringList lines = paneLines(window);
     const int stopping = paneIndex(window, QStringLiteral("正在停止播放器…"));
     const int control = paneIndex(window, QStringLiteral("[控制] stop"));
@@ -134,7 +134,7 @@ TEST_F(PlayerControlTest, WatchdogStagesOnAFakeSession)
 {
     setPlayerWatchdogTimesForTest(PlayerWatchdogTimes{50, 50, 8});
     MainWindow window;
-    window.probeStarted = true;  // no start-up device listing in the log
+    window.capture->probeStarted = true;  // no start-up device listing in the log
     FakeSession* session = injectPlayer(window);
     window.logPane->clear();
     window.stopPlayback();
@@ -143,7 +143,7 @@ TEST_F(PlayerControlTest, WatchdogStagesOnAFakeSession)
     EXPECT_EQ(journal.filter(QStringLiteral("terminate")).size(), 1);
     EXPECT_LT(journal.indexOf(QStringLiteral("player.terminate")), journal.indexOf(QStringLiteral("player.kill")));
     session->running = false;
-    window.playerEvents.postEnd(9, true);
+    window.capture->playerEvents.postEnd(9, true);
     MainWindowTestAccess::poll(window);
     EXPECT_EQ(paneLines(window).last(), QStringLiteral("播放器异常退出, 代码: 9"));
 }
@@ -152,7 +152,7 @@ TEST_F(PlayerControlTest, AStopLineThatIsNotAcceptedIsAnErrorAndTheWatchdogStill
 {
     setPlayerWatchdogTimesForTest(PlayerWatchdogTimes{50, 50, 8});
     MainWindow window;
-    window.probeStarted = true;
+    window.capture->probeStarted = true;
     FakeSession* session = injectPlayer(window);
     session->refusesLines = true;
     window.logPane->clear();
@@ -166,7 +166,7 @@ TEST_F(PlayerControlTest, AnInProcessPlayerThatIgnoresStopIsOnlyReported)
 {
     setPlayerWatchdogTimesForTest(PlayerWatchdogTimes{50, 50, 8});
     MainWindow window;
-    window.probeStarted = true;  // no start-up device listing in the log
+    window.capture->probeStarted = true;  // no start-up device listing in the log
     injectPlayer(window, /*inProcess=*/true);
     window.logPane->clear();
     window.stopPlayback();
@@ -181,13 +181,13 @@ TEST_F(PlayerControlTest, AnEarlierPlaybacksWatchdogLeavesTheNextOneAlone)
 {
     setPlayerWatchdogTimesForTest(PlayerWatchdogTimes{100, 50, 8});
     MainWindow window;
-    window.probeStarted = true;  // no start-up device listing in the log
+    window.capture->probeStarted = true;  // no start-up device listing in the log
     FakeSession* first = injectPlayer(window);
     window.stopPlayback();
     first->running = false;
-    window.playerEvents.postEnd(3, false);
+    window.capture->playerEvents.postEnd(3, false);
     MainWindowTestAccess::poll(window);
-    EXPECT_FALSE(window.playerRunning);
+    EXPECT_FALSE(window.capture->playerRunning);
     // The next playback may well get the freed address: only the generation tells them apart.
     injectPlayer(window);
     journal.clear();
@@ -199,13 +199,13 @@ TEST_F(PlayerControlTest, AnEarlierPlaybacksWatchdogLeavesTheNextOneAlone)
 TEST_F(PlayerControlTest, StopAfterTheEndButBeforeThePollGoesIdleAndTheEndIsStillReported)
 {
     MainWindow window;
-    window.probeStarted = true;  // no start-up device listing in the log
+    window.capture->probeStarted = true;  // no start-up device listing in the log
     FakeSession* session = injectPlayer(window);
     session->running = false;
-    window.playerEvents.postEnd(0, false);
+    window.capture->playerEvents.postEnd(0, false);
     window.logPane->clear();
     window.stopPlayback();
-    EXPECT_FALSE(window.playerRunning);
+    EXPECT_FALSE(window.capture->playerRunning);
     EXPECT_TRUE(window.playBtn->isEnabled());
     EXPECT_FALSE(window.stopPlayBtn->isEnabled());
     EXPECT_FALSE(journal.contains(QStringLiteral("player.writeLine(stop\\n)")));
@@ -216,7 +216,7 @@ TEST_F(PlayerControlTest, StopAfterTheEndButBeforeThePollGoesIdleAndTheEndIsStil
 TEST_F(PlayerControlTest, RefusalsLeaveThePageIdle)
 {
     MainWindow window;
-    window.probeStarted = true;  // no start-up device listing in the log
+    window.capture->probeStarted = true;  // no start-up device listing in the log
     window.logPane->clear();
     window.stopPlayback();
     window.outEdit->clear();
@@ -226,7 +226,7 @@ TEST_F(PlayerControlTest, RefusalsLeaveThePageIdle)
     EXPECT_EQ(paneLines(window),
               QStringList({"当前没有播放任务", "错误: 播放文件不存在或无法读取: (未设置输出文件)",
                            "错误: 播放文件不存在或无法读取: " + dir.filePath(QStringLiteral("missing.dsf"))}));
-    EXPECT_FALSE(window.playerRunning);
+    EXPECT_FALSE(window.capture->playerRunning);
 
     injectPlayer(window);
     window.logPane->clear();
@@ -251,19 +251,19 @@ TEST_P(PlayerDrainTest, LinesAndTheEnd)
 {
     const DrainCase& c = GetParam();
     MainWindow window;
-    window.probeStarted = true;  // no start-up device listing in the log
+    window.capture->probeStarted = true;  // no start-up device listing in the log
     injectPlayer(window);
     window.logPane->clear();
     for (const QByteArray& post : c.posts) {
-        window.playerEvents.postText(post, false);
+        window.capture->playerEvents.postText(post, false);
         // Each post on its own tick: the carry holds a line across ticks.
         MainWindowTestAccess::poll(window);
     }
-    window.playerEvents.postEnd(c.exitCode, c.crashed);
+    window.capture->playerEvents.postEnd(c.exitCode, c.crashed);
     MainWindowTestAccess::poll(window);
     EXPECT_EQ(paneLines(window), c.expected);
-    EXPECT_FALSE(window.playerRunning);
-    EXPECT_EQ(window.playerSession, nullptr);
+    EXPECT_FALSE(window.capture->playerRunning);
+    EXPECT_EQ(window.capture->playerSession, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,17 +291,17 @@ TEST_P(RealPlayerTest, PlaysToAVirtualDeviceAndStopsOnRequest)
     const QString longWav = dir.filePath(QStringLiteral("long.wav"));
     apptest::writeWav(longWav, 20.0);
     MainWindow window;
-    window.probeStarted = true;  // no start-up device listing in the log
+    window.capture->probeStarted = true;  // no start-up device listing in the log
     window.outEdit->setText(longWav);
     window.dacDevEdit->setText(QStringLiteral("virtual:") + dir.filePath(QStringLiteral("out.raw")));
     window.logPane->clear();
     window.startPlayback();
-    ASSERT_TRUE(window.playerRunning);
+    ASSERT_TRUE(window.capture->playerRunning);
     EXPECT_TRUE(
         paneHas(window, child ? QStringLiteral("试听会话: 子进程") : QStringLiteral("试听会话: 进程内(直接调库)")));
     ASSERT_TRUE(pumpUntil([&] { return QFileInfo(dir.filePath(QStringLiteral("out.raw"))).size() > 0; }));
     window.stopPlayback();
-    ASSERT_TRUE(pumpUntil([&] { return !window.playerRunning; }));
+    ASSERT_TRUE(pumpUntil([&] { return !window.capture->playerRunning; }));
     EXPECT_EQ(paneLines(window).last(), QStringLiteral("播放已停止")) << paneLines(window).join('\n').toStdString();
 }
 
@@ -315,7 +315,7 @@ TEST_F(PlayerControlTest, PlayTestHookPlaysAndStops)
     {
         ScopedEnv file("QARN_AI_PLAYTEST", dir.filePath(QStringLiteral("none.wav")).toLocal8Bit().constData());
         MainWindow window;
-        window.probeStarted = true;
+        window.capture->probeStarted = true;
         window.logPane->clear();
         runStartupHook(window);
         EXPECT_EQ(paneLines(window), QStringList({"错误: QARN_AI_PLAYTEST 指定的文件不存在: " +
@@ -323,12 +323,12 @@ TEST_F(PlayerControlTest, PlayTestHookPlaysAndStops)
     }
     ScopedEnv file("QARN_AI_PLAYTEST", longWav.toLocal8Bit().constData());
     MainWindow window;
-    window.probeStarted = true;
+    window.capture->probeStarted = true;
     window.dacDevEdit->setText(QStringLiteral("virtual:") + dir.filePath(QStringLiteral("hook.raw")));
     runStartupHook(window);
     EXPECT_EQ(window.outEdit->text(), longWav);
-    EXPECT_FALSE(window.playerRunning);  // starts half a second later
-    ASSERT_TRUE(pumpUntil([&] { return window.playerRunning; }));
+    EXPECT_FALSE(window.capture->playerRunning);  // starts half a second later
+    ASSERT_TRUE(pumpUntil([&] { return window.capture->playerRunning; }));
     ASSERT_TRUE(pumpUntil([&] { return paneHas(window, QStringLiteral("播放已停止")); }));
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/startup.h"
 #include "audio_inspect.h"
+#include "capture/device_list.h"
 #include "capture/recorder_args.h"
 #include "seams/dialogs.h"
 
@@ -233,13 +234,13 @@ protected:
     {
         apptest::app();
         window = std::make_unique<MainWindow>();
-        window->probeStarted = true;
+        window->capture->probeStarted = true;
         window->logPane->clear();
     }
     void TearDown() override
     {
-        if (window && window->recorderSession)
-            window->recorderSession.reset();
+        if (window && window->capture->recorderSession)
+            window->capture->recorderSession.reset();
         window.reset();
     }
     // A running recording on a fake session.
@@ -248,11 +249,11 @@ protected:
         auto session = std::make_unique<FakeSession>(QStringLiteral("rec"), &journal);
         session->inProcess = inProcess;
         FakeSession* raw = session.get();
-        window->recorderSession = std::move(session);
-        window->recording = true;
-        window->recordStopRequested = false;
-        window->recordingPath = QStringLiteral("/takes/a.dsf");
-        ++window->recorderGeneration;
+        window->capture->recorderSession = std::move(session);
+        window->capture->recording = true;
+        window->capture->recordStopRequested = false;
+        window->capture->recordingPath = QStringLiteral("/takes/a.dsf");
+        ++window->capture->recorderGeneration;
         window->recStartBtn->setEnabled(false);
         window->recStopBtn->setEnabled(true);
         return raw;
@@ -314,7 +315,7 @@ TEST_F(RecordingWindowTest, LiveLinesFollowTheWidgets)
 TEST_F(RecordingWindowTest, AMonitorSessionGetsTheLinesWhenNoRecorderRuns)
 {
     auto session = std::make_unique<FakeSession>(QStringLiteral("mon"), &journal);
-    window->monitorSession = std::move(session);
+    window->capture->monitorSession = std::move(session);
     window->monVolSpin->setValue(3);
     EXPECT_EQ(writes(), QStringList({"mon.writeLine(fx mic=0.0 backing=0.0 mon=3.0)"}));
 }
@@ -327,9 +328,9 @@ TEST_F(RecordingWindowTest, StopWithoutMonitoringAndTheWatchdog)
     EXPECT_EQ(writes(), QStringList({"rec.writeLine(q)"}));
     EXPECT_EQ(paneLines(*window), QStringList({"发送 'q' 至引擎 — 等待优雅收尾 (写 DSF 后自动退出)…"}));
     // The watchdog of this recording kills it; one of an earlier recording does nothing.
-    window->onRecorderStopTimeout(rec, window->recorderGeneration - 1);
+    window->onRecorderStopTimeout(rec, window->capture->recorderGeneration - 1);
     EXPECT_FALSE(journal.contains(QStringLiteral("rec.kill")));
-    window->onRecorderStopTimeout(rec, window->recorderGeneration);
+    window->onRecorderStopTimeout(rec, window->capture->recorderGeneration);
     EXPECT_TRUE(journal.contains(QStringLiteral("rec.kill")));
     EXPECT_EQ(paneLines(*window).last(), QStringLiteral("引擎未在 12s 内退出, 强制终止"));
 }
@@ -339,14 +340,14 @@ TEST_F(RecordingWindowTest, InProcessStopSendsStopRecordAndIsOnlyReportedWhenOve
     FakeSession* rec = injectRecorder(true);
     window->stopRecording();
     EXPECT_EQ(writes(), QStringList({"rec.writeLine(stop-record)"}));
-    window->onRecorderStopTimeout(rec, window->recorderGeneration);
+    window->onRecorderStopTimeout(rec, window->capture->recorderGeneration);
     EXPECT_FALSE(journal.contains(QStringLiteral("rec.kill")));
     EXPECT_EQ(paneLines(*window).last(),
               QStringLiteral("这一场录音还没收完尾(进程内无法强杀) — 等 DSF 头写完就会自己结束"));
     // A finalized file needs no watchdog.
     journal.clear();
-    window->recordingFinalized = true;
-    window->onRecorderStopTimeout(rec, window->recorderGeneration);
+    window->capture->recordingFinalized = true;
+    window->onRecorderStopTimeout(rec, window->capture->recorderGeneration);
     EXPECT_TRUE(journal.isEmpty());
 }
 
@@ -355,15 +356,15 @@ TEST_F(RecordingWindowTest, MonitorContinuesAfterTheFileIsFinished)
     window->recMonitorCheck->setChecked(true);
     injectRecorder();
     window->stopRecording();
-    EXPECT_TRUE(window->monitorContinues);
-    EXPECT_FALSE(window->recordStopRequested);
+    EXPECT_TRUE(window->capture->monitorContinues);
+    EXPECT_FALSE(window->capture->recordStopRequested);
     EXPECT_FALSE(window->recStopBtn->isEnabled());
     EXPECT_EQ(paneLines(*window).last(), QStringLiteral("正在收尾(写 DSF 头)… 完成后监听继续"));
 
-    window->recorderEvents.postText("[engine] recording finalized: /takes/a.dsf\n", false);
+    window->capture->recorderEvents.postText("[engine] recording finalized: /takes/a.dsf\n", false);
     window->drainRecorderEvents();
-    EXPECT_TRUE(window->recordingFinalized);
-    EXPECT_FALSE(window->recording);
+    EXPECT_TRUE(window->capture->recordingFinalized);
+    EXPECT_FALSE(window->capture->recording);
     EXPECT_TRUE(window->recStartBtn->isEnabled());
     EXPECT_TRUE(window->recStopBtn->isEnabled());
     EXPECT_EQ(window->recStopBtn->text(), QStringLiteral("停止监听"));
@@ -375,10 +376,10 @@ TEST_F(RecordingWindowTest, MonitorContinuesAfterTheFileIsFinished)
     window->stopRecording();
     EXPECT_EQ(writes(), QStringList({"rec.writeLine(q)"}));
     EXPECT_EQ(paneLines(*window).last(), QStringLiteral("停止监听…"));
-    EXPECT_FALSE(window->monitorContinues);
-    window->recorderEvents.postEnd(0, false);
+    EXPECT_FALSE(window->capture->monitorContinues);
+    window->capture->recorderEvents.postEnd(0, false);
     window->drainRecorderEvents();
-    EXPECT_EQ(window->recorderSession, nullptr);
+    EXPECT_EQ(window->capture->recorderSession, nullptr);
     EXPECT_FALSE(window->recStopBtn->isEnabled());
     EXPECT_EQ(window->recStopBtn->text(), QStringLiteral("停止录音"));
     EXPECT_EQ(paneLines(*window).last(), QStringLiteral("录音保存: /takes/a.dsf"));
@@ -399,11 +400,11 @@ class RecorderEnd : public RecordingWindowTest, public ::testing::WithParamInter
 TEST_P(RecorderEnd, IsClassified)
 {
     injectRecorder();
-    window->recorderEvents.postEnd(GetParam().code, GetParam().crashed);
+    window->capture->recorderEvents.postEnd(GetParam().code, GetParam().crashed);
     window->drainRecorderEvents();
     EXPECT_EQ(paneLines(*window).last(), GetParam().line);
     EXPECT_EQ(window->progressBar->value(), GetParam().full ? window->progressBar->maximum() : 0);
-    EXPECT_FALSE(window->recording);
+    EXPECT_FALSE(window->capture->recording);
     EXPECT_TRUE(window->recStartBtn->isEnabled());
     EXPECT_FALSE(window->recStopBtn->isEnabled());
 }
@@ -428,18 +429,18 @@ TEST_F(RecordingWindowTest, StartRefusals)
     ASSERT_EQ(boxes.asked.size(), 2);
     EXPECT_EQ(boxes.asked[0].text, QStringLiteral("请先在上方「输出文件」设置录音保存路径"));
     EXPECT_EQ(boxes.asked[1].text, QStringLiteral("录音输出文件必须是 .dsf 格式"));
-    EXPECT_FALSE(window->recording);
+    EXPECT_FALSE(window->capture->recording);
 
-    window->probeDone = true;
-    window->recordingSupported = false;
+    window->capture->probeDone = true;
+    window->capture->recordingSupported = false;
     window->startRecording();
     EXPECT_EQ(paneLines(*window).last(), QStringLiteral("本构建的引擎没有录音后端 (见录音页的状态行): 不能开始录音"));
 
-    window->recordingSupported = true;
+    window->capture->recordingSupported = true;
     injectRecorder();
     window->startRecording();
     EXPECT_EQ(paneLines(*window).last(), QStringLiteral("录音正在进行中"));
-    window->recording = false;
+    window->capture->recording = false;
     window->stopRecording();
     EXPECT_EQ(paneLines(*window).last(), QStringLiteral("当前没有录音任务"));
 }
@@ -462,8 +463,8 @@ TEST_F(RecordingWindowTest, DirectDsdDisablesEffectsAndBacking)
 TEST_F(RecordingWindowTest, AnOldMonitorSessionsCallbacksAreIgnored)
 {
     window->monToggleBtn->setChecked(false);
-    const int old = window->monitorGeneration;
-    window->monitorGeneration = old + 2;
+    const int old = window->capture->monitorGeneration;
+    window->capture->monitorGeneration = old + 2;
     window->monToggleBtn->blockSignals(true);
     window->monToggleBtn->setChecked(true);
     window->monToggleBtn->blockSignals(false);
@@ -488,8 +489,8 @@ TEST_F(RecordingWindowTest, ClosingTheWindowFinishesTheInProcessRecording)
     journal.clear();
     window = std::make_unique<MainWindow>();
     injectRecorder(true);
-    window->monitorContinues = true;
-    window->recordingFinalized = true;
+    window->capture->monitorContinues = true;
+    window->capture->recordingFinalized = true;
     window.reset();
     EXPECT_EQ(journal.value(0), QStringLiteral("rec.writeLine(stop)"));
 }
@@ -528,7 +529,7 @@ TEST_P(RealRecording, FromTheVirtualSineIntoAValidDsf)
     ScopedEnv bin("QARN_ENGINE_BIN", QARNENGINE_PATH);
     const QString out = dir.filePath(QStringLiteral("take one.dsf"));
     MainWindow window;
-    window.probeStarted = true;
+    window.capture->probeStarted = true;
     window.logPane->clear();
     window.outEdit->setText(out);
     window.recDevCombo->setEditText(QStringLiteral("virtual:sine-1k"));
@@ -536,18 +537,18 @@ TEST_P(RealRecording, FromTheVirtualSineIntoAValidDsf)
     if (c.byDuration)
         window.recDurSpin->setValue(1);
     window.startRecording();
-    ASSERT_TRUE(window.recording) << paneLines(window).join('\n').toStdString();
+    ASSERT_TRUE(window.capture->recording) << paneLines(window).join('\n').toStdString();
     EXPECT_TRUE(
         paneHas(window, c.child ? QStringLiteral("录音会话: 子进程") : QStringLiteral("录音会话: 进程内(直接调库)")));
     if (!c.byDuration) {
         ASSERT_TRUE(pumpUntil([&] { return QFileInfo(out).size() > 200000; }));
         window.stopRecording();
     }
-    ASSERT_TRUE(pumpUntil([&] { return !window.recording; }, 60000));
+    ASSERT_TRUE(pumpUntil([&] { return !window.capture->recording; }, 60000));
     const QStringList lines = paneLines(window);
     EXPECT_TRUE(paneHas(window, QStringLiteral("[engine] recording finalized: ") + out))
         << lines.join('\n').toStdString();
-    EXPECT_TRUE(window.recordingFinalized || c.byDuration);
+    EXPECT_TRUE(window.capture->recordingFinalized || c.byDuration);
     EXPECT_EQ(lines.last(), QStringLiteral("录音保存: %1").arg(out)) << lines.join('\n').toStdString();
 
     const inspect::Audio a = loadDsf(out);
@@ -571,6 +572,56 @@ INSTANTIATE_TEST_SUITE_P(BothSessionKinds, RealRecording,
                                     (info.param.byDuration ? "ByDuration" : "StoppedEarly");
                          });
 
+// A device given by name before the start-up probe lands is the device recorded from.
+struct NamedCase {
+    const char* device;
+    bool direct;  // direct DSD capture
+    double levelDb;
+};
+
+void PrintTo(const NamedCase& c, std::ostream* os) { *os << c.device; }
+
+class NamedDevice : public ::testing::TestWithParam<NamedCase> {
+protected:
+    void SetUp() override { apptest::app(); }
+    QTemporaryDir dir;
+};
+
+TEST_P(NamedDevice, SurvivesTheProbeAndIsRecorded)
+{
+    const NamedCase& c = GetParam();
+    ScopedEnv inproc("QARN_GUI_INPROC", "1");
+    ScopedEnv bin("QARN_ENGINE_BIN", QARNENGINE_PATH);
+    const QString out = dir.filePath(QStringLiteral("named.dsf"));
+    MainWindow window;
+    window.recDevCombo->setEditText(QString::fromUtf8(c.device));
+    ASSERT_TRUE(pumpUntil([&] { return window.capture->probeDone; }));
+    ASSERT_TRUE(window.capture->recordingSupported);
+    EXPECT_EQ(stripDeviceMarker(window.recDevCombo->currentText()), QString::fromUtf8(c.device));
+    window.outEdit->setText(out);
+    window.recDsdCheck->setChecked(c.direct);
+    window.recDurSpin->setValue(1);
+    window.startRecording();
+    ASSERT_TRUE(window.capture->recording) << paneLines(window).join('\n').toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return !window.capture->recording; }, 60000));
+    ASSERT_TRUE(paneHas(window, QStringLiteral("[engine] recording finalized: ") + out))
+        << paneLines(window).join('\n').toStdString();
+    const inspect::Audio a = loadDsf(out);
+    ASSERT_FALSE(a.ch.empty());
+    const double level = inspect::measure(a.ch[0], a.rate, 1000.0).levelDb;
+    if (c.levelDb < -60)
+        EXPECT_LT(level, -60.0);  // no tone at all
+    else
+        EXPECT_NEAR(level, c.levelDb, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(StandIn, NamedDevice,
+                         ::testing::Values(NamedCase{"virtual:silence", false, -999.0},
+                                           NamedCase{"virtual:dsd-sine-1k", true, -6.0}),
+                         [](const ::testing::TestParamInfo<NamedCase>& info) {
+                             return std::string(info.param.direct ? "DirectDsdSine" : "Silence");
+                         });
+
 class CloseMidRecording : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override { apptest::app(); }
@@ -584,11 +635,11 @@ TEST_P(CloseMidRecording, LeavesAValidFile)
     const QString out = dir.filePath(QStringLiteral("closed.dsf"));
     {
         MainWindow window;
-        window.probeStarted = true;
+        window.capture->probeStarted = true;
         window.outEdit->setText(out);
         window.recDevCombo->setEditText(QStringLiteral("virtual:sine-1k"));
         window.startRecording();
-        ASSERT_TRUE(window.recording);
+        ASSERT_TRUE(window.capture->recording);
         ASSERT_TRUE(pumpUntil([&] { return QFileInfo(out).size() > 100000; }));
     }
     const inspect::Audio a = loadDsf(out);
@@ -613,7 +664,7 @@ TEST(RecordTestHook, RecordsWithAnEffectLineAndStops)
     {
         ScopedEnv empty("QARN_AI_RECTEST", "");
         MainWindow window;
-        window.probeStarted = true;
+        window.capture->probeStarted = true;
         window.logPane->clear();
         runStartupHook(window);
         EXPECT_EQ(paneLines(window), QStringList({"错误: QARN_AI_RECTEST 需要给一个输出 .dsf 路径"}));
@@ -624,16 +675,16 @@ TEST(RecordTestHook, RecordsWithAnEffectLineAndStops)
     ScopedEnv device("QARN_AI_RECTEST_DEVICE", "virtual:sine-1k");
     ScopedEnv line("QARN_AI_RECTEST_FX_LINE", "fx denoise=1 width=100 reverb=0,0,0,0 mic=0.0 backing=0.0 mon=0.0");
     MainWindow window;
-    window.probeStarted = true;
+    window.capture->probeStarted = true;
     window.recMonitorCheck->setChecked(true);  // without QARN_AI_RECTEST_MON: no keep-monitor
     window.recMonDevCombo->setEditText(QStringLiteral("virtual:null"));
     window.logPane->clear();
     runStartupHook(window);
     EXPECT_EQ(window.outEdit->text(), out);
     EXPECT_EQ(window.recDenoiseCombo->currentIndex(), 2);
-    EXPECT_FALSE(window.recording);  // starts half a second later
-    ASSERT_TRUE(pumpUntil([&] { return window.recording; }));
-    ASSERT_TRUE(pumpUntil([&] { return !window.recording && !window.recorderSession; }, 60000));
+    EXPECT_FALSE(window.capture->recording);  // starts half a second later
+    ASSERT_TRUE(pumpUntil([&] { return window.capture->recording; }));
+    ASSERT_TRUE(pumpUntil([&] { return !window.capture->recording && !window.capture->recorderSession; }, 60000));
     const QStringList lines = paneLines(window);
     const QString all = lines.join('\n');
     EXPECT_TRUE(all.contains(QStringLiteral("\"--rec-fx\" \"--denoise\" \"2\""))) << all.toStdString();
@@ -649,21 +700,21 @@ TEST(MonitorOnly, RunsTakesLiveLinesAndEndsWithTheToggle)
     ScopedEnv inproc("QARN_GUI_INPROC", "0");
     ScopedEnv bin("QARN_ENGINE_BIN", QARNENGINE_PATH);
     MainWindow window;
-    window.probeStarted = true;
+    window.capture->probeStarted = true;
     window.recDevCombo->setEditText(QStringLiteral("virtual:sine-1k"));
     window.recMonDevCombo->setEditText(QStringLiteral("virtual:null"));
     window.logPane->clear();
     window.monToggleBtn->setChecked(true);
     EXPECT_EQ(paneLines(window).value(0),
               QStringLiteral("开始监听(不录音): 采集 'virtual:sine-1k' → 监听 'virtual:null'"));
-    ASSERT_TRUE(window.monitorSession);
+    ASSERT_TRUE(window.capture->monitorSession);
     EXPECT_EQ(window.monToggleBtn->text(), QStringLiteral("停止监听"));
     ASSERT_TRUE(pumpUntil([&] { return paneHas(window, QStringLiteral("[engine] monitoring: ")); }));
     window.recFxCheck->setChecked(true);
     window.recDenoiseCombo->setCurrentIndex(1);
     EXPECT_TRUE(paneHas(window, QStringLiteral("已下发效果参数(立刻生效): fx denoise=1 width=100")));
     window.monToggleBtn->setChecked(false);
-    EXPECT_EQ(window.monitorSession, nullptr);
+    EXPECT_EQ(window.capture->monitorSession, nullptr);
     EXPECT_EQ(paneLines(window).last(), QStringLiteral("监听已停止"));
 
     // A monitor that the engine ends by itself unchecks the toggle.
@@ -671,7 +722,7 @@ TEST(MonitorOnly, RunsTakesLiveLinesAndEndsWithTheToggle)
     window.monToggleBtn->setChecked(true);
     ASSERT_TRUE(pumpUntil([&] { return !window.monToggleBtn->isChecked(); }));
     EXPECT_EQ(window.monToggleBtn->text(), QStringLiteral("监听"));
-    EXPECT_EQ(window.monitorSession, nullptr);
+    EXPECT_EQ(window.capture->monitorSession, nullptr);
 }
 #endif
 

@@ -96,6 +96,27 @@ TEST(EngineLineFramer, SessionsKeepLineFeedsAndTakeTheLastLine)
     EXPECT_TRUE(takeLastEngineLine(carry).isEmpty());
 }
 
+// Appending piece by piece frames the same lines as taking them from the whole output at once,
+// wherever the pieces are cut (a line feed first or last in a piece, a character split in two).
+TEST(EngineLineFramer, AppendingPiecesFramesLikeTheWhole)
+{
+    const QByteArray whole =
+        QByteArray("first\r\n\nzwei \xc3\xa4\xe6\x97\xa5\nlong ") + QByteArray(70000, 'x') + "\nend";
+    for (const qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(5), qsizetype(4096), whole.size()}) {
+        SCOPED_TRACE(piece);
+        for (const LineFeed lineFeed : {LineFeed::Drop, LineFeed::Keep}) {
+            QByteArray reference = whole;
+            const QList<QString> expected = takeEngineLines(reference, lineFeed);
+            QByteArray carry;
+            QList<QString> lines;
+            for (qsizetype at = 0; at < whole.size(); at += piece)
+                lines += appendEngineLines(carry, whole.mid(at, piece), lineFeed);
+            EXPECT_EQ(lines, expected);
+            EXPECT_EQ(carry, QByteArray("end"));
+        }
+    }
+}
+
 TEST_F(EngineOutputTest, FramingDecodesUtf8SplitAcrossPieces)
 {
     const QByteArray word = QStringLiteral("进度条外的行\n").toUtf8();
@@ -120,15 +141,15 @@ TEST_F(EngineOutputTest, ProgressValuesInAndOutOfBatches)
 
 TEST_F(EngineOutputTest, FinalizedLineWhileMonitoringGoesOn)
 {
-    window->recording = true;
-    window->monitorContinues = true;
-    window->recordingPath = QStringLiteral("/rec/fallback.dsf");
+    window->capture->recording = true;
+    window->capture->monitorContinues = true;
+    window->capture->recordingPath = QStringLiteral("/rec/fallback.dsf");
     window->onRecorderOutput("[engine] recording finalized: /rec/ta", false);
     EXPECT_TRUE(paneLines(*window).isEmpty());
     window->onRecorderOutput("ke.dsf  \r\nnext\n", false);
-    EXPECT_TRUE(window->recordingFinalized);
-    EXPECT_FALSE(window->recording);
-    EXPECT_TRUE(window->recordStopRequested);
+    EXPECT_TRUE(window->capture->recordingFinalized);
+    EXPECT_FALSE(window->capture->recording);
+    EXPECT_TRUE(window->capture->recordStopRequested);
     EXPECT_EQ(paneLines(*window),
               QStringList({"录音已停止: /rec/take.dsf (可直接播放) — 监听继续, 再按「停止监听」才关",
                            "[engine] recording finalized: /rec/take.dsf  ", "next"}));
@@ -136,20 +157,20 @@ TEST_F(EngineOutputTest, FinalizedLineWhileMonitoringGoesOn)
 
 TEST_F(EngineOutputTest, FinalizedLineWithoutPathOrMonitoring)
 {
-    window->recording = true;
-    window->monitorContinues = true;
-    window->recordingPath = QStringLiteral("/rec/fallback.dsf");
+    window->capture->recording = true;
+    window->capture->monitorContinues = true;
+    window->capture->recordingPath = QStringLiteral("/rec/fallback.dsf");
     window->onRecorderOutput("[engine] recording finalized:\n", true);
     EXPECT_EQ(paneLines(*window).first(),
               QStringLiteral("录音已停止: /rec/fallback.dsf (可直接播放) — 监听继续, 再按「停止监听」才关"));
 
     window->logPane->clear();
-    window->monitorContinues = false;
-    window->recording = true;
-    window->recordingFinalized = false;
+    window->capture->monitorContinues = false;
+    window->capture->recording = true;
+    window->capture->recordingFinalized = false;
     window->onRecorderOutput("[engine] recording finalized: /x.dsf\n", false);
-    EXPECT_TRUE(window->recordingFinalized);
-    EXPECT_TRUE(window->recording);
+    EXPECT_TRUE(window->capture->recordingFinalized);
+    EXPECT_TRUE(window->capture->recording);
     EXPECT_EQ(paneLines(*window), QStringList({"[engine] recording finalized: /x.dsf"}));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -165,5 +166,45 @@ const PlayerCase kPlayerCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BuildPlayerArgs, ::testing::ValuesIn(kPlayerCases));
+
+}  // namespace
+
+namespace {
+
+struct PickCase {
+    const char* wanted;
+    std::set<std::string> batch;   // outputs of earlier jobs and queue entries
+    std::set<std::string> onDisk;  // files that exist
+    const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const PickCase& c) { return os << '"' << c.wanted << '"'; }
+
+class PickBatchOutputName : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PickBatchOutputName, SkipsEveryNameInUse)
+{
+    const PickCase& c = GetParam();
+    const auto inBatch = [&](const std::string& name) { return c.batch.count(name) > 0; };
+    const auto exists = [&](const std::string& name) { return c.onDisk.count(name) > 0; };
+    EXPECT_EQ(pickBatchOutputName(c.wanted, inBatch, exists), c.expected);
+}
+
+const PickCase kPickCases[] = {
+    // A free name stands, also over a file on disk: that is the name the user or his template chose.
+    {"/o/a.dsf", {}, {}, "/o/a.dsf"},
+    {"/o/a.dsf", {}, {"/o/a.dsf"}, "/o/a.dsf"},
+    // Taken by the batch: the first number nobody uses.
+    {"/o/a.dsf", {"/o/a.dsf"}, {}, "/o/a (2).dsf"},
+    {"/o/a.dsf", {"/o/a.dsf"}, {"/o/a (2).dsf"}, "/o/a (3).dsf"},
+    {"/o/a.dsf", {"/o/a.dsf", "/o/a (3).dsf"}, {"/o/a (2).dsf", "/o/a (4).dsf"}, "/o/a (5).dsf"},
+    // A file of another extension is no clash.
+    {"/o/a.dsf", {"/o/a.dsf"}, {"/o/a (2).dff"}, "/o/a (2).dsf"},
+    // The number goes before the extension of the last component only.
+    {"/o.x/plain", {"/o.x/plain"}, {"/o.x/plain (2)"}, "/o.x/plain (3)"},
+    {"C:\\o\\a.b.dsf", {"C:\\o\\a.b.dsf"}, {}, "C:\\o\\a.b (2).dsf"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PickBatchOutputName, ::testing::ValuesIn(kPickCases));
 
 }  // namespace

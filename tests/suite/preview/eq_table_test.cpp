@@ -5,6 +5,9 @@
 #include "preview/eq_curve.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -238,6 +241,35 @@ TEST_F(EqTableTest, UnitChangeRedrawsWithTheNewQ)
     w.eqUnitCombos[1]->setCurrentIndex(1);  // Hz: 2000 / 1
     EXPECT_DOUBLE_EQ(w.eqCurve->bands[1].q, 2000.0);
     EXPECT_EQ(w.eqBandString(), QStringLiteral("1000,6,1q;2000,3,1h"));
+}
+
+// At the default size on both common screens every column shows whole: no horizontal scroll bar,
+// each title and the unit combo's widest text ("倍频程") in full.
+TEST_F(EqTableTest, EveryColumnShowsWithoutScrolling)
+{
+    for (const QSize size : {QSize(1360, 690), QSize(1720, 992)}) {
+        SCOPED_TRACE(size.width());
+        MainWindow w;
+        w.resize(size);
+        w.optionTabs->setCurrentIndex(2);
+        w.eqCheck->setChecked(true);
+        for (const char unit : {'q', 'o', 'h'})
+            w.addEqBand(1000, 3, 1, unit);
+        w.show();
+        QCoreApplication::processEvents();
+        QHeaderView* header = w.eqTable->horizontalHeader();
+        EXPECT_EQ(w.eqTable->horizontalScrollBar()->maximum(), 0);
+        int columns = 0;
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+            columns += header->sectionSize(column);
+        }
+        EXPECT_LE(columns, w.eqTable->viewport()->width());
+        auto* octaves = qobject_cast<QComboBox*>(w.eqTable->cellWidget(1, 3));
+        ASSERT_NE(octaves, nullptr);
+        EXPECT_EQ(octaves->currentText(), QStringLiteral("倍频程"));
+        EXPECT_GE(octaves->width(), octaves->sizeHint().width());
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ namespace pv {
 struct PreviewDialogTestAccess {
     explicit PreviewDialogTestAccess(PreviewDialog& d) : dialog(d) {}
     QString label() const { return dialog.infoLabel->text(); }
+    QLabel* labelWidget() const { return dialog.infoLabel; }
     QStackedWidget* stack() const { return dialog.viewStack; }
     QPushButton* waveformButton() const { return dialog.waveformBtn; }
     QPushButton* spectrumButton() const { return dialog.spectrumBtn; }
@@ -133,6 +134,17 @@ TEST_F(PreviewDialogs, OtherFormatsAndBrokenFilesGetANotice)
         ASSERT_EQ(buttons.size(), 1);
         EXPECT_EQ(buttons.first()->text(), QStringLiteral("关闭"));
         dialog.switchView();  // no views: nothing to do
+
+        // Read as easily as any text of the dialog, centred in the room the pictures would take.
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QLabel* notice = d.labelWidget();
+        EXPECT_EQ(notice->palette().color(QPalette::WindowText), dialog.palette().color(QPalette::WindowText));
+        EXPECT_EQ(notice->font().pointSizeF(), dialog.font().pointSizeF());
+        EXPECT_EQ(notice->alignment(), Qt::AlignCenter);
+        EXPECT_GT(notice->height(), dialog.height() / 2);
+        EXPECT_GT(notice->width(), dialog.width() * 3 / 4);
+        EXPECT_NEAR(notice->geometry().center().x(), dialog.rect().center().x(), dialog.width() / 20);
     }
     const QString missing = dir.filePath(QStringLiteral("gone.wav"));
     pv::PreviewDialog dialog(missing, nullptr, false);

@@ -18,16 +18,7 @@ using apptest::app;
 // Runs the event loop until `done` holds (true) or a generous time has passed (false).
 inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        // Outside a running event loop deleteLater() waits for these to be sent.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(2);
-    }
-    return true;
+    return testsupport::pumpUntil(done, timeoutMs);
 }
 
 inline qsizetype countColour(const QImage& image, QRgb colour, QRect area = {})

@@ -84,6 +84,13 @@ TEST_P(Autorun, RunsTheBatchAndClosesItself)
 
     const QStringList lines = mirrorLines();
     const bool child = QByteArray(GetParam()) == "0";
+    // The window's settings name options that the stand-in does not apply: one plain note per job says so,
+    // and nothing of the engine's shows as an error.
+    EXPECT_EQ(lines.filter(QStringLiteral("[err] [engine]")), QStringList()) << lines.join('\n').toStdString();
+    const QStringList notes = lines.filter(QStringLiteral("[engine] note: accepted but not applied by this engine: "));
+    EXPECT_EQ(notes.size(), 2) << lines.join('\n').toStdString();
+    for (const QString& note : notes)
+        EXPECT_TRUE(note.startsWith(QStringLiteral("[log] [engine] note: "))) << note.toStdString();
     // The lines the window and the runner write, in order; the engine's own lines between them
     // are left out.
     QStringList mine;

@@ -23,6 +23,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 using CO = ConversionOptions;
@@ -371,6 +373,81 @@ TEST_F(Presets, LoadSetsTheWidgetsFromTheFileAndItsDefaults)
         << answers.asked[1].text.toStdString();
     EXPECT_TRUE(answers.asked[3].text.startsWith(QStringLiteral("预设文件解析失败: ")))
         << answers.asked[3].text.toStdString();
+}
+
+// Hundreds of megabytes would be read and parsed whole, and a named pipe would block the window:
+// neither is read at all.
+TEST_F(Presets, OnlyRegularFilesUpToTheLimitAreRead)
+{
+    const QString big = dir.filePath("big.json");
+    const QString exact = dir.filePath("exact.json");
+    const QString over = dir.filePath("over.json");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(300LL * 1024 * 1024));  // sparse: no disk space used
+    }
+    writeText(exact, "{}" + QByteArray(kMaxPresetFileBytes - 2, ' '));
+    writeText(over, "{}" + QByteArray(kMaxPresetFileBytes - 1, ' '));
+    const QString pipe = dir.filePath("pipe.json");
+    ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    struct Case {
+        QString path;
+        PresetFileRead::Status status;
+        qint64 size;
+    };
+    for (const Case& c : {Case{big, PresetFileRead::Status::TooLarge, 300LL * 1024 * 1024},
+                          Case{over, PresetFileRead::Status::TooLarge, kMaxPresetFileBytes + 1},
+                          Case{exact, PresetFileRead::Status::Ok, 0}, Case{pipe, PresetFileRead::Status::CannotOpen, 0},
+                          Case{dir.filePath("missing.json"), PresetFileRead::Status::CannotOpen, 0}}) {
+        SCOPED_TRACE(c.path.toStdString());
+        const PresetFileRead read = readPresetFile(c.path);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.size, c.size);
+    }
+    EXPECT_EQ(presetTooLargeReason(300LL * 1024 * 1024), QStringLiteral("文件过大 (300.0 MiB, 上限 4.0 MiB)"));
+}
+
+// The manager says why it does not load a preset that is too large; a preset of 200,000 bands fills
+// the table up to the band limit with one line about the rest.
+TEST_F(Presets, ManagerRefusesLargeFilesAndStopsAtTheBandLimit)
+{
+    const QString big = writeDir() + "/Big.json";
+    writeText(big, "{}");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(300LL * 1024 * 1024));
+    }
+    QByteArray bands = R"({"enable_eq": true, "eq_bands": [)";
+    for (int i = 0; i < 200000; ++i)
+        bands += (i ? "," : "") + QByteArray(R"({"centerFreq":)") + QByteArray::number(20 + i % 20000) + "}";
+    bands += "]}";
+    ASSERT_LE(bands.size(), kMaxPresetFileBytes);
+    writeText(writeDir() + "/Bands.json", bands);
+
+    MainWindow w;
+    ScriptedDialogs answers;
+    auto load = [&](const QString& name) {
+        withManager(w, answers, [&](PresetManagerDialog& m) {
+            const auto found = m.presetList->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            m.presetList->setCurrentItem(found.first());
+            m.loadSelectedPreset();
+        });
+    };
+    load(QStringLiteral("Big"));
+    ASSERT_EQ(answers.asked.size(), 2);  // the manager itself, then the box
+    EXPECT_EQ(answers.asked[1].title, QStringLiteral("预设"));
+    EXPECT_EQ(answers.asked[1].text, QStringLiteral("不读取预设: %1\n文件过大 (300.0 MiB, 上限 4.0 MiB)").arg(big));
+
+    w.logPane->clear();
+    load(QStringLiteral("Bands"));
+    EXPECT_EQ(w.eqTable->rowCount(), kMaxEqBands);
+    const QStringList pane = apptest::paneLines(w);
+    EXPECT_EQ(pane.filter(QStringLiteral("均衡频段")),
+              QStringList({QStringLiteral("预设有 200000 个均衡频段, 只取前 10 个 (引擎上限)")}));
+    EXPECT_EQ(pane.filter(QStringLiteral("最多")), QStringList());
 }
 
 TEST_F(Presets, DeleteAsksFirst)

@@ -48,14 +48,6 @@ public:
     const QString path;
 };
 
-inline void pumpFor(int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-}
+using testsupport::pumpFor;
 
 }  // namespace queuetest

@@ -272,7 +272,7 @@ TEST(ConversionDrain, SplitLinesAndAFloodKeepTheirOrderAndTheEndComesLast)
 {
     apptest::app();
     MainWindow w;
-    w.probeStarted = true;  // the start-up device listing stays out of the pane
+    w.capture->probeStarted = true;  // the start-up device listing stays out of the pane
     w.logPane->clear();
     w.runner.conversionEvents.postText(QStringLiteral("first ha"), false);
     w.runner.conversionEvents.postText(QStringLiteral("lf\n[PROGRESS] 50%\r\n"), false);

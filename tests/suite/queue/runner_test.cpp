@@ -284,6 +284,38 @@ TEST_P(Runner, AnOutputThatIsAnotherEntrysInputGetsANumber)
     }
 }
 
+// The number picked to keep an entry's input whole passes over files that already exist: an
+// unrelated "a (2).dsf" in the output folder stays as it was.
+TEST_P(Runner, ARenumberedOutputPassesOverFilesOnDisk)
+{
+    MainWindow& w = *window;
+    w.osCombo->setCurrentIndex(0);
+    w.tapsSpin->setValue(0);
+    const QString a = wav("m/a.wav");
+    const QString original = dir.filePath("o/a.dsf");
+    QDir().mkpath(QFileInfo(original).absolutePath());
+    queuetest::writeFile(original, "the user's own a.dsf");
+    const QString unrelated = dir.filePath("o/a (2).dsf");
+    queuetest::writeFile(unrelated, "someone else's a (2).dsf");
+    w.addInputFiles({a, original});
+    w.outDirEdit->setText(QFileInfo(original).absolutePath());
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+
+    const QString renamed = dir.filePath("o/a (3).dsf");
+    const QStringList lines = runnerLines(w);
+    EXPECT_TRUE(lines.contains(QStringLiteral("输出会覆盖队列中的输入文件: %1, 改写到 %2").arg(original, renamed)))
+        << lines.join('\n').toStdString();
+    EXPECT_TRUE(isDsf(renamed));
+    for (const auto& [path, text] : {std::pair{original, QByteArray("the user's own a.dsf")},
+                                     std::pair{unrelated, QByteArray("someone else's a (2).dsf")}}) {
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), text) << path.toStdString();
+    }
+}
+
 TEST_P(Runner, AnOutputThatIsItsOwnInputIsNotConverted)
 {
     MainWindow& w = *window;
@@ -351,6 +383,63 @@ TEST_P(Runner, AnEntryWithItsOwnPresetGetsItsSettingsAndKeepsItsOwnFields)
     ASSERT_GE(named, 0);
     EXPECT_EQ(pane.at(named + 1), QStringLiteral("  预设含 1 个本版未支持字段, 已忽略"));
     EXPECT_EQ(w.fileList->item(0)->text(), QStringLiteral("✓ %1  ◇ 预设: Bass").arg(a));
+}
+
+// A per-track preset too large to read is not read, for every job that names it; the job runs with
+// the batch's settings.
+TEST_P(Runner, AnEntrysOversizedPresetIsNotRead)
+{
+    MainWindow& w = *window;
+    const QString a = wav("in/a.wav");
+    const QString big = dir.filePath("presets/Big.json");
+    QDir().mkpath(dir.filePath("presets"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(300LL * 1024 * 1024));  // sparse
+    }
+    w.addInputFiles({a});
+    w.trackPresets.insert(a, big);
+    QDir().mkpath(dir.filePath("out"));
+    w.outEdit->setText(dir.filePath("out/a.dsf"));
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+    const QStringList got = runnerLines(w);
+    EXPECT_TRUE(got.contains(
+        QStringLiteral("✗ 逐轨预设无法解析, 本文件改用当前参数: %1 (文件过大 (300.0 MiB, 上限 4.0 MiB))").arg(big)))
+        << got.join('\n').toStdString();
+    EXPECT_TRUE(isDsf(dir.filePath("out/a.dsf")));
+}
+
+// An entry's preset with more bands than the engine takes runs with the first ten, said once.
+TEST_P(Runner, AnEntrysPresetStopsAtTheBandLimit)
+{
+    MainWindow& w = *window;
+    const QString a = wav("in/a.wav");
+    const QString bands = dir.filePath("presets/Bands.json");
+    QDir().mkpath(dir.filePath("presets"));
+    QByteArray text = R"({"enable_eq": true, "eq_bands": [)";
+    for (int i = 0; i < 5000; ++i)
+        text += (i ? "," : "") + QByteArray(R"({"centerFreq":)") + QByteArray::number(100 + i) +
+                R"(,"gainDB":1,"bandwidth":1})";
+    queuetest::writeFile(bands, text + "]}");
+    w.addInputFiles({a});
+    w.trackPresets.insert(a, bands);
+    QDir().mkpath(dir.filePath("out"));
+    w.outEdit->setText(dir.filePath("out/a.dsf"));
+    ScriptedDialogs answers;
+    w.startConversion();
+    runToTheEnd();
+    const QStringList pane = apptest::paneLines(w);
+    EXPECT_EQ(pane.filter(QStringLiteral("均衡频段")),
+              QStringList({QStringLiteral("预设有 5000 个均衡频段, 只取前 10 个 (引擎上限)")}))
+        << pane.join('\n').toStdString();
+    const QStringList eq = pane.filter(QStringLiteral("--eq"));
+    ASSERT_FALSE(eq.isEmpty()) << pane.join('\n').toStdString();
+    EXPECT_TRUE(eq.first().contains(QStringLiteral("109,1.0,")));
+    EXPECT_FALSE(eq.first().contains(QStringLiteral("110,1.0,")));
+    EXPECT_TRUE(isDsf(dir.filePath("out/a.dsf"))) << pane.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Runner, ::testing::Values(Mode::InProcess, Mode::Child),

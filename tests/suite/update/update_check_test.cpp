@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpServer>
 
 using namespace updatetest;
 
@@ -210,9 +211,16 @@ TEST(UpdateManifest, HttpErrorsStallsAndCaps)
     EXPECT_EQ(missing.kind, QStringLiteral("failed"));
     EXPECT_TRUE(missing.text.startsWith(QStringLiteral("无法获取更新清单: "))) << missing.text.toStdString();
 
-    const Outcome stalled = runCheck(server.url("/stall"), 1500);
-    EXPECT_EQ(stalled.kind, QStringLiteral("failed"));
-    EXPECT_TRUE(stalled.text.startsWith(QStringLiteral("无法获取更新清单: "))) << stalled.text.toStdString();
+    // A server that stops answering, after part of the body or before any answer at all, is said to
+    // be silent: nobody cancelled anything.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString silentUrl = QStringLiteral("http://127.0.0.1:%1/m.json").arg(silent.serverPort());
+    for (const QString& url : {server.url("/stall"), silentUrl}) {
+        const Outcome stalled = runCheck(url, 1500);
+        EXPECT_EQ(stalled.kind, QStringLiteral("failed"));
+        EXPECT_EQ(stalled.text, QStringLiteral("无法获取更新清单: 服务器在 1.5 秒内没有响应")) << url.toStdString();
+    }
 
     for (const QByteArray& path : {QByteArray("/big"), QByteArray("/big-unannounced")}) {
         const Outcome capped = runCheck(server.url(path));

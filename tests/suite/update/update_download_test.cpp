@@ -3,9 +3,12 @@
 // the start of the script (the script itself is not started here).
 #include "update_test_support.h"
 
+#include "update/update_script.h"
+
 #include "update/update_zip.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,7 +153,13 @@ TEST_F(DownloadTest, InstallerFailuresEndTheCourse)
          {200, payloadBody, "application/octet-stream", {}, true, 100},
          -1,
          {},
-         QStringLiteral("下载失败: "),
+         QStringLiteral("下载失败: 服务器在 1.5 秒内没有响应"),
+         1500},
+        {"silent from the start",
+         {200, payloadBody, "application/octet-stream", {}, true, 0},
+         -1,
+         {},
+         QStringLiteral("下载失败: 服务器在 1.5 秒内没有响应"),
          1500},
         {"redirect away from loopback",
          {302, {}, "text/plain", "http://192.0.2.1/x"},
@@ -296,6 +305,22 @@ TEST_F(DownloadTest, ArchiveEntriesAreCheckedBeforeUse)
         {"parent folder", {{"lib/../../x", "x"}}, "\"..\""},
         {"backslash", {{"..\\x.dll", "x"}}, "backslash"},
         {"link", {{"Corvelle", "/bin/sh", 0120777}}, "link"},
+        // Unpackers read the mode bits whatever host the entry names.
+        {"link made on VMS", {{"Corvelle", "/bin/sh", 0120777, 2}}, "link"},
+        {"link made on Atari", {{"Corvelle", "/bin/sh", 0120777, 5}}, "link"},
+        {"link made on BeOS", {{"Corvelle", "/bin/sh", 0120777, 16}}, "link"},
+        {"link made on AtheOS", {{"Corvelle", "/bin/sh", 0120777, 30}}, "link"},
+        {"link made on MS-DOS", {{"Corvelle", "/bin/sh", 0120777, 0}}, "link"},
+        {"device made on BeOS", {{"dev", {}, 0020666, 16}}, "special"},
+        {"named pipe made on Atari", {{"fifo", {}, 0010644, 5}}, "special"},
+        {"socket made on Unix", {{"sock", {}, 0140755}}, "special"},
+        {"Windows link", {{"lib", {}, 0, 11, 0x410}}, "link"},
+        {"DOS volume label", {{"label", {}, 0, 0, 0x08}}, "special"},
+        {"DOS device", {{"con", {}, 0, 0, 0x40}}, "special"},
+        // Plain entries from other hosts: no mode bits, or a file's and a folder's.
+        {"DOS file and folder", {{"a.dll", "x", 0, 0, 0x21}, {"lib/", {}, 0, 0, 0x10}}, ""},
+        {"NTFS file, read-only and hidden", {{"a.dll", "x", 0, 11, 0x23}}, ""},
+        {"BeOS file and folder", {{"a", "x", 0100644, 16}, {"d/", {}, 040755, 16}}, ""},
     };
     for (const Row& row : rows) {
         const QString path = privateFolder() + QStringLiteral("/check.zip");
@@ -331,6 +356,74 @@ TEST_F(DownloadTest, ArchiveEntriesAreCheckedBeforeUse)
     const QByteArray script = readFile(course.launches.value(0));
     EXPECT_FALSE(script.contains("unzip")) << script.constData();
     EXPECT_FALSE(course.ready.isEmpty());
+}
+
+// A script that would need a program this system lacks is never started: the program stays, and
+// the user gets the verified payload for a manual update instead of a restart that never comes.
+TEST_F(DownloadTest, AProgramTheScriptNeedsIsMissingLeavesAManualUpdate)
+{
+    // A search path with everything the script runs except unzip.
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    update::ScriptValues zipValues;
+    zipValues.overwritePath = QStringLiteral("/x/Corvelle.zip");
+    zipValues.installerPath = QStringLiteral("/x/Setup.exe");
+    const QStringList absent = update::missingPrograms(update::shScriptPrograms(zipValues));
+    if (!absent.isEmpty()) {
+        GTEST_SKIP() << absent.join(' ').toStdString() << " not installed";
+    }
+    for (const QString& program : update::shScriptPrograms(zipValues)) {
+        if (program != QLatin1String("unzip")) {
+            ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable(program), bin.filePath(program)));
+        }
+    }
+    const QByteArray zip = makeZip({{"Corvelle", "new", 0100755}});
+    server.route("/Corvelle.zip", {200, zip});
+    UpdateInfo info;
+    info.overwrite = payload("/Corvelle.zip", zip);
+    const QByteArray savedPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    const Course course = run(info);
+    qputenv("PATH", savedPath);
+
+    EXPECT_TRUE(course.launches.isEmpty());
+    EXPECT_TRUE(course.ready.isEmpty());
+    EXPECT_EQ(course.failed, QStringLiteral("找不到更新脚本需要的程序: unzip。载荷已下载并校验通过, 可手动更新:\n") +
+                                 stored("Corvelle.zip"));
+    EXPECT_TRUE(readFile(stored("update-run.log")).contains("programs the script needs are missing: unzip"));
+    EXPECT_EQ(readFile(stored("Corvelle.zip")), zip);
+}
+
+TEST(UpdateScriptPrograms, EachScriptNamesWhatItRuns)
+{
+    update::ScriptValues zip;
+    zip.overwritePath = QStringLiteral("/x/Corvelle.ZIP");
+    update::ScriptValues copy;
+    copy.overwritePath = QStringLiteral("/x/Corvelle");
+    copy.installerPath = QStringLiteral("/x/Setup.exe");
+    update::ScriptValues none;
+    struct Row {
+        update::ScriptValues values;
+        QStringList sh;
+        QStringList cmd;
+    };
+    const QStringList shBase{"sh", "date", "sleep", "sha256sum", "cut"};
+    const QStringList cmdBase{"cmd", "tasklist", "find", "ping"};
+    for (const Row& row : {Row{zip, shBase + QStringList{"rm", "unzip"}, cmdBase + QStringList{"powershell"}},
+                           Row{copy, shBase + QStringList{"rm", "cp", "chmod"}, cmdBase + QStringList{"powershell"}},
+                           Row{none, shBase, cmdBase}}) {
+        SCOPED_TRACE(row.values.overwritePath.toStdString());
+        EXPECT_EQ(update::shScriptPrograms(row.values), row.sh);
+        EXPECT_EQ(update::cmdScriptPrograms(row.values), row.cmd);
+        // The unpacker and the copy run only where the script names them.
+        const QByteArray text = update::composeShScript(row.values);
+        for (const char* word : {"unzip ", "cp -f"})
+            EXPECT_EQ(text.contains(word), row.sh.contains(QString::fromLatin1(word).section(' ', 0, 0))) << word;
+    }
+    const auto only = [](const QString& name) {
+        return name == QLatin1String("sh") ? QStringLiteral("/bin/sh") : QString();
+    };
+    EXPECT_EQ(update::missingPrograms({"sh", "unzip", "cut"}, only), QStringList({"unzip", "cut"}));
 }
 
 TEST_F(DownloadTest, ScriptThatCannotStartOrAFolderWeCannotWriteLeavesAManualUpdate)

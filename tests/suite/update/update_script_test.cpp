@@ -54,10 +54,23 @@ TEST(UpdateScriptText, CommandScriptsMatchTheirGoldenFiles)
     update::ScriptValues installerOnly = both;
     installerOnly.overwritePath.clear();
 
+    // A temporary folder under an account name beyond ASCII, with a typographic apostrophe.
+    update::ScriptValues unicode = both;
+    const QString user =
+        QStringLiteral("C:/Users/张伟 O\u2019Brien \u2018x\u201A\u201B/AppData/Local/Temp/qarn-update");
+    unicode.runLogPath = user + QStringLiteral("/update-run.log");
+    unicode.downloadDir = user;
+    unicode.overwritePath = user + QStringLiteral("/Corvelle-6.78.ZIP");
+    unicode.installerPath = user + QStringLiteral("/QarnSetup-6.78.exe");
+    unicode.appDir = QStringLiteral("D:/Программы/Corvelle \u2019s");
+
     const struct {
         const char* file;
         update::ScriptValues values;
-    } rows[] = {{"both_zip.cmd", both}, {"overwrite_copy.cmd", copy}, {"installer_only.cmd", installerOnly}};
+    } rows[] = {{"both_zip.cmd", both},
+                {"overwrite_copy.cmd", copy},
+                {"installer_only.cmd", installerOnly},
+                {"unicode_paths.cmd", unicode}};
     for (const auto& row : rows) {
         const QByteArray text = update::composeCmdScript(row.values);
         ASSERT_FALSE(text.isEmpty()) << row.file;
@@ -67,7 +80,13 @@ TEST(UpdateScriptText, CommandScriptsMatchTheirGoldenFiles)
         EXPECT_FALSE(text.contains(":/") || text.contains("Temp/") || text.contains("Brien/"))
             << row.file << ": a forward slash left";
         EXPECT_FALSE(text.startsWith("\xEF\xBB\xBF"));
+        // The console reads UTF-8 before the first path.
+        EXPECT_TRUE(text.startsWith("@echo off\r\nchcp 65001 >nul\r\n")) << row.file;
     }
+    // Every quote inside PowerShell's single-quoted strings is doubled, the typographic ones too.
+    const QString text = QString::fromUtf8(update::composeCmdScript(unicode));
+    EXPECT_TRUE(text.contains(QStringLiteral("张伟 O\u2019\u2019Brien \u2018\u2018x\u201A\u201A\u201B\u201B")));
+    EXPECT_TRUE(text.contains(QStringLiteral("-DestinationPath 'D:\\Программы\\Corvelle \u2019\u2019s'")));
 }
 
 TEST(UpdateScriptText, QuotingPerLanguage)
@@ -75,6 +94,9 @@ TEST(UpdateScriptText, QuotingPerLanguage)
     EXPECT_EQ(update::cmdQuoted(QStringLiteral("C:/a%b/c")), QStringLiteral("C:\\a%%b\\c"));
     EXPECT_EQ(update::cmdPowerShellQuoted(QStringLiteral("C:/O'Brien %TEMP%")),
               QStringLiteral("C:\\O''Brien %%TEMP%%"));
+    EXPECT_EQ(update::cmdPowerShellQuoted(QStringLiteral("\u2018a\u2019b\u201Ac\u201Bd\"e")),
+              QStringLiteral("\u2018\u2018a\u2019\u2019b\u201A\u201Ac\u201B\u201Bd\"e"));
+    EXPECT_EQ(update::cmdPowerShellQuoted(QStringLiteral("张伟\u201C\u201D")), QStringLiteral("张伟\u201C\u201D"));
     EXPECT_EQ(update::shQuoted(QStringLiteral("it's $(rm -rf /) `x` \"q\"")),
               QStringLiteral("'it'\\''s $(rm -rf /) `x` \"q\"'"));
     // A value a command script cannot hold safely gives no script at all.

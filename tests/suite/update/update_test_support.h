@@ -3,6 +3,7 @@
 // loop, and a private temporary folder per test process.
 #pragma once
 
+#include "event_wait.h"
 #include "update/update_checker.h"
 
 #include <QApplication>
@@ -67,15 +68,7 @@ inline QString sha256Hex(const QByteArray& data)
 // Runs the event loop until `done` holds or `timeoutMs` passes; true when it held.
 inline bool waitFor(const std::function<bool()>& done, int timeoutMs = 20000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
+    return testsupport::pumpUntil(done, timeoutMs);
 }
 
 // One scripted answer of the server.
@@ -230,11 +223,14 @@ struct ThrowAwayCa {
     }
 };
 
-// A stored (uncompressed) ZIP archive; each entry may carry Unix mode bits (a link: 0120777).
+// A stored (uncompressed) ZIP archive; each entry may carry Unix mode bits (a link: 0120777), the
+// host that made it (3: Unix) and MS-DOS attribute bits.
 struct ZipEntry {
     QByteArray name;
     QByteArray data;
     quint32 unixMode = 0100644;
+    quint8 host = 3;
+    quint16 dosAttributes = 0;
 };
 
 inline QByteArray makeZip(const QList<ZipEntry>& entries)
@@ -275,7 +271,7 @@ inline QByteArray makeZip(const QList<ZipEntry>& entries)
         out += e.name;
         out += e.data;
         le32(directory, 0x02014b50);
-        le16(directory, 0x031e);  // made on Unix
+        le16(directory, quint16((e.host << 8) | 0x1e));
         le16(directory, 10);
         le16(directory, 0);
         le16(directory, 0);
@@ -289,7 +285,7 @@ inline QByteArray makeZip(const QList<ZipEntry>& entries)
         le16(directory, 0);
         le16(directory, 0);
         le16(directory, 0);
-        le32(directory, e.unixMode << 16);
+        le32(directory, (e.unixMode << 16) | e.dosAttributes);
         le32(directory, offset);
         directory += e.name;
     }

@@ -1,4 +1,5 @@
 @echo off
+chcp 65001 >nul
 set "QARN_NO_UPDATE_CHECK=1"
 echo [%TIME%] start pid=4242 >> "C:\Users\O'Brien\AppData\Local\Temp\qarn-update\update-run.log"
 echo [%TIME%] waiting for the app to exit >> "C:\Users\O'Brien\AppData\Local\Temp\qarn-update\update-run.log"

@@ -1,6 +1,7 @@
-#include "capture/record_test_hook.h"
+#include "app/record_test_hook.h"
 
 #include "app/mainwindow.h"
+#include "capture/capture_control.h"
 #include "engine/engine_session.h"
 
 #include <QCheckBox>
@@ -36,10 +37,10 @@ void runRecordTest(MainWindow* target, const QString& outputPath, int stopMs)
         const QByteArray raw = qgetenv("QARN_AI_RECTEST_FX_LINE");
         const int delay = stopMs > 0 ? stopMs / 2 : 1000;
         QTimer::singleShot(delay + 500, target, [target, raw] {
-            if (!target->recorderSession || !target->recorderSession->isRunning())
+            if (!target->capture->recorderSession || !target->capture->recorderSession->isRunning())
                 return;
             const QString line = QString::fromUtf8(raw);
-            if (target->recorderSession->writeLine(line) < 0)
+            if (target->capture->recorderSession->writeLine(line) < 0)
                 target->appendLog(QCoreApplication::translate("MainWindow", "效果参数下发失败: %1").arg(line), true);
             else
                 target->appendLog(QCoreApplication::translate("MainWindow", "已下发效果参数(立刻生效): %1").arg(line));
