@@ -1,7 +1,7 @@
 // The window's side of playback, recording and the device lists: the capture control's view of
 // the widgets, the page's own widget rules, and the Part-named methods, which hand over to the
 // control.
-#include "app/dialogs.h"
+#include "seams/dialogs.h"
 #include "app/mainwindow.h"
 #include "capture/capture_control.h"
 #include "capture/device_list.h"
