@@ -1,11 +1,11 @@
 // The window's side of playback, recording and the device lists: the capture control's view of
 // the widgets, the page's own widget rules, and the Part-named methods, which hand over to the
 // control.
-#include "seams/dialogs.h"
 #include "app/mainwindow.h"
 #include "capture/capture_control.h"
 #include "capture/device_list.h"
 #include "capture/recorder_args.h"
+#include "seams/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

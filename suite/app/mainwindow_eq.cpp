@@ -1,9 +1,9 @@
 // The main window's equaliser band table: its rows, the band text and the curve's band list.
 #include "app/mainwindow.h"
 #include "preview/eq_bands.h"
-#include "queue/preset_format.h"
 #include "preview/eq_curve.h"
 #include "preview/eq_unit_combo.h"
+#include "queue/preset_format.h"
 
 #include <QComboBox>
 #include <QTableWidget>

@@ -3,8 +3,8 @@
 // The window owns one control and gives it a view; the control never sees a widget.
 #pragma once
 
-#include "seams/session_event_box.h"
 #include "capture/recorder_args.h"
+#include "seams/session_event_box.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
