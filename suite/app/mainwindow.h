@@ -173,6 +173,7 @@ public:
     // ---- Enabled states and the queue counter (app/mainwindow_wiring.cpp).
     void setRunning(bool running);
     void enableOptionPanels();
+    void applyOutputFolderRule();
     void updateFileCount();
 
     // Layout report of the recording page (QARN_AI_DUMPLAYOUT).

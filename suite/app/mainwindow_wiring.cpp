@@ -34,10 +34,8 @@ void MainWindow::wireSignals()
     connect(outBrowseBtn, &QPushButton::clicked, this, [this] { chooseOutputFile(); });
     connect(outEdit, &QLineEdit::textChanged, this, [this] { enableOptionPanels(); });
     connect(outDirBrowseBtn, &QPushButton::clicked, this, [this] { chooseOutputFolder(); });
-    connect(outDirEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        const bool fileMode = text.trimmed().isEmpty();
-        outEdit->setEnabled(fileMode);
-        outBrowseBtn->setEnabled(fileMode);
+    connect(outDirEdit, &QLineEdit::textChanged, this, [this] {
+        applyOutputFolderRule();
         enableOptionPanels();
     });
     connect(fmtCombo, &QComboBox::currentIndexChanged, this, [this](int) { enableOptionPanels(); });
@@ -199,6 +197,14 @@ void MainWindow::applyGroupRule(QWidget* group, bool on, const QString& onLine, 
     appendLog(on ? onLine : offLine);
 }
 
+// A folder names every output: the single output file's row has no say then.
+void MainWindow::applyOutputFolderRule()
+{
+    const bool fileMode = outDirEdit->text().trimmed().isEmpty();
+    outEdit->setEnabled(fileMode);
+    outBrowseBtn->setEnabled(fileMode);
+}
+
 void MainWindow::applyRestoredEnabledStates()
 {
     // The restore ran before the rules were connected: their containers get the enabled state
@@ -211,6 +217,7 @@ void MainWindow::applyRestoredEnabledStates()
     for (const auto& [group, check] : groups)
         if (group && check)
             group->setEnabled(check->isChecked());
+    applyOutputFolderRule();
     // Reverse mode keeps the encoder's settings disabled.
     if (reverseCheck && reverseCheck->isChecked())
         return;

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace {
@@ -142,6 +143,30 @@ TEST_F(Settings, RestoredSwitchesLeaveTheirGroupsUsableWithoutLogLines)
     for (const QString& line : apptest::paneLines(w)) {
         EXPECT_FALSE(line.startsWith(QStringLiteral("启用"))) << line.toStdString();
         EXPECT_FALSE(line.startsWith(QStringLiteral("禁用"))) << line.toStdString();
+    }
+}
+
+// A stored output folder rules the output-file row as a typed one does.
+TEST_F(Settings, ARestoredOutputFolderDisablesTheOutputFileRow)
+{
+    const struct {
+        const char* file;
+        bool fileRowEnabled;
+    } cases[] = {
+        {"[ui]\noutDirEdit=/out/dir\n", false},
+        {"[ui]\noutDirEdit=\"   \"\n", true},
+        {"[ui]\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        writeSettings(c.file);
+        MainWindow w;
+        EXPECT_EQ(w.outEdit->isEnabled(), c.fileRowEnabled);
+        EXPECT_EQ(w.outBrowseBtn->isEnabled(), c.fileRowEnabled);
+        // Clearing the folder gives the row back.
+        w.outDirEdit->clear();
+        EXPECT_TRUE(w.outEdit->isEnabled());
+        EXPECT_TRUE(w.outBrowseBtn->isEnabled());
     }
 }
 
