@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <functional>
@@ -61,10 +62,17 @@ bool applySettingsDirOverride();
 QComboBox* makeUiLanguageRow(QWidget* window);
 void onUiLanguageChanged(QComboBox* combo, QWidget* window);
 // Starts the program's own executable again, detached, with the same arguments, and quits this one.
+// The new process gets this one's environment without the automation variables.
 void restartSelf();
+// `environment` without QARN_AI_* and QARN_GUI_*: what drove this run (an unattended batch, a
+// screenshot) must not run again in the restarted program.
+QProcessEnvironment restartEnvironment(const QProcessEnvironment& environment);
 
 // What onUiLanguageChanged does around the restart; tests and the suite replace parts of it.
 struct UiLanguageHooks {
+    // Asked before the choice is stored; false keeps the language in force and the row goes back
+    // to it. Empty: always true.
+    std::function<bool(QWidget* parent)> confirmRestart;
     // The modal notice before the restart; empty shows a QMessageBox.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> notice;
     // Runs before the restart (Corvelle saves its widget settings, so the new process reads them).

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSignalBlocker>
 
 UiLanguageHooks& uiLanguageHooks()
 {
@@ -35,10 +37,17 @@ QComboBox* makeUiLanguageRow(QWidget* window)
 void onUiLanguageChanged(QComboBox* combo, QWidget* window)
 {
     const QString code = combo->currentData().toString();
-    if (code == loadUiLanguage())
+    const QString stored = loadUiLanguage();
+    if (code == stored)
         return;
-    saveUiLanguage(code);
     UiLanguageHooks& hooks = uiLanguageHooks();
+    if (hooks.confirmRestart && !hooks.confirmRestart(window)) {
+        const QSignalBlocker quiet(combo);
+        const int index = combo->findData(stored, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        combo->setCurrentIndex(index >= 0 ? index : 0);
+        return;
+    }
+    saveUiLanguage(code);
     const QString title = QCoreApplication::translate("UiLangRow", "语言");
     const QString text = QCoreApplication::translate("UiLangRow", "界面语言已切换，程序将自动重启一次以生效。");
     if (hooks.notice)
@@ -58,6 +67,19 @@ void restartSelf()
     QStringList arguments = QCoreApplication::arguments();
     if (!arguments.isEmpty())
         arguments.removeFirst();
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(arguments);
+    process.setProcessEnvironment(restartEnvironment(QProcessEnvironment::systemEnvironment()));
+    process.startDetached();
     QCoreApplication::quit();
+}
+
+QProcessEnvironment restartEnvironment(const QProcessEnvironment& environment)
+{
+    QProcessEnvironment kept = environment;
+    for (const QString& name : environment.keys())
+        if (name.startsWith(QLatin1String("QARN_AI_")) || name.startsWith(QLatin1String("QARN_GUI_")))
+            kept.remove(name);
+    return kept;
 }

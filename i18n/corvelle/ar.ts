@@ -2332,6 +2332,48 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>الملف كبير جدًا (%1 MiB، الحد %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>تبديل لغة الواجهة يعيد تشغيل البرنامج، وسيتوقف التحويل أو التشغيل أو التسجيل الجاري.
+هل تريد التبديل وإعادة التشغيل الآن؟</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>إيقاف وإعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>إغلاق البرنامج: إيقاف التحويل الجاري</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ أبلغ المحرك عن النجاح لكنه لم يكتب ملف الإخراج: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ أبلغ المحرك عن النجاح لكن ملف الإخراج فارغ: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+انتهى: %1 OK، فشل %2، توقف %3</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+انتهى: %1 OK، توقف %2</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>تم تحويل ملفات: %1، فشل منها: %2، وتوقف: %3</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>تم تحويل ملفات: %1، وتوقف: %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

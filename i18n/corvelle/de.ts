@@ -2332,6 +2332,48 @@ Ein Preset ändert nur Kodier-/DSP-Parameter – Ausgabeordner/-format und Tags 
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>Datei zu groß (%1 MiB, Grenze %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>Beim Wechsel der Oberflächensprache startet das Programm neu; eine laufende Konvertierung, Wiedergabe oder Aufnahme wird gestoppt.
+Jetzt wechseln und neu starten?</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>Stoppen und neu starten</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>Programm wird beendet: laufende Konvertierung wird gestoppt</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ Die Engine meldete Erfolg, hat aber keine Ausgabedatei geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ Die Engine meldete Erfolg, aber die Ausgabedatei ist leer: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+Fertig: %1 OK, %2 fehlgeschlagen, %3 gestoppt</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+Fertig: %1 OK, %2 gestoppt</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>%1 Datei(en) konvertiert, %2 fehlgeschlagen, %3 gestoppt</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>%1 Datei(en) konvertiert, %2 gestoppt</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2332,6 +2332,48 @@ The queries below run in-process, no external program is started; results come b
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>file too large (%1 MiB, limit %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>Switching the interface language restarts the program; a conversion, playback or recording in progress will be stopped.
+Switch and restart now?</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>Stop and Restart</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>Closing: stopping the conversion in progress</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ The engine reported success but wrote no output file: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ The engine reported success but the output file is empty: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+Done: %1 OK, %2 failed, %3 stopped</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+Done: %1 OK, %2 stopped</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>Converted %1 file(s), %2 failed, %3 stopped</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>Converted %1 file(s), %2 stopped</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2332,6 +2332,48 @@ Un preajuste solo cambia los parámetros de codificación/DSP: la carpeta/format
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>archivo demasiado grande (%1 MiB, límite %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>Cambiar el idioma de la interfaz reinicia el programa; se detendrá la conversión, reproducción o grabación en curso.
+¿Cambiar y reiniciar ahora?</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>Detener y reiniciar</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>Cerrando: se detiene la conversión en curso</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ El motor informó de éxito, pero no escribió ningún archivo de salida: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ El motor informó de éxito, pero el archivo de salida está vacío: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+Terminado: %1 OK, %2 con error, %3 detenidos</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+Terminado: %1 OK, %2 detenidos</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>%1 archivo(s) convertidos, %2 con error, %3 detenidos</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>%1 archivo(s) convertidos, %2 detenidos</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

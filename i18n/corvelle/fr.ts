@@ -2332,6 +2332,48 @@ Un préréglage ne change que les paramètres d&apos;encodage/DSP&#xa0;: dossier
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>fichier trop volumineux (%1 MiB, limite %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>Changer la langue de l’interface redémarre le programme&#xa0;; la conversion, la lecture ou l’enregistrement en cours sera arrêté.
+Changer et redémarrer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>Arrêter et redémarrer</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>Fermeture&#xa0;: arrêt de la conversion en cours</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ Le moteur a signalé un succès mais n’a écrit aucun fichier de sortie&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ Le moteur a signalé un succès mais le fichier de sortie est vide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+Terminé&#xa0;: %1 OK, %2 en échec, %3 arrêté(s)</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+Terminé&#xa0;: %1 OK, %2 arrêté(s)</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>%1 fichier(s) converti(s), %2 en échec, %3 arrêté(s)</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>%1 fichier(s) converti(s), %2 arrêté(s)</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2332,6 +2332,48 @@ DSD 直通/原生輸出從不經過 PCM 效果鏈 —— 這裡只影響 PCM 域
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>檔案過大 (%1 MiB, 上限 %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>切換介面語言會重新啟動程式，正在進行的轉換、播放或錄音會被停止。
+現在切換並重新啟動嗎？</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>停止並重新啟動</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>程式關閉: 停止正在進行的轉換</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ 引擎回報成功, 但沒有寫出輸出檔案: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ 引擎回報成功, 但輸出檔案是空的: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+完成: %1 OK, %2 失敗, %3 已停止</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+完成: %1 OK, %2 已停止</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>轉換 %1 個檔案, %2 個失敗, %3 個已停止</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>轉換 %1 個檔案, %2 個已停止</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -2332,6 +2332,48 @@ DSD パススルー/ネイティブ出力は PCM エフェクト チェーンを
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>ファイルが大きすぎます (%1 MiB、上限 %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>インターフェース言語を切り替えるとプログラムが再起動し、実行中の変換・再生・録音は停止されます。
+今すぐ切り替えて再起動しますか？</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>停止して再起動</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>終了: 実行中の変換を停止します</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ エンジンは成功を報告しましたが、出力ファイルを書き出していません: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ エンジンは成功を報告しましたが、出力ファイルが空です: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+完了: %1 OK、%2 個失敗、%3 個停止</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+完了: %1 OK、%2 個停止</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>%1 個のファイルを変換、%2 個失敗、%3 個停止</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>%1 個のファイルを変換、%2 個停止</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

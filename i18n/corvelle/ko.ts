@@ -2332,6 +2332,48 @@ DSD 패스스루/네이티브 출력은 PCM 효과 체인을 거치지 않습니
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>파일이 너무 큼 (%1 MiB, 상한 %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>인터페이스 언어를 바꾸면 프로그램이 다시 시작되며, 진행 중인 변환·재생·녹음은 중지됩니다.
+지금 바꾸고 다시 시작할까요?</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>중지 후 다시 시작</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>프로그램 종료: 진행 중인 변환을 중지합니다</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ 엔진이 성공을 보고했지만 출력 파일을 쓰지 않았습니다: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ 엔진이 성공을 보고했지만 출력 파일이 비어 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+완료: %1 OK, %2개 실패, %3개 중지됨</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+완료: %1 OK, %2개 중지됨</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>파일 %1개 변환, %2개 실패, %3개 중지됨</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>파일 %1개 변환, %2개 중지됨</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

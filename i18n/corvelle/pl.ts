@@ -2332,6 +2332,48 @@ Preset zmienia tylko parametry kodowania/DSP — folder i format wyjściowy oraz
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>plik za duży (%1 MiB, limit %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>Zmiana języka interfejsu uruchamia program ponownie; trwająca konwersja, odtwarzanie lub nagrywanie zostanie zatrzymane.
+Zmienić i uruchomić ponownie teraz?</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>Zatrzymaj i uruchom ponownie</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>Zamykanie: zatrzymywanie trwającej konwersji</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ Silnik zgłosił powodzenie, ale nie zapisał pliku wyjściowego: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ Silnik zgłosił powodzenie, ale plik wyjściowy jest pusty: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+Gotowe: %1 OK, nieudane: %2, zatrzymane: %3</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+Gotowe: %1 OK, zatrzymane: %2</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>Przekonwertowano pliki: %1, nieudane: %2, zatrzymane: %3</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>Przekonwertowano pliki: %1, zatrzymane: %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

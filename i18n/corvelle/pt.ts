@@ -2332,6 +2332,48 @@ Uma predefinição só altera os parâmetros de codificação/DSP: a pasta/forma
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>ficheiro demasiado grande (%1 MiB, limite %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>Mudar a língua da interface reinicia o programa; a conversão, reprodução ou gravação em curso será parada.
+Mudar e reiniciar agora?</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>Parar e reiniciar</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>A fechar: a parar a conversão em curso</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ O motor indicou sucesso, mas não escreveu nenhum ficheiro de saída: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ O motor indicou sucesso, mas o ficheiro de saída está vazio: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+Concluído: %1 OK, %2 com falha, %3 parados</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+Concluído: %1 OK, %2 parados</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>%1 ficheiro(s) convertidos, %2 com falha, %3 parados</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>%1 ficheiro(s) convertidos, %2 parados</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

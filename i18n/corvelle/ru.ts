@@ -2332,6 +2332,48 @@ DSD 直通/原生输出从不经过 PCM 效果链 —— 这里只影响 PCM 域
         <source>文件过大 (%1 MiB, 上限 %2 MiB)</source>
         <translation>файл слишком большой (%1 MiB, предел %2 MiB)</translation>
     </message>
+    <message>
+        <source>切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。
+现在切换并重启吗？</source>
+        <translation>Смена языка интерфейса перезапускает программу; текущая конвертация, воспроизведение или запись будут остановлены.
+Сменить и перезапустить сейчас?</translation>
+    </message>
+    <message>
+        <source>停止并重启</source>
+        <translation>Остановить и перезапустить</translation>
+    </message>
+    <message>
+        <source>程序关闭: 停止正在进行的转换</source>
+        <translation>Закрытие: текущая конвертация останавливается</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但没有写出输出文件: %1</source>
+        <translation>✗ Движок сообщил об успехе, но не записал выходной файл: %1</translation>
+    </message>
+    <message>
+        <source>✗ 引擎报告成功, 但输出文件是空的: %1</source>
+        <translation>✗ Движок сообщил об успехе, но выходной файл пуст: %1</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 失败, %3 已停止</source>
+        <translation>
+Готово: %1 OK, с ошибкой: %2, остановлено: %3</translation>
+    </message>
+    <message>
+        <source>
+完成: %1 OK, %2 已停止</source>
+        <translation>
+Готово: %1 OK, остановлено: %2</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个失败, %3 个已停止</source>
+        <translation>Сконвертировано файлов: %1, с ошибкой: %2, остановлено: %3</translation>
+    </message>
+    <message>
+        <source>转换 %1 个文件, %2 个已停止</source>
+        <translation>Сконвертировано файлов: %1, остановлено: %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -92,6 +92,8 @@ void MainWindow::pollSessions()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The close is never refused; a running job ends as Stop ends it, before the program does.
+    runner.stopForExit();
     saveSettings();
     QMainWindow::closeEvent(event);
 }
@@ -101,6 +103,8 @@ MainWindow::~MainWindow()
     saveSettings();
     pollTimer->stop();
 
+    // Quitting without a close (the restart of a language change) stops the job the same way.
+    runner.stopForExit();
     if (runner.conversionSession) {
         runner.conversionSession->kill();
         runner.conversionSession->waitForFinished(2000);

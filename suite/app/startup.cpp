@@ -192,8 +192,26 @@ void addStatusBarItems(MainWindow& window)
     hooks.notice = [](QWidget* parent, const QString& title, const QString& text) {
         dialogs().information(parent, title, text);
     };
-    // The new process reads the widget settings before this one would save them on close.
-    hooks.beforeRestart = [&window] { window.saveSettings(); };
+    // A restart ends what runs: the user may keep the language as it is instead.
+    hooks.confirmRestart = [&window](QWidget* parent) {
+        const bool busy = window.runner.running() || window.capture->playerRunning || window.capture->recorderSession;
+        if (!busy)
+            return true;
+        const QString text = QCoreApplication::translate(
+            "MainWindow", "切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。\n现在切换并重启吗？");
+        const int answer =
+            dialogs().choice(QMessageBox::Warning, parent, QCoreApplication::translate("UiLangRow", "语言"), text,
+                             {QCoreApplication::translate("MainWindow", "停止并重启"),
+                              QCoreApplication::translate("MainWindow", "取消")},
+                             1);
+        return answer == 0;
+    };
+    // The new process reads the widget settings before this one would save them on close, and
+    // finds no partial output of a job this one was running.
+    hooks.beforeRestart = [&window] {
+        window.runner.stopForExit();
+        window.saveSettings();
+    };
     auto* update = new QPushButton(QCoreApplication::translate("MainWindow", "检查更新…"));
     update->setToolTip(update->text());
     QObject::connect(update, &QPushButton::clicked, &window, [&window] { checkForUpdates(&window, false); });

@@ -19,6 +19,8 @@ void BatchRun::begin(const QStringList& entries, const QString& output, const QS
     startFailed = false;
     okCount = 0;
     failedCount = 0;
+    stoppedCount = 0;
+    doneOutputs.clear();
     totalCount = count;
     batchMode = count > 1;
     outputText = output;

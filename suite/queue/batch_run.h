@@ -41,6 +41,10 @@ struct BatchRun {
     int nextIndex = 0;
     int okCount = 0;
     int failedCount = 0;
+    // Ended or skipped by the stop request: neither converted nor failed.
+    int stoppedCount = 0;
+    // The outputs of the jobs that ended done, in their order.
+    QStringList doneOutputs;
     QString outputText;
     QString batchOutputDir;
     // Outputs already given to jobs of this batch, by outputPathKey: no job overwrites another's.

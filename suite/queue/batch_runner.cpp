@@ -77,6 +77,50 @@ void BatchRunner::requestStop()
         host.appendLog(tr("引擎 2 秒内没有确认停止 —— 仍在收尾(可再点一次, 或关闭程序)。"), true);
 }
 
+void BatchRunner::stopForExit()
+{
+    if (!active)
+        return;
+    host.appendLog(tr("程序关闭: 停止正在进行的转换"), false);
+    batch.stopRequested = true;
+    if (conversionSession && !batch.startFailed) {
+        if (conversionSession->isRunning()) {
+            if (conversionSession->canKill())
+                conversionSession->kill();
+            else
+                conversionSession->stop(2000);
+            conversionSession->waitForFinished(3000);
+        }
+        // An in-process session reports its end from its poll.
+        conversionSession->poll();
+        // The job's end as its session posted it; one that never came counts as a forced stop.
+        auto taken = conversionEvents.takeAll();
+        for (const SessionEvent<QString>& event : std::as_const(taken.events))
+            batch.conversionBacklog.append(event);
+        for (const SessionEvent<QString>& event : std::as_const(batch.conversionBacklog))
+            takeText(event.text, event.isStderr);
+        batch.conversionBacklog.clear();
+        bool ended = batch.conversionEndPending;
+        int exitCode = batch.pendingExitCode;
+        bool crashed = batch.pendingCrashed;
+        if (taken.finished) {
+            ended = true;
+            exitCode = taken.exitCode;
+            crashed = taken.crashed;
+        }
+        QString path = batch.jobOutputPath;
+        if (path.isEmpty())
+            path = batch.batchMode ? autoOutputPath(entries.value(batch.nextIndex)) : batch.outputText;
+        reportJobEnd(ended ? classifyJobEnd(true, exitCode, crashed) : JobResult::ForcedStop, exitCode, path);
+    }
+    // Whatever the session's threads still post belongs to nobody.
+    ++jobGeneration;
+    conversionSession.reset();
+    batch.conversionEndPending = false;
+    active = false;
+    host.batchEnded();
+}
+
 void BatchRunner::poll()
 {
     if (conversionSession)
@@ -119,7 +163,7 @@ void BatchRunner::runNext()
     if (batch.stopRequested) {
         const int left = batch.totalCount - batch.nextIndex;
         if (left >= 1) {
-            batch.failedCount += left;
+            batch.stoppedCount += left;
             host.appendLog(tr("停止: 剩余 %1 个文件已跳过").arg(left), false);
         }
         showBatchSummary();
@@ -410,19 +454,31 @@ void BatchRunner::onConversionFinished(int exitCode, bool crashed)
 void BatchRunner::reportJobEnd(JobResult result, int exitCode, const QString& path)
 {
     switch (result) {
-    case JobResult::Done:
+    case JobResult::Done: {
+        // Every job names one output file: a success that left none behind is no success.
+        const QFileInfo written(path);
+        if (!written.exists()) {
+            host.appendLog(tr("✗ 引擎报告成功, 但没有写出输出文件: %1").arg(path), true);
+            break;
+        }
+        if (written.isFile() && written.size() <= 0) {
+            host.appendLog(tr("✗ 引擎报告成功, 但输出文件是空的: %1").arg(path), true);
+            break;
+        }
         // The job's own file whole: files before it and this one (not this one twice).
         host.setProgress(progressBarValue(batch.nextIndex, 1.0));
         host.appendLog(tr("✓ %1 完成").arg(path), false);
         host.setRowState(batch.nextIndex, QueueRowState::Done);
         ++batch.okCount;
+        batch.doneOutputs.append(path);
         return;
+    }
     case JobResult::Stopped:
     case JobResult::ForcedStop:
         // A killed child leaves its partial output just as a stopped engine does.
         reportStoppedJob(path, result == JobResult::ForcedStop);
         host.setRowState(batch.nextIndex, QueueRowState::Waiting);
-        ++batch.okCount;
+        ++batch.stoppedCount;
         return;
     case JobResult::Failed: host.appendLog(tr("✗ 退出码: %1").arg(exitCode), true); break;
     case JobResult::Crashed: host.appendLog(tr("✗ %1 异常退出 (崩溃/被终止)").arg(path), true); break;
@@ -444,26 +500,48 @@ void BatchRunner::showBatchSummary()
 {
     active = false;
     host.batchEnded();
+    const int ok = batch.okCount;
+    const int failed = batch.failedCount;
+    const int stopped = batch.stoppedCount;
     if (batch.batchMode) {
-        if (batch.failedCount > 0)
-            host.appendLog(tr("\n完成: %1 OK, %2 失败").arg(batch.okCount).arg(batch.failedCount), false);
+        if (stopped > 0 && failed > 0)
+            host.appendLog(tr("\n完成: %1 OK, %2 失败, %3 已停止").arg(ok).arg(failed).arg(stopped), false);
+        else if (stopped > 0)
+            host.appendLog(tr("\n完成: %1 OK, %2 已停止").arg(ok).arg(stopped), false);
+        else if (failed > 0)
+            host.appendLog(tr("\n完成: %1 OK, %2 失败").arg(ok).arg(failed), false);
         else
-            host.appendLog(tr("\n全部完成: %1 OK").arg(batch.okCount), false);
+            host.appendLog(tr("\n全部完成: %1 OK").arg(ok), false);
     }
     if (batch.stopRequested)
         host.appendLog(tr("转换已停止"), false);
     // An unattended batch ends also when its last entries failed before any session started.
     if (batch.autoClose)
         scheduleAutoClose();
-    if (batch.okCount <= 0) {
-        host.setProgress(0);
+    // A stopped batch keeps the bar where it stood.
+    if (ok <= 0) {
+        if (!batch.stopRequested)
+            host.setProgress(0);
         return;
     }
-    host.setProgress(kBatchProgressMaximum);
-    const QString text = batch.failedCount <= 0
-                             ? tr("转换 %1 个文件").arg(batch.okCount)
-                             : tr("转换 %1 个文件, %2 个失败").arg(batch.okCount).arg(batch.failedCount);
-    const int answer = host.askSummary(tr("转换完成"), text, {tr("打开输出目录"), tr("关闭")});
+    if (!batch.stopRequested)
+        host.setProgress(kBatchProgressMaximum);
+    // Only what is still there counts as converted.
+    int converted = 0;
+    for (const QString& output : std::as_const(batch.doneOutputs))
+        if (QFileInfo::exists(output))
+            ++converted;
+    QString text;
+    if (stopped > 0 && failed > 0)
+        text = tr("转换 %1 个文件, %2 个失败, %3 个已停止").arg(converted).arg(failed).arg(stopped);
+    else if (stopped > 0)
+        text = tr("转换 %1 个文件, %2 个已停止").arg(converted).arg(stopped);
+    else if (failed > 0)
+        text = tr("转换 %1 个文件, %2 个失败").arg(converted).arg(failed);
+    else
+        text = tr("转换 %1 个文件").arg(converted);
+    const QString title = batch.stopRequested ? tr("转换已停止") : tr("转换完成");
+    const int answer = host.askSummary(title, text, {tr("打开输出目录"), tr("关闭")});
     if (answer != 0)
         return;
     const QString folder =

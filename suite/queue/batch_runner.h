@@ -71,6 +71,9 @@ public:
     void begin(Start start);
     // The stop request of the run bar.
     void requestStop();
+    // The window is going (closed, or the program restarts): the running job is stopped as Stop
+    // stops it and waited for, its partial output removed, and no further job starts.
+    void stopForExit();
     bool running() const { return active; }
     // One tick of the window's poll: the session's poll, then the box's lines.
     void poll();

@@ -315,6 +315,53 @@ TEST_F(UiLanguageTest, RowListsTranslatedLanguagesAndStoresAChange)
     EXPECT_EQ(recorder.restarts, 2);
 }
 
+// A restart the user declines changes nothing: the stored choice and the row stay as they were.
+TEST_F(UiLanguageTest, RowKeepsTheLanguageWhenTheRestartIsDeclined)
+{
+    RowRecorder recorder;
+    recorder.install();
+    bool allow = false;
+    int asked = 0;
+    uiLanguageHooks().confirmRestart = [&](QWidget*) {
+        ++asked;
+        return allow;
+    };
+    saveUiLanguage(QStringLiteral("en"));
+    QWidget window;
+    QComboBox* row = makeUiLanguageRow(&window);
+    row->setCurrentIndex(1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(loadUiLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(row->currentData().toString(), QStringLiteral("en"));
+    EXPECT_TRUE(recorder.notices.isEmpty());
+    EXPECT_EQ(recorder.beforeRestart, 0);
+    EXPECT_EQ(recorder.restarts, 0);
+    EXPECT_EQ(asked, 1) << "putting the row back asks nothing";
+
+    allow = true;
+    row->setCurrentIndex(1);
+    EXPECT_EQ(loadUiLanguage(), QStringLiteral("zh"));
+    EXPECT_EQ(recorder.restarts, 1);
+}
+
+// The restarted program runs as the user would start it: what drove this run stays behind.
+TEST(RestartEnvironment, DropsTheAutomationVariablesOnly)
+{
+    QProcessEnvironment env;
+    const char* const dropped[] = {"QARN_AI_AUTORUN", "QARN_AI_AUTOCLOSE", "QARN_GUI_SHOT", "QARN_GUI_INPROC",
+                                   "QARN_AI_"};
+    const char* const kept[] = {"QARN_LANG", "QARN_SETTINGS_DIR", "QARN_ENGINE_BIN", "PATH", "QARN_AIX", "XQARN_AI_A"};
+    for (const char* name : dropped)
+        env.insert(QLatin1String(name), QStringLiteral("1"));
+    for (const char* name : kept)
+        env.insert(QLatin1String(name), QStringLiteral("2"));
+    const QProcessEnvironment out = restartEnvironment(env);
+    for (const char* name : dropped)
+        EXPECT_FALSE(out.contains(QLatin1String(name))) << name;
+    for (const char* name : kept)
+        EXPECT_EQ(out.value(QLatin1String(name)), QStringLiteral("2")) << name;
+}
+
 TEST_F(UiLanguageTest, RowShowsFollowSystemForAStoredLanguageWithoutTranslation)
 {
     RowRecorder recorder;

@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,6 +104,11 @@ struct ScriptedSession : EngineSession {
     QList<QString> args;
     // Outlives the session, which the runner drops at its job's end.
     std::vector<QList<QString>>* startedArgs = nullptr;
+    // The job's output, which a job that ends with 0 writes unless told otherwise.
+    QString output;
+    QByteArray writes = "DSD ";
+    // A stop or kill ends the job at once, as a real session's would before its wait returns.
+    bool endsWhenAsked = false;
 
     int start(const QString& p, const QList<QString>& a) override
     {
@@ -118,11 +124,18 @@ struct ScriptedSession : EngineSession {
     int stop(int) override
     {
         ++stops;
+        if (endsWhenAsked && running)
+            end(kEngineStoppedCode);
         return 0;
     }
     bool waitForFinished(int) override { return true; }
     void terminate() override {}
-    void kill() override { ++kills; }
+    void kill() override
+    {
+        ++kills;
+        if (endsWhenAsked && running)
+            end(9, true);
+    }
     bool canKill() const override { return killable; }
     QString errorText() const override { return QStringLiteral("no such program"); }
     void close() override {}
@@ -132,6 +145,12 @@ struct ScriptedSession : EngineSession {
     void say(const QString& text, bool isStderr = false) { onLine(text, isStderr); }
     void end(int exitCode, bool crashed = false)
     {
+        if (exitCode == 0 && !crashed && !writes.isNull()) {
+            QDir().mkpath(QFileInfo(output).absolutePath());
+            QFile file(output);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(writes);
+        }
         running = false;
         onFinished(exitCode, crashed);
     }
@@ -153,6 +172,7 @@ protected:
         return [this]() -> std::unique_ptr<EngineSession> {
             auto session = std::make_unique<ScriptedSession>();
             session->startedArgs = &startedArgs;
+            session->output = runner.batch.jobOutputPath;
             if (prepare)
                 prepare(*session, int(made.size()));
             made.push_back(session.get());
@@ -318,7 +338,12 @@ TEST_P(BatchRunnerStop, EndsTheJobAndSkipsTheRest)
     EXPECT_TRUE(host.has(QStringLiteral("停止: 剩余 2 个文件已跳过"), false));
     EXPECT_TRUE(host.has(QStringLiteral("转换已停止"), false));
     EXPECT_EQ(host.rows.back(), std::make_pair(0, QueueRowState::Waiting));
-    EXPECT_EQ(runner.batch.failedCount, 2);
+    EXPECT_EQ(runner.batch.stoppedCount, 3) << "the stopped job and the two skipped ones";
+    EXPECT_EQ(runner.batch.failedCount, 0);
+    EXPECT_EQ(runner.batch.okCount, 0);
+    EXPECT_TRUE(host.has(QStringLiteral("\n完成: 0 OK, 3 已停止"), false));
+    EXPECT_TRUE(host.asked.isEmpty()) << "nothing was converted: no box";
+    EXPECT_TRUE(host.progress.empty()) << "the bar stays where the batch stood";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, BatchRunnerStop,
@@ -327,6 +352,165 @@ INSTANTIATE_TEST_SUITE_P(Stops, BatchRunnerStop,
                                            StopCase{"InProcessStopCode", false, false, kEngineStoppedCode,
                                                     "■ 已停止: %1 (未完成的文件已删除)", 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct StoppedBatchCase {
+    const char* name;
+    std::vector<int> exitCodes;  // of the jobs before the one that is stopped
+    const char* summary;
+    const char* box;
+};
+
+class BatchRunnerStoppedBatch : public BatchRunnerTest, public ::testing::WithParamInterface<StoppedBatchCase> {};
+
+// A batch stopped in its last job counts that job apart: neither converted nor failed, its file
+// gone and not claimed, the bar left where it stood.
+TEST_P(BatchRunnerStoppedBatch, CountsTheStoppedJobApart)
+{
+    const StoppedBatchCase& c = GetParam();
+    std::vector<const char*> names = {"a.wav", "b.wav", "c.wav"};
+    names.resize(c.exitCodes.size() + 1);
+    startBatch(names);
+    for (std::size_t i = 0; i < c.exitCodes.size(); ++i) {
+        job(int(i)).end(c.exitCodes[i]);
+        runner.poll();
+    }
+    ScriptedSession& last = job(int(c.exitCodes.size()));
+    QFile partial(last.output);
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write("half");
+    partial.close();
+    const std::size_t barBefore = host.progress.size();
+    last.say(QStringLiteral("[PROGRESS] 40%\n"));
+    runner.poll();
+    runner.requestStop();
+    last.end(9, true);
+    runner.poll();
+    ASSERT_TRUE(pumpUntil([&] { return !runner.running(); }));
+
+    EXPECT_FALSE(QFile::exists(last.output));
+    EXPECT_TRUE(host.has(QString::fromUtf8(c.summary), false)) << host.texts().join('\n').toStdString();
+    EXPECT_EQ(host.asked,
+              QStringList({QStringLiteral("转换已停止|%1|打开输出目录,关闭").arg(QString::fromUtf8(c.box))}));
+    ASSERT_EQ(host.progress.size(), barBefore + 1) << "only the stopped job's own progress moved the bar";
+    EXPECT_LT(host.progress.back(), kBatchProgressMaximum);
+    EXPECT_EQ(runner.batch.stoppedCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batches, BatchRunnerStoppedBatch,
+    ::testing::Values(StoppedBatchCase{"OneDoneOneStopped", {0}, "\n完成: 1 OK, 1 已停止", "转换 1 个文件, 1 个已停止"},
+                      StoppedBatchCase{"DoneFailedStopped",
+                                       {0, 3},
+                                       "\n完成: 1 OK, 1 失败, 1 已停止",
+                                       "转换 1 个文件, 1 个失败, 1 个已停止"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The box counts the outputs that are there at the batch's end, not the jobs that once wrote one.
+TEST_F(BatchRunnerTest, TheSummaryClaimsOnlyOutputsThatExist)
+{
+    startBatch({"a.wav", "b.wav"});
+    ScriptedSession& first = job(0);
+    const QString firstOutput = first.output;
+    first.end(0);
+    runner.poll();
+    ScriptedSession& second = job(1);
+    ASSERT_TRUE(QFile::remove(firstOutput));
+    second.end(0);
+    runner.poll();
+    ASSERT_TRUE(pumpUntil([&] { return !runner.running(); }));
+    EXPECT_EQ(host.asked, QStringList({QStringLiteral("转换完成|转换 1 个文件|打开输出目录,关闭")}));
+}
+
+struct NoOutputCase {
+    const char* name;
+    QByteArray writes;  // null: nothing written
+    const char* line;   // %1: the output
+};
+
+class BatchRunnerNoOutput : public BatchRunnerTest, public ::testing::WithParamInterface<NoOutputCase> {};
+
+// An engine that says 0 but leaves no output (or an empty one) has failed.
+TEST_P(BatchRunnerNoOutput, ASuccessWithoutItsFileIsAFailure)
+{
+    const NoOutputCase& c = GetParam();
+    prepare = [&](ScriptedSession& s, int index) {
+        if (index == 0)
+            s.writes = c.writes;
+    };
+    startBatch({"a.wav", "b.wav"});
+    ScriptedSession& first = job(0);
+    const QString output = first.output;
+    first.end(0);
+    runner.poll();
+    job(1).end(0);
+    runner.poll();
+    ASSERT_TRUE(pumpUntil([&] { return !runner.running(); }));
+
+    EXPECT_TRUE(host.has(QString::fromUtf8(c.line).arg(output), true)) << host.texts().join('\n').toStdString();
+    EXPECT_FALSE(host.has(QStringLiteral("✓ %1 完成").arg(output), false));
+    EXPECT_EQ(host.rows.at(1), std::make_pair(0, QueueRowState::Failed));
+    EXPECT_EQ(host.logTails, 1);
+    EXPECT_EQ(runner.batch.okCount, 1);
+    EXPECT_EQ(runner.batch.failedCount, 1);
+    EXPECT_TRUE(host.has(QStringLiteral("\n完成: 1 OK, 1 失败"), false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, BatchRunnerNoOutput,
+    ::testing::Values(NoOutputCase{"Missing", QByteArray(), "✗ 引擎报告成功, 但没有写出输出文件: %1"},
+                      NoOutputCase{"Empty", QByteArray(""), "✗ 引擎报告成功, 但输出文件是空的: %1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ExitCase {
+    const char* name;
+    bool killable;
+    bool endedBefore;  // the job had ended (0) before the window went, its end not handled yet
+    const char* line;  // %1: the output
+    bool outputKept;
+};
+
+class BatchRunnerExit : public BatchRunnerTest, public ::testing::WithParamInterface<ExitCase> {};
+
+// The window goes during a job: the job is ended as Stop ends it, at once, and nothing follows.
+TEST_P(BatchRunnerExit, StopsTheJobAndStartsNoOther)
+{
+    const ExitCase& c = GetParam();
+    prepare = [&](ScriptedSession& s, int) {
+        s.killable = c.killable;
+        s.endsWhenAsked = true;
+    };
+    startBatch({"a.wav", "b.wav"});
+    ScriptedSession& session = job(0);
+    const QString out = session.output;
+    if (c.endedBefore) {
+        session.end(0);
+    } else {
+        QFile partial(out);
+        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+        partial.write("half");
+    }
+    runner.stopForExit();
+
+    EXPECT_FALSE(runner.running());
+    EXPECT_FALSE(runner.conversionSession);
+    EXPECT_EQ(host.ended, 1);
+    EXPECT_TRUE(host.has(QStringLiteral("程序关闭: 停止正在进行的转换"), false));
+    EXPECT_TRUE(host.has(QString::fromUtf8(c.line).arg(out), false)) << host.texts().join('\n').toStdString();
+    EXPECT_EQ(QFile::exists(out), c.outputKept);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(made.size(), 1u) << "no job starts after the window went";
+    EXPECT_TRUE(host.asked.isEmpty()) << "no summary box for a window that is going";
+    runner.stopForExit();
+    EXPECT_EQ(host.ended, 1) << "a second call finds nothing to stop";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exits, BatchRunnerExit,
+    ::testing::Values(ExitCase{"ChildKilled", true, false, "■ 已停止(强制结束进程): %1 (未完成的文件已删除)", false},
+                      ExitCase{"InProcessStopped", false, false, "■ 已停止: %1 (未完成的文件已删除)", false},
+                      ExitCase{"AlreadyDone", true, true, "✓ %1 完成", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatchRunnerTest, AJobThatCannotStartFailsItsRowAndTheBatchGoesOn)
 {

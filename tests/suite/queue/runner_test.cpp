@@ -2,6 +2,9 @@
 // with a failing entry, stops, outputs that would collide, and an output that is its own input.
 #include "queue_test_support.h"
 
+#include "app/startup.h"
+#include "interface_language.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 
 namespace {
 
@@ -210,15 +214,15 @@ TEST_P(Runner, StopEndsTheJobDeletesItsPartialOutputAndSkipsTheRest)
                  << QStringLiteral("■ 已停止(强制结束进程): %1 (未完成的文件已删除)").arg(out);
     else
         expected << QStringLiteral("正在通知引擎停止…") << QStringLiteral("■ 已停止: %1 (未完成的文件已删除)").arg(out);
-    expected << QStringLiteral("停止: 剩余 2 个文件已跳过") << QStringLiteral("完成: 1 OK, 2 失败")
+    expected << QStringLiteral("停止: 剩余 2 个文件已跳过") << QStringLiteral("完成: 0 OK, 3 已停止")
              << QStringLiteral("转换已停止");
     EXPECT_EQ(got, expected);
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_FALSE(QFile::exists(dir.filePath("out/b.dsf")));
     EXPECT_EQ(w.fileList->item(0)->text(), longInput);
     EXPECT_EQ(w.fileList->item(1)->text(), b);
-    ASSERT_EQ(answers.asked.size(), 1);
-    EXPECT_EQ(answers.asked[0].text, QStringLiteral("转换 1 个文件, 2 个失败"));
+    EXPECT_TRUE(answers.asked.isEmpty()) << "nothing was converted: no box";
+    EXPECT_GT(w.progressBar->value(), 0) << "the bar stays where the batch stood";
     EXPECT_TRUE(w.runner.batch.stopRequested);
 }
 
@@ -442,6 +446,47 @@ TEST_P(Runner, AnEntrysPresetStopsAtTheBandLimit)
     EXPECT_TRUE(isDsf(dir.filePath("out/a.dsf"))) << pane.join('\n').toStdString();
 }
 
+// The window goes while a job runs, by a close or by the program ending without one (the restart
+// after a language change): the job ends as Stop ends it and its partial output is gone, instead of
+// a shortened file that still reads as a whole one.
+TEST_P(Runner, LeavingTheWindowDuringAJobStopsItAndRemovesItsPartialOutput)
+{
+    for (const bool byClose : {true, false}) {
+        SCOPED_TRACE(byClose ? "closed" : "destroyed");
+        if (!window)
+            window = std::make_unique<MainWindow>();
+        MainWindow& w = *window;
+        w.osCombo->setCurrentIndex(4);  // slow enough to be caught running
+        w.tapsSpin->setValue(0);
+        const QString longInput = wav(byClose ? "long1.wav" : "long2.wav", 20.0);
+        w.addInputFiles({longInput, wav("b.wav")});
+        w.outDirEdit->setText(dir.filePath(byClose ? "out1" : "out2"));
+        const QString out = dir.filePath(byClose ? "out1/long1.dsf" : "out2/long2.dsf");
+        ScriptedDialogs answers;
+        w.startConversion();
+        ASSERT_TRUE(queuetest::pumpUntil([&] { return w.progressBar->value() > 0 || !w.converting; }, 60000));
+        ASSERT_TRUE(w.converting) << "the first job ended before it could be stopped";
+        ASSERT_TRUE(QFile::exists(out));
+        if (byClose) {
+            w.close();
+            EXPECT_FALSE(w.converting);
+            EXPECT_FALSE(w.runner.conversionSession);
+            queuetest::pumpFor(300);
+            EXPECT_FALSE(w.runner.conversionSession) << "no further job starts";
+            const QStringList lines = runnerLines(w);
+            EXPECT_TRUE(lines.contains(child()
+                                           ? QStringLiteral("■ 已停止(强制结束进程): %1 (未完成的文件已删除)").arg(out)
+                                           : QStringLiteral("■ 已停止: %1 (未完成的文件已删除)").arg(out)))
+                << lines.join('\n').toStdString();
+            EXPECT_TRUE(apptest::paneLines(w).contains(QStringLiteral("程序关闭: 停止正在进行的转换")));
+        }
+        window.reset();
+        EXPECT_FALSE(QFile::exists(out));
+        EXPECT_FALSE(QFile::exists(dir.filePath(byClose ? "out1/b.dsf" : "out2/b.dsf")));
+        EXPECT_TRUE(answers.asked.isEmpty()) << "leaving asks nothing";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, Runner, ::testing::Values(Mode::InProcess, Mode::Child),
                          [](const auto& info) { return info.param == Mode::InProcess ? "InProcess" : "Child"; });
 
@@ -474,16 +519,18 @@ TEST(RunnerEnd, StopCodesCountAsStoppedOnlyAfterAStop)
     struct Case {
         int exitCode;
         bool stopRequested;
+        bool written;      // the job's output is there at its end
         const char* line;  // the runner's line for the job, %1 the output
         const char* mark;  // the row's mark
-        bool counted;      // counted as converted
+        int ok, failed, stopped;
     } const cases[] = {
-        {-61, true, "■ 已停止: %1 (未完成的文件已删除)", "", true},
-        {195, true, "■ 已停止: %1 (未完成的文件已删除)", "", true},
-        {-61, false, "✗ 退出码: -61", "✗ ", false},
-        {195, false, "✗ 退出码: 195", "✗ ", false},
-        {0, true, "✓ %1 完成", "✓ ", true},
-        {-60, true, "✗ 退出码: -60", "✗ ", false},
+        {-61, true, false, "■ 已停止: %1 (未完成的文件已删除)", "", 0, 0, 1},
+        {195, true, false, "■ 已停止: %1 (未完成的文件已删除)", "", 0, 0, 1},
+        {-61, false, false, "✗ 退出码: -61", "✗ ", 0, 1, 0},
+        {195, false, false, "✗ 退出码: 195", "✗ ", 0, 1, 0},
+        {0, true, true, "✓ %1 完成", "✓ ", 1, 0, 0},
+        {0, false, false, "✗ 引擎报告成功, 但没有写出输出文件: %1", "✗ ", 0, 1, 0},
+        {-60, true, false, "✗ 退出码: -60", "✗ ", 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.exitCode << (c.stopRequested ? " after a stop" : " without a stop"));
@@ -498,6 +545,8 @@ TEST(RunnerEnd, StopCodesCountAsStoppedOnlyAfterAStop)
             const QString out = dir.filePath("a.dsf");
             ScriptedDialogs answers;
             ASSERT_TRUE(startWaitingJob(w, input, out));
+            if (c.written)
+                queuetest::writeFile(out, "DSD ");
             w.runner.batch.stopRequested = c.stopRequested;
             w.runner.conversionEvents.postEnd(c.exitCode, false);
             ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.converting; }));
@@ -505,14 +554,100 @@ TEST(RunnerEnd, StopCodesCountAsStoppedOnlyAfterAStop)
             const QStringList lines = runnerLines(w);
             EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line).arg(out))) << lines.join('\n').toStdString();
             EXPECT_EQ(w.fileList->item(0)->text(), QString::fromUtf8(c.mark) + input);
-            EXPECT_EQ(w.runner.batch.okCount, c.counted ? 1 : 0);
-            EXPECT_EQ(w.runner.batch.failedCount, c.counted ? 0 : 1);
-            EXPECT_EQ(answers.asked.size(), c.counted ? 1 : 0);
+            EXPECT_EQ(w.runner.batch.okCount, c.ok);
+            EXPECT_EQ(w.runner.batch.failedCount, c.failed);
+            EXPECT_EQ(w.runner.batch.stoppedCount, c.stopped);
+            EXPECT_EQ(answers.asked.size(), c.ok);
         }
         qunsetenv("QARN_GUI_INPROC");
         qunsetenv("QARN_ENGINE_BIN");
     }
 #endif
+}
+
+// Switching the language restarts the program: while a job runs, the row says that the restart
+// stops it and lets the user keep the language; going on stops the job as Stop does first.
+TEST(RunnerLanguage, SwitchingTheLanguageDuringAJobAsksFirst)
+{
+#ifndef QARN_FAKE_ENGINE_PATH
+    GTEST_SKIP() << "no scripted engine";
+#else
+    apptest::app();
+    for (const bool goOn : {false, true}) {
+        SCOPED_TRACE(goOn ? "restart" : "cancel");
+        QTemporaryDir dir;
+        const queuetest::OwnEngineLog engineLog(dir.path());
+        qputenv("QARN_GUI_INPROC", "0");
+        qputenv("QARN_ENGINE_BIN", QARN_FAKE_ENGINE_PATH);
+        saveUiLanguage(QStringLiteral("zh"));
+        {
+            MainWindow w;
+            addStatusBarItems(w);
+            int restarts = 0;
+            uiLanguageHooks().restart = [&] { ++restarts; };
+            auto* row = w.statusBar()->findChild<QComboBox*>();
+            ASSERT_NE(row, nullptr);
+            const int other = row->findData(QStringLiteral("system"));
+            ASSERT_GE(other, 0);
+            const QString input = dir.filePath("a.wav");
+            queuetest::writeWav(input);
+            const QString out = dir.filePath("a.dsf");
+            ScriptedDialogs answers;
+            ASSERT_TRUE(startWaitingJob(w, input, out));
+            queuetest::writeFile(out, "half a file");
+            answers.answerChoice(goOn ? 0 : 1);
+            row->setCurrentIndex(other);
+
+            ASSERT_FALSE(answers.asked.isEmpty());
+            EXPECT_EQ(answers.asked[0].kind, QStringLiteral("choice"));
+            EXPECT_EQ(
+                answers.asked[0].text,
+                QStringLiteral("切换界面语言会重启程序，正在进行的转换、播放或录音会被停止。\n现在切换并重启吗？"));
+            EXPECT_EQ(answers.asked[0].extra, QStringLiteral("停止并重启|取消"));
+            if (goOn) {
+                EXPECT_EQ(loadUiLanguage(), QStringLiteral("system"));
+                EXPECT_EQ(restarts, 1);
+                EXPECT_FALSE(w.converting);
+                EXPECT_FALSE(QFile::exists(out));
+                EXPECT_TRUE(apptest::paneLines(w).contains(
+                    QStringLiteral("■ 已停止(强制结束进程): %1 (未完成的文件已删除)").arg(out)));
+            } else {
+                EXPECT_EQ(loadUiLanguage(), QStringLiteral("zh"));
+                EXPECT_EQ(row->currentData().toString(), QStringLiteral("zh"));
+                EXPECT_EQ(restarts, 0);
+                EXPECT_TRUE(w.converting);
+                EXPECT_TRUE(QFile::exists(out));
+                w.stopConversion();
+                ASSERT_TRUE(queuetest::pumpUntil([&] { return !w.converting; }));
+            }
+        }
+        uiLanguageHooks() = {};
+        qunsetenv("QARN_GUI_INPROC");
+        qunsetenv("QARN_ENGINE_BIN");
+    }
+#endif
+}
+
+// With nothing running the switch asks nothing.
+TEST(RunnerLanguage, SwitchingTheLanguageWhileIdleAsksNothing)
+{
+    apptest::app();
+    saveUiLanguage(QStringLiteral("zh"));
+    {
+        MainWindow w;
+        addStatusBarItems(w);
+        int restarts = 0;
+        uiLanguageHooks().restart = [&] { ++restarts; };
+        auto* row = w.statusBar()->findChild<QComboBox*>();
+        ASSERT_NE(row, nullptr);
+        ScriptedDialogs answers;
+        row->setCurrentIndex(row->findData(QStringLiteral("system")));
+        EXPECT_EQ(restarts, 1);
+        ASSERT_EQ(answers.asked.size(), 1);
+        EXPECT_EQ(answers.asked[0].text, QStringLiteral("界面语言已切换，程序将自动重启一次以生效。"));
+    }
+    uiLanguageHooks() = {};
+    saveUiLanguage(QStringLiteral("zh"));
 }
 
 // A stopped job leaves alone a file that was there before and that it never touched; a killed
