@@ -67,6 +67,11 @@ void restartSelf();
 // `environment` without QARN_AI_* and QARN_GUI_*: what drove this run (an unattended batch, a
 // screenshot) must not run again in the restarted program.
 QProcessEnvironment restartEnvironment(const QProcessEnvironment& environment);
+// Takes note of the environment the program was started with, before it sets variables of its own
+// (its engine log in a folder that goes with it, among them); the restart starts from that.
+void rememberStartEnvironment();
+// The environment noted at the start, or the current one when none was noted.
+QProcessEnvironment startEnvironment();
 
 // What onUiLanguageChanged does around the restart; tests and the suite replace parts of it.
 struct UiLanguageHooks {

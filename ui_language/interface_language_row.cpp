@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QSignalBlocker>
 
+#include <optional>
+
 UiLanguageHooks& uiLanguageHooks()
 {
     static UiLanguageHooks hooks;
@@ -70,9 +72,27 @@ void restartSelf()
     QProcess process;
     process.setProgram(QCoreApplication::applicationFilePath());
     process.setArguments(arguments);
-    process.setProcessEnvironment(restartEnvironment(QProcessEnvironment::systemEnvironment()));
+    process.setProcessEnvironment(restartEnvironment(startEnvironment()));
     process.startDetached();
     QCoreApplication::quit();
+}
+
+namespace {
+
+std::optional<QProcessEnvironment>& notedStartEnvironment()
+{
+    static std::optional<QProcessEnvironment> noted;
+    return noted;
+}
+
+}  // namespace
+
+void rememberStartEnvironment() { notedStartEnvironment() = QProcessEnvironment::systemEnvironment(); }
+
+QProcessEnvironment startEnvironment()
+{
+    const std::optional<QProcessEnvironment>& noted = notedStartEnvironment();
+    return noted ? *noted : QProcessEnvironment::systemEnvironment();
 }
 
 QProcessEnvironment restartEnvironment(const QProcessEnvironment& environment)

@@ -220,6 +220,7 @@ void addStatusBarItems(MainWindow& window)
 
 int corvelleMain(int argc, char** argv)
 {
+    rememberStartEnvironment();
     attachParentConsole();
     // The role is decided on the arguments as given: an application object would take what looks like
     // its options from anywhere in the line, values of the engine's options included.

@@ -315,6 +315,22 @@ TEST_F(UiLanguageTest, RowListsTranslatedLanguagesAndStoresAChange)
     EXPECT_EQ(recorder.restarts, 2);
 }
 
+// Variables the program sets for itself while it runs (its engine log lies in a folder that goes
+// when it quits) do not reach the restarted program; what it was started with does.
+TEST(RestartEnvironment, StartsFromTheEnvironmentTheProgramWasStartedWith)
+{
+    qputenv("QARN_LANG_TEST_KEPT", "given");
+    qunsetenv("QARN_ENGINE_LOG");
+    rememberStartEnvironment();
+    qputenv("QARN_ENGINE_LOG", "/tmp/gone-with-the-old-process/engine.log");
+    qputenv("QARN_LANG_TEST_KEPT", "changed");
+    const QProcessEnvironment env = restartEnvironment(startEnvironment());
+    EXPECT_FALSE(env.contains(QStringLiteral("QARN_ENGINE_LOG")));
+    EXPECT_EQ(env.value(QStringLiteral("QARN_LANG_TEST_KEPT")), QStringLiteral("given"));
+    qunsetenv("QARN_ENGINE_LOG");
+    qunsetenv("QARN_LANG_TEST_KEPT");
+}
+
 // A restart the user declines changes nothing: the stored choice and the row stay as they were.
 TEST_F(UiLanguageTest, RowKeepsTheLanguageWhenTheRestartIsDeclined)
 {
