@@ -282,7 +282,8 @@ TEST(ConversionDrain, SplitLinesAndAFloodKeepTheirOrderAndTheEndComesLast)
     EXPECT_EQ(apptest::lineColour(w, 1), QColor(200, 60, 60));
 
     w.logPane->clear();
-    const int flood = 60000;
+    // Far more than one drain's time budget takes, even on a fast machine.
+    const int flood = 200000;
     for (int i = 0; i < flood; ++i)
         w.runner.conversionEvents.postText(QStringLiteral("line %1\n").arg(i), false);
     w.runner.conversionEvents.postEnd(0, false);
