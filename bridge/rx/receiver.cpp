@@ -103,7 +103,7 @@ bool Receiver::start() {
         if (sink_) {
             jitter_.clear();
             playbackStop_ = false;
-            closed_ = false;
+            session_.closed = false;
             lk.unlock();
             if (playbackThread_.joinable()) playbackThread_.join();
             lk.lock();
@@ -174,7 +174,7 @@ void Receiver::sendReplyTo(const std::string& text, const net::Address& to) {
     const std::string body = cutUtf8(text, kMaxReplyText);
     uint8_t packet[kHeaderBytes + kMaxReplyText];
     // Atomic, so any thread may reply without the receiver lock.
-    const uint32_t session = session_.load();
+    const uint32_t session = session_.number.load();
     const size_t n =
         writePacket(uint8_t(PacketType::Reply), 0, session, 0, body.data(), body.size(), packet, sizeof packet);
     if (replies_)
@@ -231,8 +231,6 @@ void Receiver::receiveLoop() {
     }
 }
 
-bool Receiver::fromSessionPeer(const net::Address& from) const { return !havePeer_ || sessionPeer_.sameHost(from); }
-
 void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Address& from) {
     stats_.pkt.fetch_add(1);
     PacketHeader h;
@@ -245,7 +243,7 @@ void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Addre
     }
     const PacketType type = PacketType(h.type);
     // The session's peer is written only by this thread (in handleOpen), so reading it needs no lock.
-    const bool peer = fromSessionPeer(from);
+    const bool peer = session_.fromPeer(from);
     // Replies go to whoever sent the last valid packet, except a stranger talking into a session bound
     // to another address: that one does not redirect the replies (its Audio is only told "need-open").
     if (type == PacketType::Open) openPending_.store(true);
@@ -297,8 +295,8 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
         from = senderAddress_;
     }
     std::unique_lock<std::mutex> lk(mutex_);
-    if (h.session == session_ && sink_ && !closed_ && sameFormat(f, format_) && f.frameBytes == format_.frameBytes &&
-        f.encodedChannels == format_.encodedChannels)
+    if (h.session == session_.number && sink_ && !session_.closed && sameFormat(f, format_) &&
+        f.frameBytes == format_.frameBytes && f.encodedChannels == format_.encodedChannels)
         return;
 
     playbackStop_ = true;
@@ -306,22 +304,14 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
     joinPlayback(lk);
     jitter_.clear();
     playbackStop_ = false;
-    closed_ = false;
-    session_.store(h.session);
-    sessionPeer_ = from;
-    havePeer_ = true;
-    expectedSeq_ = 0;
-    haveSeq_ = false;
-    lateSince_ = 0;
-    firstPacketLogged_ = false;
-    firstWriteLogged_ = false;
+    session_.begin(h.session, from);
     stats_.resetForSession();
 
     const std::string problem = openFormatProblem(f);
     if (!problem.empty()) {
         // Accepting it would answer "ok" and then lose every byte. The session is taken as closed: its
         // Audio is told "need-open", and the open device stays for the next Open to reuse.
-        closed_ = true;
+        session_.closed = true;
         logf(log, "[bridge] 拒绝 Open(会话 #%u): %s —— %s\n", h.session, formatText(f).c_str(), problem.c_str());
         lk.unlock();
         sendReply(kFailOpen);
@@ -375,8 +365,8 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
 
 void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const net::Address& from) {
     std::unique_lock<std::mutex> lk(mutex_);
-    const bool stranger = !fromSessionPeer(from);
-    if (stranger || h.session != session_ || !sink_ || closed_) {
+    const bool stranger = !session_.fromPeer(from);
+    if (stranger || h.session != session_.number || !sink_ || session_.closed) {
         // Someone else talking into this session (a sender whose address changed, say) is told to open
         // from where it is now; the session stays with the address of its Open.
         wrongSession_.fetch_add(1);
@@ -398,35 +388,27 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
     }
     const uint64_t frames = h.length / frameBytes;
     const int64_t now = nowNs();
-    if (haveSeq_) {
-        // Sequence numbers are compared modulo 2^64, so the stream goes on across the wrap.
-        const int64_t ahead = int64_t(h.seq - expectedSeq_);
-        if (ahead > 0) {
-            const uint64_t gap = uint64_t(ahead);
-            stats_.lost.fetch_add(gap);
-            if (now - lastLostLog_ > kSecondNs) {
-                lastLostLog_ = now;
-                logf(log, "[bridge] lost=%llu frames @seq=%llu\n", (unsigned long long)gap,
-                     (unsigned long long)expectedSeq_);
-            }
-        } else if (ahead < 0) {
-            if (lateSince_ == 0) lateSince_ = now;
-            if (now - lateSince_ < std::chrono::nanoseconds(kLateReanchor).count()) {
-                late_.fetch_add(1);
-                return;
-            }
-            // Nothing but late packets for a second: the expectation is wrong, not the stream.
-            logf(log, "[bridge] 连续约 1 秒只收到迟到包 ⇒ 序号重新对齐: seq=%llu (原期望 %llu)\n",
-                 (unsigned long long)h.seq, (unsigned long long)expectedSeq_);
+    const Session::Arrival arrival = session_.arrive(h.seq, frames, now);
+    switch (arrival.kind) {
+    case Session::Arrival::InOrder: break;
+    case Session::Arrival::Gap:
+        stats_.lost.fetch_add(arrival.gap);
+        if (now - lastLostLog_ > kSecondNs) {
+            lastLostLog_ = now;
+            logf(log, "[bridge] lost=%llu frames @seq=%llu\n", (unsigned long long)arrival.gap,
+                 (unsigned long long)arrival.expected);
         }
+        break;
+    case Session::Arrival::Late: late_.fetch_add(1); return;
+    case Session::Arrival::Reanchored:
+        logf(log, "[bridge] 连续约 1 秒只收到迟到包 ⇒ 序号重新对齐: seq=%llu (原期望 %llu)\n",
+             (unsigned long long)h.seq, (unsigned long long)arrival.expected);
+        break;
     }
-    lateSince_ = 0;
-    haveSeq_ = true;
-    expectedSeq_ = h.seq + frames;
     stats_.in.fetch_add(frames);
-    if (!firstPacketLogged_) {
-        firstPacketLogged_ = true;
-        logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.load(),
+    if (!session_.firstPacketLogged) {
+        session_.firstPacketLogged = true;
+        logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.number.load(),
              (unsigned long long)h.seq, unsigned(h.length), (unsigned long long)frames, frameBytes);
     }
     if (const uint64_t drops = jitter_.push(payload, h.length, boundBytes_)) stats_.drop.fetch_add(drops);
@@ -443,9 +425,9 @@ void Receiver::setDrainRateLocked() {
 
 void Receiver::handleClose(const PacketHeader& h) {
     std::lock_guard<std::mutex> g(mutex_);
-    if (h.session != session_) return;
+    if (h.session != session_.number) return;
     playbackStop_ = true;
-    closed_ = true;
+    session_.closed = true;
     wake_.notify_all();
 }
 
@@ -480,7 +462,7 @@ void Receiver::playbackLoop() {
         logf(log, "[bridge] DSD 写粒度: 攒到 %llu 帧(%llu B)再写设备(逐包写实测会让 DoP 静音)\n",
              (unsigned long long)writeChunkFrames, (unsigned long long)minBytes);
     }
-    PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, log, firstWriteLogged_);
+    PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, log, session_.firstWriteLogged);
     std::vector<uint8_t> chunk;
     {
         // A chunk is written once a whole write chunk is buffered (or a round has passed), so this thread
@@ -497,7 +479,7 @@ void Receiver::playbackLoop() {
                          [&] { return jitter_.bytes() >= wakeBytes_ || playbackStop_; });
         if (playbackStop_ && jitter_.empty()) break;
         if (jitter_.empty()) {
-            if (haveSeq_) stats_.underrun.fetch_add(1);
+            if (session_.haveSeq) stats_.underrun.fetch_add(1);
             continue;
         }
         jitter_.pop(chunk, minBytes);

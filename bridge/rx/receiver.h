@@ -10,6 +10,7 @@
 #include "log.h"
 #include "net.h"
 #include "protocol.h"
+#include "session.h"
 #include "sink.h"
 #include "stats.h"
 
@@ -82,7 +83,7 @@ public:
     uint16_t boundPort() const { return boundPort_.load(); }
 
     // A run of only late packets this long re-anchors the expected sequence on the stream.
-    static constexpr auto kLateReanchor = std::chrono::seconds(1);
+    static constexpr auto kLateReanchor = Session::kLateReanchor;
 
 private:
     void receiveLoop();
@@ -91,7 +92,6 @@ private:
     void handleAudio(const PacketHeader& h, const uint8_t* payload, const net::Address& from);
     void handleClose(const PacketHeader& h);
     void handleMeta(const PacketHeader& h, const uint8_t* payload);
-    bool fromSessionPeer(const net::Address& from) const;
     void playbackLoop();
     void startPlaybackLocked();
     void joinPlayback(std::unique_lock<std::mutex>& lk);
@@ -126,18 +126,10 @@ private:
     uint64_t boundBytes_ = 0;  // the jitter buffer's bound for that rate
     uint64_t wakeBytes_ = 1;   // the playback thread is woken once this much is buffered
     bool playbackStop_ = false;
-    bool closed_ = false;
     int64_t lastLostLog_ = 0;
     std::unique_ptr<Sink> sink_;
     StreamFormat format_{};
-    std::atomic<uint32_t> session_{0};
-    net::Address sessionPeer_;  // who sent the accepted Open of the current session
-    bool havePeer_ = false;
-    uint64_t expectedSeq_ = 0;
-    bool haveSeq_ = false;
-    int64_t lateSince_ = 0;  // first of a run of late packets, 0 = none
-    bool firstPacketLogged_ = false;
-    bool firstWriteLogged_ = false;
+    Session session_;
     std::atomic<uint64_t> wrongSession_{0};
 
     mutable std::mutex senderLock_;
