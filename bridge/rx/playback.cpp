@@ -119,10 +119,19 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
         logf(log_, "[bridge] 会话首写: 请求 %llu B → 写出 %llu B (设备=%s)\n", (unsigned long long)bytes,
              (unsigned long long)taken, sink_->name());
     }
-    // Source frames: only resampled output stands for taken / rateRatio of them (a chunk passed unchanged,
-    // for DSD or a ratio beyond the resampler's limit, is counted as written).
-    if (frameBytes != 0)
-        stats_.out.fetch_add(resampled ? uint64_t(double(taken / frameBytes) / rateRatio_ + 0.5) : taken / frameBytes);
+    // Source frames consumed: a resampled chunk stands for all of its input once the sink took all of its
+    // output (a share of it otherwise), whatever the ratio and its correction made of it; a chunk passed
+    // unchanged counts the frames written. So `out` never runs ahead of `in`.
+    if (frameBytes != 0) {
+        const uint64_t takenFrames = taken / frameBytes;
+        const uint64_t producedFrames = bytes / frameBytes;
+        if (!resampled)
+            stats_.out.fetch_add(takenFrames);
+        else if (takenFrames >= producedFrames)
+            stats_.out.fetch_add(chunkFrames);
+        else
+            stats_.out.fetch_add(uint64_t(double(chunkFrames) * double(takenFrames) / double(producedFrames)));
+    }
     if (++chunks_ % 64 == 0) {
         stats_.xrun.store(sink_->xruns());
         stats_.xrunKnown.store(sink_->xrunKnown());
