@@ -2,7 +2,6 @@
 
 #include "dump.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace qarn_bridge_rx {
@@ -57,18 +56,15 @@ size_t PlaybackPath::write(const uint8_t* data, size_t bytes) {
     return sink_->write(data, bytes);
 }
 
-void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
+void PlaybackPath::play(const std::vector<uint8_t>& chunk) { play(chunk, stats_.levelMs.load()); }
+
+void PlaybackPath::play(const std::vector<uint8_t>& chunk, double level) {
     if (!sink_) return;
     const uint32_t frameBytes = format_.frameBytes;
 
-    const double level = stats_.levelMs.load();
-    const double servoPpm = servo_.update(level);
-    if (!correcting_ && ((std::isfinite(level) && std::fabs(level - servo_.targetMs) <= servo_.deadbandMs &&
-                          std::fabs(servo_.smoothedMs - servo_.targetMs) <= servo_.deadbandMs) ||
-                         playedMs_ >= kAcquireMs))
-        correcting_ = true;
-    if (frameBytes != 0 && format_.rate != 0) playedMs_ += double(chunk.size() / frameBytes) * 1000.0 / format_.rate;
-    const double ppm = correcting_ ? servoPpm : 0.0;
+    const double ppm = servo_.update(level, sinceLastReading_);
+    sinceLastReading_ =
+        frameBytes != 0 && format_.rate != 0 ? double(chunk.size() / frameBytes) / double(format_.rate) : 0.0;
     stats_.ppm.store(ppm);
     const double ratio = ClockServo::correctedRatio(rateRatio_, ppm);
     if (ratio > 0.0) resampler_.setRatio(ratio);
@@ -99,6 +95,9 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
             resampled = true;
         }
     }
+
+    // A stream that is not resampled gets no correction, whatever the servo asked for.
+    if (!resampled) servo_.appliedPpm = 0.0;
 
     const size_t taken = write(p, bytes);
     if (trace_ && frameBytes) {

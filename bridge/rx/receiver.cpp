@@ -102,6 +102,7 @@ bool Receiver::start() {
         std::unique_lock<std::mutex> lk(mutex_);
         if (sink_) {
             jitter_.clear();
+            levelMeter_.reset();
             playbackStop_ = false;
             session_.closed = false;
             lk.unlock();
@@ -138,6 +139,7 @@ void Receiver::stop() {
         playbackStop_ = true;
         // Stopping must not wait for the buffered audio to play at device speed: it is discarded.
         jitter_.clear();
+        levelMeter_.reset();
         wake_.notify_all();
         joinPlayback(lk);
         hadSink = sink_ != nullptr;
@@ -303,6 +305,7 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
     wake_.notify_all();
     joinPlayback(lk);
     jitter_.clear();
+    levelMeter_.reset();
     playbackStop_ = false;
     session_.begin(h.session, from);
     stats_.resetForSession();
@@ -411,6 +414,7 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
         logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.number.load(),
              (unsigned long long)h.seq, unsigned(h.length), (unsigned long long)frames, frameBytes);
     }
+    levelMeter_.hold(jitter_.bytes(), now);
     if (const uint64_t drops = jitter_.push(payload, h.length, boundBytes_)) stats_.drop.fetch_add(drops);
     if (drainRate_ > 0.0) stats_.levelMs.store(jitter_.levelMs(drainRate_));
     const bool enough = jitter_.bytes() >= wakeBytes_;
@@ -482,10 +486,13 @@ void Receiver::playbackLoop() {
             if (session_.haveSeq) stats_.underrun.fetch_add(1);
             continue;
         }
+        const double levelMs =
+            drainRate_ > 0.0 ? levelMeter_.take(jitter_.bytes(), nowNs()) / drainRate_ * 1000.0 : stats_.levelMs.load();
+        averageLevelMs_.store(levelMs);
         jitter_.pop(chunk, minBytes);
         lk.unlock();
         if (!sink) continue;
-        path.play(chunk);
+        path.play(chunk, levelMs);
     }
 }
 

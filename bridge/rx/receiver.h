@@ -71,6 +71,9 @@ public:
     const std::string& dsdCapability() const { return dsdCapability_; }
     uint32_t dsdCapabilityRate() const { return dsdCapabilityRate_; }
     bool iecPassthrough() const { return iecPassthrough_; }
+    // The jitter buffer's level as the clock correction reads it: averaged over the time between two chunks
+    // taken (the counters' levelMs is the level after the latest push).
+    double averageLevelMs() const { return averageLevelMs_.load(); }
     uint64_t wrongSession() const { return wrongSession_.load(); }
     uint64_t late() const { return late_.load(); }
 
@@ -122,6 +125,8 @@ private:
     StreamMeta meta_;
     std::condition_variable wake_;
     JitterBuffer jitter_;
+    LevelMeter levelMeter_;
+    std::atomic<double> averageLevelMs_{0.0};
     double drainRate_ = 0.0;   // source bytes per second that the sink takes
     uint64_t boundBytes_ = 0;  // the jitter buffer's bound for that rate
     uint64_t wakeBytes_ = 1;   // the playback thread is woken once this much is buffered

@@ -98,8 +98,8 @@ TEST(PlaybackPath, CorrectionResamplesPcmAndCountsSourceFrames) {
         path.play(std::vector<uint8_t>(1000, 0));
         written += fx.sink.writes.back().size();
     }
-    EXPECT_EQ(fx.stats.ppm.load(), 50.0);
-    EXPECT_NEAR(path.resampler().ratio(), 48000.0 / 44100.0 * (1 - 50e-6), 1e-12);
+    EXPECT_EQ(fx.stats.ppm.load(), 2000.0);  // a level that does not answer: the bound
+    EXPECT_NEAR(path.resampler().ratio(), 48000.0 / 44100.0 * (1 - 2000e-6), 1e-12);
     EXPECT_NEAR(double(written) / 4, 50 * 250 * path.resampler().ratio(), 4);
     EXPECT_NEAR(double(fx.stats.out.load()), 50 * 250, 30);
 }
@@ -191,7 +191,7 @@ TEST(PlaybackPath, LevelThatNeverFillsIsCorrectedAfterASecond) {
     for (int i = 0; i < 239; ++i) path.play(pattern(1200, uint8_t(i)));
     EXPECT_EQ(fx.stats.ppm.load(), 0.0);
     for (int i = 0; i < 3; ++i) path.play(pattern(1200, uint8_t(i)));
-    EXPECT_EQ(fx.stats.ppm.load(), -50.0);
+    EXPECT_EQ(fx.stats.ppm.load(), -2000.0);
 }
 
 // `out` counts the source frames the sink consumed, whatever the rate ratio and the clock correction made of
@@ -278,7 +278,8 @@ TEST(PlaybackPath, ResampleTraceMarksEveryChangedRun) {
     const std::size_t at = run.find(tail);
     ASSERT_NE(at, std::string::npos) << run;
     ASSERT_EQ(std::sscanf(run.c_str() + at + tail.size(), "%llu", &input), 1) << run;
-    EXPECT_EQ(from, 5u * 200);
+    // The spike is steered from its second chunk, once the smoothed level has jumped out of the band.
+    EXPECT_EQ(from, 6u * 200);
     EXPECT_GT(to, from);
     // Before the run and after it, the output is the input itself.
     EXPECT_TRUE(std::equal(out.begin(), out.begin() + long(from * 6), sent.begin()));
