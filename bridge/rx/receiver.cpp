@@ -127,6 +127,14 @@ bool Receiver::startDetached(DatagramFn replies) {
 void Receiver::deliver(const uint8_t* data, size_t size, const net::Address& from) {
     if (!running_.load() || stopping_.load()) return;
     handleDatagram(data, size, from);
+    flushHeldLines();
+}
+
+void Receiver::flushHeldLines() {
+    const int64_t now = nowNs();
+    badLines_.flush(log, now);
+    metaLines_.flush(log, now);
+    sessionLines_.flush(log, now);
 }
 
 void Receiver::stop() {
@@ -230,6 +238,7 @@ void Receiver::receiveLoop() {
         if (heartbeatRequested_.exchange(false) && hasSender_.load() && socket_.isOpen()) sendReply(kHeartbeat);
         for (int i = 0; i < n; ++i)
             if (batch[i].size > 0) handleDatagram(batch[i].data, size_t(batch[i].size), batch[i].from);
+        flushHeldLines();
     }
 }
 
@@ -240,7 +249,8 @@ void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Addre
     const PacketError e = parseHeader(data, size, &h, &payload);
     if (e != PacketError::Ok) {
         // A packet that fails the check does not take over the reply address.
-        if (stats_.bad.fetch_add(1) + 1 <= 5) logf(log, "[bridge] 丢弃坏包: %s\n", packetErrorText(e));
+        if (stats_.bad.fetch_add(1) + 1 <= 5)
+            badLines_.logf(log, nowNs(), "[bridge] 丢弃坏包: %s\n", packetErrorText(e));
         return;
     }
     const PacketType type = PacketType(h.type);
@@ -275,7 +285,7 @@ std::unique_ptr<Sink> Receiver::makeSinkForDevice() const {
     o.exclusive = exclusive_;
     o.backend = backend_;
     o.bits = bits_;
-    o.log = log;
+    o.log = sessionLog_;
     return sinkFactory_ ? sinkFactory_(o) : makeSink(o);
 }
 
@@ -310,18 +320,19 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
     session_.begin(h.session, from);
     stats_.resetForSession();
 
+    const int64_t now = nowNs();
     const std::string problem = openFormatProblem(f);
     if (!problem.empty()) {
         // Accepting it would answer "ok" and then lose every byte. The session is taken as closed: its
         // Audio is told "need-open", and the open device stays for the next Open to reuse.
         session_.closed = true;
-        logf(log, "[bridge] 拒绝 Open(会话 #%u): %s —— %s\n", h.session, formatText(f).c_str(), problem.c_str());
+        sessionLines_.logf(log, now, "[bridge] 拒绝 Open(会话 #%u): %s —— %s\n", h.session, formatText(f).c_str(),
+                           problem.c_str());
         lk.unlock();
         sendReply(kFailOpen);
         return;
     }
 
-    const int64_t now = nowNs();
     if (haveFailedFormat_ && sameFormat(f, failedFormat_) && now - failedAt_ <= kFailedRetryNs) {
         lk.unlock();
         sendReply(kFailSame);
@@ -335,20 +346,21 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
     if (reopen) {
         sink_.reset();
         sink_ = makeSinkForDevice();
-        logf(log, "[bridge] 正在打开汇聚 %s (请求 %u Hz/%u ch/%u-bit%s)…\n", deviceString_.c_str(), f.rate,
-             unsigned(f.channels), unsigned(f.bits), f.isFloat() ? " float" : "");
+        sessionLines_.logf(log, now, "[bridge] 正在打开汇聚 %s (请求 %u Hz/%u ch/%u-bit%s)…\n", deviceString_.c_str(),
+                           f.rate, unsigned(f.channels), unsigned(f.bits), f.isFloat() ? " float" : "");
         if (sink_->open(f)) {
             haveFailedFormat_ = false;
             format_ = f;
             setDrainRateLocked();
             const std::string peerText = cutUtf8(senderText(), 79);
-            logf(log, "[bridge] 会话 #%u: %s  对端=%s\n", h.session, formatText(f).c_str(), peerText.c_str());
+            sessionLines_.logf(log, now, "[bridge] 会话 #%u: %s  对端=%s\n", h.session, formatText(f).c_str(),
+                               peerText.c_str());
         } else {
             failedFormat_ = f;
             haveFailedFormat_ = true;
             failedAt_ = now;
-            logf(log, "[bridge] 汇聚开不了: %s（10 秒内不再重试; 换一台设备或改用共享通道后再试）\n",
-                 formatText(f).c_str());
+            sessionLines_.logf(log, now, "[bridge] 汇聚开不了: %s（10 秒内不再重试; 换一台设备或改用共享通道后再试）\n",
+                               formatText(f).c_str());
             sink_.reset();
             lk.unlock();
             sendReply(kFailOpen);
@@ -357,7 +369,7 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
     } else {
         format_ = f;
         setDrainRateLocked();
-        logf(log, "[bridge] 会话 #%u 复用已开的设备(格式未变, 不重开: 重开会有断音)\n", h.session);
+        sessionLines_.logf(log, now, "[bridge] 会话 #%u 复用已开的设备(格式未变, 不重开: 重开会有断音)\n", h.session);
     }
     startPlaybackLocked();
     deviceDescription_ = sink_->describe();
@@ -411,8 +423,9 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
     stats_.in.fetch_add(frames);
     if (!session_.firstPacketLogged) {
         session_.firstPacketLogged = true;
-        logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.number.load(),
-             (unsigned long long)h.seq, unsigned(h.length), (unsigned long long)frames, frameBytes);
+        sessionLines_.logf(log, now, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n",
+                           session_.number.load(), (unsigned long long)h.seq, unsigned(h.length),
+                           (unsigned long long)frames, frameBytes);
     }
     levelMeter_.hold(jitter_.bytes(), now);
     if (const uint64_t drops = jitter_.push(payload, h.length, boundBytes_)) stats_.drop.fetch_add(drops);
@@ -436,18 +449,22 @@ void Receiver::handleClose(const PacketHeader& h) {
 }
 
 void Receiver::handleMeta(const PacketHeader& h, const uint8_t* payload) {
-    if (std::getenv("QARN_META_TRACE")) logf(log, "[bridge] meta-packet in: %u B\n", unsigned(h.length));
+    const int64_t now = nowNs();
+    if (std::getenv("QARN_META_TRACE"))
+        metaLines_.logf(log, now, "[bridge] meta-packet in: %u B\n", unsigned(h.length));
     StreamMeta m;
     if (!parseMetaPayload(std::string(reinterpret_cast<const char*>(payload), h.length), &m)) {
-        logf(log, "[bridge] meta: 解析失败(%u B)\n", unsigned(h.length));
+        metaLines_.logf(log, now, "[bridge] meta: 解析失败(%u B)\n", unsigned(h.length));
         return;
     }
     {
         std::lock_guard<std::mutex> g(mutex_);
         meta_ = m;
     }
-    logf(log, "[bridge] meta: title=%s artist=%s album=%s codec=%s dur=%.3f pos=%.3f\n", printable(m.title).c_str(),
-         printable(m.artist).c_str(), printable(m.album).c_str(), printable(m.codec).c_str(), m.duration, m.position);
+    // The stored metadata follows every packet; only the line is held back in a flood.
+    metaLines_.logf(log, now, "[bridge] meta: title=%s artist=%s album=%s codec=%s dur=%.3f pos=%.3f\n",
+                    printable(m.title).c_str(), printable(m.artist).c_str(), printable(m.album).c_str(),
+                    printable(m.codec).c_str(), m.duration, m.position);
 }
 
 void Receiver::playbackLoop() {
@@ -463,10 +480,10 @@ void Receiver::playbackLoop() {
     uint64_t minBytes = 0;
     if (writeChunkFrames != 0 && f.frameBytes != 0) {
         minBytes = writeChunkFrames > kMaxChunkBytes / f.frameBytes ? kMaxChunkBytes : writeChunkFrames * f.frameBytes;
-        logf(log, "[bridge] DSD 写粒度: 攒到 %llu 帧(%llu B)再写设备(逐包写实测会让 DoP 静音)\n",
-             (unsigned long long)writeChunkFrames, (unsigned long long)minBytes);
+        sessionLog_(formatLogLine("[bridge] DSD 写粒度: 攒到 %llu 帧(%llu B)再写设备(逐包写实测会让 DoP 静音)\n",
+                                  (unsigned long long)writeChunkFrames, (unsigned long long)minBytes));
     }
-    PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, log, session_.firstWriteLogged);
+    PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, sessionLog_, session_.firstWriteLogged);
     std::vector<uint8_t> chunk;
     {
         // A chunk is written once a whole write chunk is buffered (or a round has passed), so this thread

@@ -106,6 +106,14 @@ private:
     int64_t nowNs() const { return (now_ ? now_() : Clock::now()).time_since_epoch().count(); }
     bool canSend() const { return replies_ != nullptr || socket_.isOpen(); }
 
+    // Lines a peer can cause once per datagram, each kind under its own limit; what sessions cause on the
+    // sink and the playback thread goes through sessionLog_.
+    LogLimiter badLines_{"坏包", 5, 1};
+    LogLimiter metaLines_{"meta", 5, 1};
+    LogLimiter sessionLines_{"会话", 20, 2};
+    LogFn sessionLog_ = [this](const std::string& line) { sessionLines_.write(log, nowNs(), line); };
+    void flushHeldLines();
+
     const uint32_t port_;
     const std::string deviceString_;
     const uint32_t bufferMs_;
