@@ -1,5 +1,6 @@
 #include "receiver.h"
 
+#include "clock_servo.h"
 #include "playback.h"
 #include "thread_name.h"
 
@@ -485,6 +486,7 @@ void Receiver::playbackLoop() {
     }
     PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, sessionLog_, session_.firstWriteLogged);
     std::vector<uint8_t> chunk;
+    uint64_t chunkBytes = 1, startBytes = 0;
     {
         // A chunk is written once a whole write chunk is buffered (or a round has passed), so this thread
         // is woken once per chunk instead of once per packet: a wake-up costs more than the packet's work.
@@ -492,16 +494,35 @@ void Receiver::playbackLoop() {
         // half the bound.
         std::lock_guard<std::mutex> g(mutex_);
         if (minBytes == 0 && !f.isDsd() && f.frameBytes != 0) minBytes = uint64_t(drainRate_ * kPcmChunkMs / 1000.0);
-        wakeBytes_ = std::max<uint64_t>(1, std::min<uint64_t>(minBytes, boundBytes_ / 2));
+        chunkBytes = std::max<uint64_t>(1, std::min<uint64_t>(minBytes, boundBytes_ / 2));
+        // Before the first write the buffer fills to its target, plus what the device takes into its own
+        // buffer and the chunk in hand: a stream that starts without a prefill otherwise plays from hand
+        // to mouth, each chunk arriving just as the device runs dry. A stream that stops growing before
+        // that (a short one, a stalled sender) starts after a round without growth.
+        if (sink && f.frameBytes != 0)
+            startBytes = std::min<uint64_t>(uint64_t(drainRate_ * (ClockServo().targetMs + sink->bufferMs()) / 1000.0) +
+                                                chunkBytes,
+                                            boundBytes_ / 2);
+        wakeBytes_ = std::max(chunkBytes, startBytes);
     }
+    bool starting = startBytes > chunkBytes;
+    uint64_t grownTo = 0;
     for (;;) {
         std::unique_lock<std::mutex> lk(mutex_);
-        wake_.wait_until(lk, Clock::now() + std::chrono::milliseconds(100),
-                         [&] { return jitter_.bytes() >= wakeBytes_ || playbackStop_; });
+        const bool ready = wake_.wait_until(lk, Clock::now() + std::chrono::milliseconds(100),
+                                            [&] { return jitter_.bytes() >= wakeBytes_ || playbackStop_; });
         if (playbackStop_ && jitter_.empty()) break;
         if (jitter_.empty()) {
-            if (session_.haveSeq) stats_.underrun.fetch_add(1);
+            if (session_.haveSeq && !starting) stats_.underrun.fetch_add(1);
             continue;
+        }
+        if (starting) {
+            if (!ready && jitter_.bytes() > grownTo) {
+                grownTo = jitter_.bytes();
+                continue;
+            }
+            starting = false;
+            wakeBytes_ = chunkBytes;
         }
         const double levelMs =
             drainRate_ > 0.0 ? levelMeter_.take(jitter_.bytes(), nowNs()) / drainRate_ * 1000.0 : stats_.levelMs.load();
