@@ -25,6 +25,7 @@ public:
         std::unique_lock<std::mutex> lk(m_);
         until_ = t.time_since_epoch().count();
         sleeping_ = true;
+        slept_ = true;
         cv_.notify_all();
         cv_.wait(lk, [&] { return ns_ >= until_ || released_; });
         // Released: time runs for the device on its own, so that a stop can end its write.
@@ -41,11 +42,17 @@ public:
         cv_.notify_all();
     }
     // Waits until the device sleeps on a moment ahead of now: nothing happens until time moves. Returns that
-    // moment, or 0 when the device does not get there (the playback thread waits for data instead).
+    // moment, or 0 when the device does not get there (the playback thread waits for data instead). Before
+    // the device has first filled, the playback thread mostly waits for data: a short look only, so that the
+    // stream keeps coming while the receiver waits for its start.
     int64_t waitIdle() {
         std::unique_lock<std::mutex> lk(m_);
-        if (!cv_.wait_for(lk, 200ms, [&] { return sleeping_ && until_ > ns_; })) return 0;
+        if (!cv_.wait_for(lk, slept_ ? 200ms : 30ms, [&] { return sleeping_ && until_ > ns_; })) return 0;
         return until_;
+    }
+    bool slept() {
+        std::lock_guard<std::mutex> g(m_);
+        return slept_;
     }
     void release() {
         std::lock_guard<std::mutex> g(m_);
@@ -60,6 +67,7 @@ private:
     int64_t ns_ = int64_t(1000) * 1000000000;
     int64_t until_ = 0;
     bool sleeping_ = false;
+    bool slept_ = false;
     bool released_ = false;
 };
 
@@ -70,9 +78,10 @@ struct DriftResult {
     int stalls = 0;  // moments the playback thread waited for data instead of the device
 };
 
-// Streams `seconds` of 48 kHz 16-bit stereo, with a 100 ms prefill as a player sends it, into a virtual
-// device whose clock runs `ppm` off; the last `lastSeconds` are measured.
-DriftResult stream(double ppm, double seconds, double lastSeconds) {
+// Streams `seconds` of 48 kHz 16-bit stereo, with a prefill as a player sends it (100 ms unless told), into
+// a virtual device whose clock runs `ppm` off; the last `lastSeconds` are measured. `jitterMs` delays the
+// packets by up to that much on their way (0, 1/3 and 2/3 of it in turn, so they stay in order).
+DriftResult stream(double ppm, double seconds, double lastSeconds, double prefillMs = 100.0, double jitterMs = 0.0) {
     SimTime time;
     qarn::player::setVirtualDeviceClock(&time);
     DriftResult res;
@@ -89,7 +98,7 @@ DriftResult stream(double ppm, double seconds, double lastSeconds) {
         const uint64_t framesPerPacket = 300;  // 1200 B, 6.25 ms
         const auto packetNs = [&](uint64_t seq) { return int64_t(double(seq) * 1e9 / 48000.0); };
         const int64_t t0 = time.ns();
-        const uint64_t prefill = 4800;  // 100 ms
+        const uint64_t prefill = uint64_t(prefillMs * 48.0);
         const uint64_t total = uint64_t(seconds * 48000.0);
         const uint64_t measureFrom = total - uint64_t(lastSeconds * 48000.0);
         double sum = 0;
@@ -97,17 +106,22 @@ DriftResult stream(double ppm, double seconds, double lastSeconds) {
         int64_t wake = 0;
         for (uint64_t seq = 0; seq < total; seq += framesPerPacket) {
             // The sender sends each packet once its frames are due (the prefill at once).
-            const int64_t due = t0 + (seq < prefill ? 0 : packetNs(seq - prefill + framesPerPacket));
+            const int64_t late = int64_t(jitterMs * 1e6 * double((seq / framesPerPacket) % 3) / 3.0);
+            const int64_t due = t0 + (seq < prefill ? 0 : packetNs(seq - prefill + framesPerPacket) + late);
             while (wake != 0 && wake <= due) {
                 time.moveTo(wake);
                 wake = time.waitIdle();
-                if (wake == 0) ++res.stalls;
+                if (wake == 0 && time.slept()) ++res.stalls;
             }
+            // The playback thread keeps waiting for data instead of the device: this has gone wrong, and
+            // each such moment costs real time.
+            if (res.stalls > 20) break;
             time.moveTo(due);
             w.audio(1, seq, framesOf(framesPerPacket, f, uint8_t(seq)));
             if (wake == 0 && seq + framesPerPacket >= prefill) {
+                const bool filled = time.slept();
                 wake = time.waitIdle();
-                if (wake == 0 && seq >= prefill) ++res.stalls;
+                if (wake == 0 && filled) ++res.stalls;
             }
             if (seq >= measureFrom) {
                 const double level = rx.averageLevelMs();
@@ -154,6 +168,19 @@ TEST(ClockDrift, DeviceClockOffsetIsFollowed) {
         EXPECT_EQ(r.lost, 0u) << what;
         EXPECT_EQ(r.xrun, 0u) << what;
         EXPECT_LE(r.out, r.in) << what;
+        EXPECT_EQ(r.stalls, 0) << what;
+    }
+}
+
+// A stream without a prefill, whose packets come a little late by turns as on any network: the device never
+// runs dry, because the first write waits until the buffer can carry it.
+TEST(ClockDrift, StreamWithoutPrefillKeepsTheDeviceFed) {
+    for (const double ppm : {0.0, +300.0, -300.0}) {
+        const DriftResult r = stream(ppm, 20.0, 10.0, 0.0, 2.0);
+        const std::string what = "device " + std::to_string(int(ppm)) + " ppm";
+        EXPECT_EQ(r.xrun, 0u) << what;
+        EXPECT_EQ(r.underrun, 0u) << what;
+        EXPECT_EQ(r.drop, 0u) << what;
         EXPECT_EQ(r.stalls, 0) << what;
     }
 }
