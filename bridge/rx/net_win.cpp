@@ -58,6 +58,12 @@ bool UdpSocket::setReceiveBuffer(int bytes) {
            0;
 }
 
+int UdpSocket::receiveBufferBytes() const {
+    int v = 0;
+    int len = sizeof v;
+    return ::getsockopt(sock(fd_.load()), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<char*>(&v), &len) == 0 ? v : 0;
+}
+
 bool UdpSocket::setReuseAddress(bool on) {
     const BOOL v = on ? TRUE : FALSE;
     return ::setsockopt(sock(fd_.load()), SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&v), sizeof v) == 0;

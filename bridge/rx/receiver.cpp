@@ -17,7 +17,11 @@ namespace {
 constexpr int64_t kSecondNs = 1000000000;
 constexpr int64_t kFailedRetryNs = 9999999999;
 constexpr int kPollMs = 200;
-constexpr int kReceiveBatch = 16;
+constexpr int kReceiveBatch = 64;
+// How long the receive thread lets datagrams queue before it reads them, while a stream comes.
+constexpr int64_t kHoldNs = 10000000;
+// What the socket's buffer must hold for a hold's worth of payload (each datagram costs the system more).
+constexpr double kHoldBufferFactor = 4.0;
 constexpr int kReceiveBufferBytes = 4194304;
 constexpr uint64_t kMaxChunkBytes = uint64_t(16) << 20;
 // PCM is handed to the sink in chunks of about this much audio, well below the servo's 60 ms target.
@@ -81,7 +85,9 @@ bool Receiver::start() {
         running_.store(false);
         return false;
     }
+    // As large as the system allows: it caps the request at its limit.
     socket_.setReceiveBuffer(kReceiveBufferBytes);
+    receiveBufferBytes_ = socket_.receiveBufferBytes();
     if (!socket_.bind(uint16_t(port_), false, &err)) {
         socket_.close();
         if (err.addressInUse)
@@ -226,21 +232,53 @@ std::string Receiver::senderText() const {
 
 void Receiver::receiveLoop() {
     nameThisThread("rx-receive");
-    // Datagrams that queued up while one was handled are taken in the same call (a fast stream, a busy
-    // moment), and a quiet stream costs one call per datagram.
+    // While a stream comes, the thread sleeps out a short hold and then takes everything that queued up
+    // meanwhile in batched reads: one wake-up per hold instead of one per datagram, which is what a
+    // receive loop costs. A quiet socket is waited on as before, and its first datagram handled at once.
     std::vector<uint8_t> buf(kReceiveBuffer * kReceiveBatch);
     net::Datagram batch[kReceiveBatch];
     for (int i = 0; i < kReceiveBatch; ++i) {
         batch[i].data = buf.data() + size_t(i) * kReceiveBuffer;
         batch[i].capacity = kReceiveBuffer;
     }
+    bool streaming = false;
     while (!stopping_.load()) {
-        const int n = socket_.receiveMany(batch, kReceiveBatch, kPollMs);
+        const int64_t hold = holdNs_.load(std::memory_order_relaxed);
+        int n;
+        if (streaming && hold > 0) {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(hold));
+            n = socket_.receiveMany(batch, kReceiveBatch, 0);
+        } else {
+            n = socket_.receiveMany(batch, kReceiveBatch, kPollMs);
+        }
         if (heartbeatRequested_.exchange(false) && hasSender_.load() && socket_.isOpen()) sendReply(kHeartbeat);
-        for (int i = 0; i < n; ++i)
-            if (batch[i].size > 0) handleDatagram(batch[i].data, size_t(batch[i].size), batch[i].from);
+        streaming = n > 0;
+        while (n > 0) {
+            for (int i = 0; i < n; ++i)
+                if (batch[i].size > 0) handleDatagram(batch[i].data, size_t(batch[i].size), batch[i].from);
+            // A full batch: more may be queued behind it.
+            n = n == kReceiveBatch && !stopping_.load() ? socket_.receiveMany(batch, kReceiveBatch, 0) : 0;
+        }
         flushHeldLines();
     }
+}
+
+void Receiver::setHoldLocked() {
+    // The datagrams of a hold wait in the socket's buffer, which must take them with room to spare (the
+    // system counts more than the payload for each): the hold is shortened to what it can take.
+    const double rate = bytesPerSecond(format_);
+    if (!(rate > 0.0) || replies_) {
+        holdNs_.store(0);
+        return;
+    }
+    const double needed = rate * double(kHoldNs) / 1e9 * kHoldBufferFactor;
+    int64_t hold = kHoldNs;
+    if (receiveBufferBytes_ > 0 && needed > double(receiveBufferBytes_)) {
+        hold = int64_t(double(kHoldNs) * double(receiveBufferBytes_) / needed);
+        sessionLines_.logf(log, nowNs(), "[bridge] 接收缓冲 %d B 不够攒 %.0f ms 的包(约需 %.0f B) ⇒ 只攒 %.1f ms\n",
+                           receiveBufferBytes_, double(kHoldNs) / 1e6, needed, double(hold) / 1e6);
+    }
+    holdNs_.store(hold);
 }
 
 void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Address& from) {
@@ -353,6 +391,7 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
             haveFailedFormat_ = false;
             format_ = f;
             setDrainRateLocked();
+            setHoldLocked();
             const std::string peerText = cutUtf8(senderText(), 79);
             sessionLines_.logf(log, now, "[bridge] 会话 #%u: %s  对端=%s\n", h.session, formatText(f).c_str(),
                                peerText.c_str());
@@ -370,6 +409,7 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
     } else {
         format_ = f;
         setDrainRateLocked();
+        setHoldLocked();
         sessionLines_.logf(log, now, "[bridge] 会话 #%u 复用已开的设备(格式未变, 不重开: 重开会有断音)\n", h.session);
     }
     startPlaybackLocked();

@@ -103,6 +103,8 @@ private:
     void sendReplyTo(const std::string& text, const net::Address& to);
     // The jitter buffer's byte rate and bound for the current format and sink.
     void setDrainRateLocked();
+    // How long the receive thread holds datagrams for the current format and socket buffer.
+    void setHoldLocked();
     int64_t nowNs() const { return (now_ ? now_() : Clock::now()).time_since_epoch().count(); }
     bool canSend() const { return replies_ != nullptr || socket_.isOpen(); }
 
@@ -121,6 +123,8 @@ private:
     const bool exclusive_;
     const int backend_;
     net::UdpSocket socket_;
+    int receiveBufferBytes_ = 0;
+    std::atomic<int64_t> holdNs_{0};
     DatagramFn replies_;  // set: detached, replies go here instead of the socket
     SinkFactory sinkFactory_;
     NowFn now_;
