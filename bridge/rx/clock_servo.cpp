@@ -47,8 +47,8 @@ double ClockServo::update(double levelMs, double seconds) {
     if (std::fabs(estimatedError) > deadbandMs) {
         steering = true;
         steerSign_ = estimatedError > 0.0 ? 1.0 : -1.0;
-    } else if (steering && estimatedError * steerSign_ <= deadbandMs * 0.1) {
-        // Back at the target (or past it): the estimate alone holds it there.
+    } else if (steering && estimatedError * steerSign_ <= deadbandMs * 0.5) {
+        // Back well inside the band: the estimate alone holds it there.
         steering = false;
     }
 

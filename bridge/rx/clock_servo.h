@@ -3,7 +3,7 @@
 // Two parts work together. A clock estimate learns the correction under which the level would stand still
 // (the device's clock against the sender's), from how the level moves against the correction applied, so
 // a level that is merely off target, as at the start of a stream or after a burst, teaches it little. A
-// steer brings the level back to the target once it has left the dead band, and lets go at the target.
+// steer brings the level back toward the target once it has left the dead band, and lets go well inside it.
 // Inside the band, with no clock difference worth correcting, the correction is exactly 0: PCM passes
 // bit-exact.
 #pragma once

@@ -536,12 +536,13 @@ void Receiver::playbackLoop() {
         if (minBytes == 0 && !f.isDsd() && f.frameBytes != 0) minBytes = uint64_t(drainRate_ * kPcmChunkMs / 1000.0);
         chunkBytes = std::max<uint64_t>(1, std::min<uint64_t>(minBytes, boundBytes_ / 2));
         // Before the first write the buffer fills to its target, plus what the device takes into its own
-        // buffer and the chunk in hand: a stream that starts without a prefill otherwise plays from hand
-        // to mouth, each chunk arriving just as the device runs dry. A stream that stops growing before
-        // that (a short one, a stalled sender) starts after a round without growth.
+        // buffer and half the chunk in hand (the buffer's level, averaged over time, lies half a chunk above
+        // what is left after a chunk is taken): a stream that starts without a prefill otherwise plays
+        // from hand to mouth, each chunk arriving just as the device runs dry. A stream that stops growing
+        // before that (a short one, a stalled sender) starts after a round without growth.
         if (sink && f.frameBytes != 0)
             startBytes = std::min<uint64_t>(uint64_t(drainRate_ * (ClockServo().targetMs + sink->bufferMs()) / 1000.0) +
-                                                chunkBytes,
+                                                chunkBytes / 2,
                                             boundBytes_ / 2);
         wakeBytes_ = std::max(chunkBytes, startBytes);
     }
