@@ -141,6 +141,7 @@ void Receiver::flushHeldLines() {
     const int64_t now = nowNs();
     badLines_.flush(log, now);
     metaLines_.flush(log, now);
+    metaTraceLines_.flush(log, now);
     sessionLines_.flush(log, now);
 }
 
@@ -492,7 +493,7 @@ void Receiver::handleClose(const PacketHeader& h) {
 void Receiver::handleMeta(const PacketHeader& h, const uint8_t* payload) {
     const int64_t now = nowNs();
     if (std::getenv("QARN_META_TRACE"))
-        metaLines_.logf(log, now, "[bridge] meta-packet in: %u B\n", unsigned(h.length));
+        metaTraceLines_.logf(log, now, "[bridge] meta-packet in: %u B\n", unsigned(h.length));
     StreamMeta m;
     if (!parseMetaPayload(std::string(reinterpret_cast<const char*>(payload), h.length), &m)) {
         metaLines_.logf(log, now, "[bridge] meta: 解析失败(%u B)\n", unsigned(h.length));

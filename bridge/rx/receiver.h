@@ -111,7 +111,8 @@ private:
     // Lines a peer can cause once per datagram, each kind under its own limit; what sessions cause on the
     // sink and the playback thread goes through sessionLog_.
     LogLimiter badLines_{"坏包", 5, 1};
-    LogLimiter metaLines_{"meta", 5, 1};
+    LogLimiter metaLines_{"meta", 10, 1};
+    LogLimiter metaTraceLines_{"meta-packet", 10, 1};
     LogLimiter sessionLines_{"会话", 20, 2};
     LogFn sessionLog_ = [this](const std::string& line) { sessionLines_.write(log, nowNs(), line); };
     void flushHeldLines();
