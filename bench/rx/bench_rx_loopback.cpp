@@ -12,6 +12,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -45,6 +46,7 @@ struct Scenario {
     StreamFormat format;
     uint32_t framesPerPacket;
     std::string device;
+    double prefillMs = 0;  // sent at once before the real-time pace, as a player may
 };
 
 double cpuSeconds() {
@@ -78,7 +80,9 @@ pid_t startSender(uint16_t port, const Scenario& s, double seconds, uint32_t ses
                     payload[f * s.format.frameBytes + c * 3 + 2] = (seq + f) % 2 ? 0xFA : 0x05;
         sock.sendTo(buf.data(), writePacket(2, 0, session, seq, payload.data(), payloadBytes, buf.data(), buf.size()),
                     to);
-        const auto due = t0 + std::chrono::nanoseconds(uint64_t(double(seq + s.framesPerPacket) * 1e9 / s.format.rate));
+        const double prefill = s.prefillMs * s.format.rate / 1000.0;
+        const double ahead = std::max(0.0, double(seq + s.framesPerPacket) - prefill);
+        const auto due = t0 + std::chrono::nanoseconds(uint64_t(ahead * 1e9 / s.format.rate));
         if (Clock::now() + std::chrono::milliseconds(2) < due)
             std::this_thread::sleep_until(due - std::chrono::milliseconds(2));
     }
@@ -219,7 +223,10 @@ int main(int argc, char** argv) {
     cd.frameBytes = 4;
     const Scenario scenarios[] = {
         {"dop-dsd512", dop, 200, "device:virtual:/dev/null"},
+        {"dop-dsd512-prefill", dop, 200, "device:virtual:/dev/null", 100},
         {"pcm-384k-32", pcm, 150, "device:virtual:/dev/null"},
+        {"pcm-384k-32-prefill", pcm, 150, "device:virtual:/dev/null", 100},
+        {"pcm-48k-16-virtual", cd, 300, "device:virtual:/dev/null"},
         {"pcm-48k-16-null", cd, 300, "null"},
     };
     receiveFloor();

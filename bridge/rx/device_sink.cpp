@@ -215,7 +215,10 @@ bool DeviceSink::reportOpened(const StreamFormat& f) {
              reqBits_, floatTag(reqFloat_), actBits_, floatTag(actFloat_));
     uint64_t xr = 0;
     int known = 0, period = 0, buffer = 0;
-    if (qarn_output_health(handle_, &xr, &known, &period, &buffer) && buffer > 0)
+    bufferMs_ = 0.0;
+    if (qarn_output_health(handle_, &xr, &known, &period, &buffer) && buffer > 0 && actRate_ > 0)
+        bufferMs_ = double(buffer) * 1000.0 / double(actRate_);
+    if (buffer > 0)
         logf(log_, "[bridge] 设备参数: period=%d 帧 buffer=%d 帧 (%.1f ms @ %u Hz)%s\n", period, buffer,
              actRate_ ? double(buffer) * 1000.0 / double(actRate_) : 0.0, actRate_, known ? ", 后端会数 xrun" : "");
 

@@ -46,4 +46,36 @@ private:
     uint64_t bytes_ = 0;
 };
 
+// The buffer's level averaged over time: what it held between two readings, however the pushes and pops
+// fell in between. A level read at one moment swings by a packet or a chunk with their timing, and a mean
+// of the levels after each push lies a packet above what the buffer holds over time.
+class LevelMeter {
+public:
+    // Before the buffer changes: it held `bytes` until now.
+    void hold(uint64_t bytes, int64_t nowNs) {
+        if (!started_) {
+            started_ = true;
+            from_ = nowNs;
+        } else if (nowNs > since_) {
+            area_ += double(bytes) * double(nowNs - since_);
+        }
+        since_ = nowNs;
+    }
+    // The average held since the last reading (`bytes` itself when no time has passed), and starts afresh.
+    double take(uint64_t bytes, int64_t nowNs) {
+        hold(bytes, nowNs);
+        const double avg = nowNs > from_ ? area_ / double(nowNs - from_) : double(bytes);
+        area_ = 0.0;
+        from_ = nowNs;
+        return avg;
+    }
+    void reset() { *this = LevelMeter(); }
+
+private:
+    bool started_ = false;
+    int64_t from_ = 0;   // the reading's interval began here
+    int64_t since_ = 0;  // the buffer's last change
+    double area_ = 0.0;  // byte nanoseconds since from_
+};
+
 }  // namespace qarn_bridge_rx

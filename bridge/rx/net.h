@@ -48,6 +48,8 @@ public:
 
     bool open(Error* err);
     bool setReceiveBuffer(int bytes);
+    // What the system granted (on Linux twice the bytes asked, within its limit); 0 when unknown.
+    int receiveBufferBytes() const;
     // Before bind: lets another socket bind the same port (SO_REUSEADDR).
     bool setReuseAddress(bool on);
     // Allows sending to a broadcast address (SO_BROADCAST).

@@ -43,6 +43,12 @@ bool UdpSocket::setReceiveBuffer(int bytes) {
     return ::setsockopt(int(fd_.load()), SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) == 0;
 }
 
+int UdpSocket::receiveBufferBytes() const {
+    int v = 0;
+    socklen_t len = sizeof v;
+    return ::getsockopt(int(fd_.load()), SOL_SOCKET, SO_RCVBUF, &v, &len) == 0 ? v : 0;
+}
+
 bool UdpSocket::setReuseAddress(bool on) {
     const int v = on ? 1 : 0;
     return ::setsockopt(int(fd_.load()), SOL_SOCKET, SO_REUSEADDR, &v, sizeof v) == 0;

@@ -58,6 +58,12 @@ bool UdpSocket::setReceiveBuffer(int bytes) {
            0;
 }
 
+int UdpSocket::receiveBufferBytes() const {
+    int v = 0;
+    int len = sizeof v;
+    return ::getsockopt(sock(fd_.load()), SOL_SOCKET, SO_RCVBUF, reinterpret_cast<char*>(&v), &len) == 0 ? v : 0;
+}
+
 bool UdpSocket::setReuseAddress(bool on) {
     const BOOL v = on ? TRUE : FALSE;
     return ::setsockopt(sock(fd_.load()), SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&v), sizeof v) == 0;
@@ -115,10 +121,17 @@ long UdpSocket::receive(uint8_t* buf, size_t capacity, Address* from) const {
 }
 
 int UdpSocket::receiveMany(Datagram* slots, int count, int timeoutMs) {
-    // A plain wait and read: one datagram a call.
+    // A plain wait, then one read for each datagram already queued (a caller that let them queue up
+    // takes them all in one call, as it does where the platform reads many at once).
     if (count <= 0 || pollReadable(timeoutMs) <= 0) return 0;
-    slots[0].size = receive(slots[0].data, slots[0].capacity, &slots[0].from);
-    return slots[0].size < 0 ? 0 : 1;
+    int n = 0;
+    while (n < count) {
+        const long r = receive(slots[n].data, slots[n].capacity, &slots[n].from);
+        // One that did not fit is discarded whole; the ones behind it are still taken.
+        if (r >= 0) slots[n++].size = r;
+        if (pollReadable(0) <= 0) break;
+    }
+    return n;
 }
 
 bool UdpSocket::sendTo(const uint8_t* data, size_t size, const Address& to) const {

@@ -2,7 +2,6 @@
 
 #include "dump.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace qarn_bridge_rx {
@@ -57,18 +56,15 @@ size_t PlaybackPath::write(const uint8_t* data, size_t bytes) {
     return sink_->write(data, bytes);
 }
 
-void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
+void PlaybackPath::play(const std::vector<uint8_t>& chunk) { play(chunk, stats_.levelMs.load()); }
+
+void PlaybackPath::play(const std::vector<uint8_t>& chunk, double level) {
     if (!sink_) return;
     const uint32_t frameBytes = format_.frameBytes;
 
-    const double level = stats_.levelMs.load();
-    const double servoPpm = servo_.update(level);
-    if (!correcting_ && ((std::isfinite(level) && std::fabs(level - servo_.targetMs) <= servo_.deadbandMs &&
-                          std::fabs(servo_.smoothedMs - servo_.targetMs) <= servo_.deadbandMs) ||
-                         playedMs_ >= kAcquireMs))
-        correcting_ = true;
-    if (frameBytes != 0 && format_.rate != 0) playedMs_ += double(chunk.size() / frameBytes) * 1000.0 / format_.rate;
-    const double ppm = correcting_ ? servoPpm : 0.0;
+    const double ppm = servo_.update(level, sinceLastReading_);
+    sinceLastReading_ =
+        frameBytes != 0 && format_.rate != 0 ? double(chunk.size() / frameBytes) / double(format_.rate) : 0.0;
     stats_.ppm.store(ppm);
     const double ratio = ClockServo::correctedRatio(rateRatio_, ppm);
     if (ratio > 0.0) resampler_.setRatio(ratio);
@@ -100,6 +96,9 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
         }
     }
 
+    // A stream that is not resampled gets no correction, whatever the servo asked for.
+    if (!resampled) servo_.appliedPpm = 0.0;
+
     const size_t taken = write(p, bytes);
     if (trace_ && frameBytes) {
         const uint64_t written = taken / frameBytes;
@@ -119,10 +118,19 @@ void PlaybackPath::play(const std::vector<uint8_t>& chunk) {
         logf(log_, "[bridge] 会话首写: 请求 %llu B → 写出 %llu B (设备=%s)\n", (unsigned long long)bytes,
              (unsigned long long)taken, sink_->name());
     }
-    // Source frames: only resampled output stands for taken / rateRatio of them (a chunk passed unchanged,
-    // for DSD or a ratio beyond the resampler's limit, is counted as written).
-    if (frameBytes != 0)
-        stats_.out.fetch_add(resampled ? uint64_t(double(taken / frameBytes) / rateRatio_ + 0.5) : taken / frameBytes);
+    // Source frames consumed: a resampled chunk stands for all of its input once the sink took all of its
+    // output (a share of it otherwise), whatever the ratio and its correction made of it; a chunk passed
+    // unchanged counts the frames written. So `out` never runs ahead of `in`.
+    if (frameBytes != 0) {
+        const uint64_t takenFrames = taken / frameBytes;
+        const uint64_t producedFrames = bytes / frameBytes;
+        if (!resampled)
+            stats_.out.fetch_add(takenFrames);
+        else if (takenFrames >= producedFrames)
+            stats_.out.fetch_add(chunkFrames);
+        else
+            stats_.out.fetch_add(uint64_t(double(chunkFrames) * double(takenFrames) / double(producedFrames)));
+    }
     if (++chunks_ % 64 == 0) {
         stats_.xrun.store(sink_->xruns());
         stats_.xrunKnown.store(sink_->xrunKnown());

@@ -27,8 +27,12 @@ public:
     PlaybackPath(const PlaybackPath&) = delete;
     PlaybackPath& operator=(const PlaybackPath&) = delete;
 
-    // Plays one chunk taken from the jitter buffer.
+    // Plays one chunk taken from the jitter buffer, with the buffer's level in ms when it was taken (for the
+    // clock correction and the DSD level control). Without a level: the latest one in the counters.
+    void play(const std::vector<uint8_t>& chunk, double levelMs);
     void play(const std::vector<uint8_t>& chunk);
+
+    const ClockServo& servo() const { return servo_; }
 
     const Resampler& resampler() const { return resampler_; }
 
@@ -48,14 +52,7 @@ private:
     bool& firstWriteLogged_;
     double rateRatio_ = 1.0;
     ClockServo servo_;
-    // The buffer fills from empty at the start of a stream (and a prefill burst may overshoot), so the
-    // level then says nothing about the clocks, and correcting it would resample the first moments of
-    // every stream. The correction starts once the level and its smoothed value are both inside the
-    // target's dead band, or
-    // after kAcquireMs of audio for a device that never lets it get there.
-    static constexpr double kAcquireMs = 1000.0;
-    bool correcting_ = false;
-    double playedMs_ = 0.0;
+    double sinceLastReading_ = 0.0;  // seconds of audio played since the servo's last reading
     Resampler resampler_;
     uint64_t chunks_ = 0;
     std::vector<uint8_t> resampled_;

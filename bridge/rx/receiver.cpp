@@ -1,5 +1,6 @@
 #include "receiver.h"
 
+#include "clock_servo.h"
 #include "playback.h"
 #include "thread_name.h"
 
@@ -16,7 +17,11 @@ namespace {
 constexpr int64_t kSecondNs = 1000000000;
 constexpr int64_t kFailedRetryNs = 9999999999;
 constexpr int kPollMs = 200;
-constexpr int kReceiveBatch = 16;
+constexpr int kReceiveBatch = 64;
+// How long the receive thread lets datagrams queue before it reads them, while a stream comes.
+constexpr int64_t kHoldNs = 10000000;
+// What the socket's buffer must hold for a hold's worth of payload (each datagram costs the system more).
+constexpr double kHoldBufferFactor = 4.0;
 constexpr int kReceiveBufferBytes = 4194304;
 constexpr uint64_t kMaxChunkBytes = uint64_t(16) << 20;
 // PCM is handed to the sink in chunks of about this much audio, well below the servo's 60 ms target.
@@ -80,7 +85,9 @@ bool Receiver::start() {
         running_.store(false);
         return false;
     }
+    // As large as the system allows: it caps the request at its limit.
     socket_.setReceiveBuffer(kReceiveBufferBytes);
+    receiveBufferBytes_ = socket_.receiveBufferBytes();
     if (!socket_.bind(uint16_t(port_), false, &err)) {
         socket_.close();
         if (err.addressInUse)
@@ -102,8 +109,9 @@ bool Receiver::start() {
         std::unique_lock<std::mutex> lk(mutex_);
         if (sink_) {
             jitter_.clear();
+            levelMeter_.reset();
             playbackStop_ = false;
-            closed_ = false;
+            session_.closed = false;
             lk.unlock();
             if (playbackThread_.joinable()) playbackThread_.join();
             lk.lock();
@@ -126,6 +134,15 @@ bool Receiver::startDetached(DatagramFn replies) {
 void Receiver::deliver(const uint8_t* data, size_t size, const net::Address& from) {
     if (!running_.load() || stopping_.load()) return;
     handleDatagram(data, size, from);
+    flushHeldLines();
+}
+
+void Receiver::flushHeldLines() {
+    const int64_t now = nowNs();
+    badLines_.flush(log, now);
+    metaLines_.flush(log, now);
+    metaTraceLines_.flush(log, now);
+    sessionLines_.flush(log, now);
 }
 
 void Receiver::stop() {
@@ -138,6 +155,7 @@ void Receiver::stop() {
         playbackStop_ = true;
         // Stopping must not wait for the buffered audio to play at device speed: it is discarded.
         jitter_.clear();
+        levelMeter_.reset();
         wake_.notify_all();
         joinPlayback(lk);
         hadSink = sink_ != nullptr;
@@ -174,7 +192,7 @@ void Receiver::sendReplyTo(const std::string& text, const net::Address& to) {
     const std::string body = cutUtf8(text, kMaxReplyText);
     uint8_t packet[kHeaderBytes + kMaxReplyText];
     // Atomic, so any thread may reply without the receiver lock.
-    const uint32_t session = session_.load();
+    const uint32_t session = session_.number.load();
     const size_t n =
         writePacket(uint8_t(PacketType::Reply), 0, session, 0, body.data(), body.size(), packet, sizeof packet);
     if (replies_)
@@ -215,23 +233,54 @@ std::string Receiver::senderText() const {
 
 void Receiver::receiveLoop() {
     nameThisThread("rx-receive");
-    // Datagrams that queued up while one was handled are taken in the same call (a fast stream, a busy
-    // moment), and a quiet stream costs one call per datagram.
+    // While a stream comes, the thread sleeps out a short hold and then takes everything that queued up
+    // meanwhile in batched reads: one wake-up per hold instead of one per datagram, which is what a
+    // receive loop costs. A quiet socket is waited on as before, and its first datagram handled at once.
     std::vector<uint8_t> buf(kReceiveBuffer * kReceiveBatch);
     net::Datagram batch[kReceiveBatch];
     for (int i = 0; i < kReceiveBatch; ++i) {
         batch[i].data = buf.data() + size_t(i) * kReceiveBuffer;
         batch[i].capacity = kReceiveBuffer;
     }
+    bool streaming = false;
     while (!stopping_.load()) {
-        const int n = socket_.receiveMany(batch, kReceiveBatch, kPollMs);
+        const int64_t hold = holdNs_.load(std::memory_order_relaxed);
+        int n;
+        if (streaming && hold > 0) {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(hold));
+            n = socket_.receiveMany(batch, kReceiveBatch, 0);
+        } else {
+            n = socket_.receiveMany(batch, kReceiveBatch, kPollMs);
+        }
         if (heartbeatRequested_.exchange(false) && hasSender_.load() && socket_.isOpen()) sendReply(kHeartbeat);
-        for (int i = 0; i < n; ++i)
-            if (batch[i].size > 0) handleDatagram(batch[i].data, size_t(batch[i].size), batch[i].from);
+        streaming = n > 0;
+        while (n > 0) {
+            for (int i = 0; i < n; ++i)
+                if (batch[i].size > 0) handleDatagram(batch[i].data, size_t(batch[i].size), batch[i].from);
+            // A full batch: more may be queued behind it.
+            n = n == kReceiveBatch && !stopping_.load() ? socket_.receiveMany(batch, kReceiveBatch, 0) : 0;
+        }
+        flushHeldLines();
     }
 }
 
-bool Receiver::fromSessionPeer(const net::Address& from) const { return !havePeer_ || sessionPeer_.sameHost(from); }
+void Receiver::setHoldLocked() {
+    // The datagrams of a hold wait in the socket's buffer, which must take them with room to spare (the
+    // system counts more than the payload for each): the hold is shortened to what it can take.
+    const double rate = bytesPerSecond(format_);
+    if (!(rate > 0.0) || replies_) {
+        holdNs_.store(0);
+        return;
+    }
+    const double needed = rate * double(kHoldNs) / 1e9 * kHoldBufferFactor;
+    int64_t hold = kHoldNs;
+    if (receiveBufferBytes_ > 0 && needed > double(receiveBufferBytes_)) {
+        hold = int64_t(double(kHoldNs) * double(receiveBufferBytes_) / needed);
+        sessionLines_.logf(log, nowNs(), "[bridge] 接收缓冲 %d B 不够攒 %.0f ms 的包(约需 %.0f B) ⇒ 只攒 %.1f ms\n",
+                           receiveBufferBytes_, double(kHoldNs) / 1e6, needed, double(hold) / 1e6);
+    }
+    holdNs_.store(hold);
+}
 
 void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Address& from) {
     stats_.pkt.fetch_add(1);
@@ -240,12 +289,13 @@ void Receiver::handleDatagram(const uint8_t* data, size_t size, const net::Addre
     const PacketError e = parseHeader(data, size, &h, &payload);
     if (e != PacketError::Ok) {
         // A packet that fails the check does not take over the reply address.
-        if (stats_.bad.fetch_add(1) + 1 <= 5) logf(log, "[bridge] 丢弃坏包: %s\n", packetErrorText(e));
+        if (stats_.bad.fetch_add(1) + 1 <= 5)
+            badLines_.logf(log, nowNs(), "[bridge] 丢弃坏包: %s\n", packetErrorText(e));
         return;
     }
     const PacketType type = PacketType(h.type);
     // The session's peer is written only by this thread (in handleOpen), so reading it needs no lock.
-    const bool peer = fromSessionPeer(from);
+    const bool peer = session_.fromPeer(from);
     // Replies go to whoever sent the last valid packet, except a stranger talking into a session bound
     // to another address: that one does not redirect the replies (its Audio is only told "need-open").
     if (type == PacketType::Open) openPending_.store(true);
@@ -275,7 +325,7 @@ std::unique_ptr<Sink> Receiver::makeSinkForDevice() const {
     o.exclusive = exclusive_;
     o.backend = backend_;
     o.bits = bits_;
-    o.log = log;
+    o.log = sessionLog_;
     return sinkFactory_ ? sinkFactory_(o) : makeSink(o);
 }
 
@@ -297,38 +347,32 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
         from = senderAddress_;
     }
     std::unique_lock<std::mutex> lk(mutex_);
-    if (h.session == session_ && sink_ && !closed_ && sameFormat(f, format_) && f.frameBytes == format_.frameBytes &&
-        f.encodedChannels == format_.encodedChannels)
+    if (h.session == session_.number && sink_ && !session_.closed && sameFormat(f, format_) &&
+        f.frameBytes == format_.frameBytes && f.encodedChannels == format_.encodedChannels)
         return;
 
     playbackStop_ = true;
     wake_.notify_all();
     joinPlayback(lk);
     jitter_.clear();
+    levelMeter_.reset();
     playbackStop_ = false;
-    closed_ = false;
-    session_.store(h.session);
-    sessionPeer_ = from;
-    havePeer_ = true;
-    expectedSeq_ = 0;
-    haveSeq_ = false;
-    lateSince_ = 0;
-    firstPacketLogged_ = false;
-    firstWriteLogged_ = false;
+    session_.begin(h.session, from);
     stats_.resetForSession();
 
+    const int64_t now = nowNs();
     const std::string problem = openFormatProblem(f);
     if (!problem.empty()) {
         // Accepting it would answer "ok" and then lose every byte. The session is taken as closed: its
         // Audio is told "need-open", and the open device stays for the next Open to reuse.
-        closed_ = true;
-        logf(log, "[bridge] 拒绝 Open(会话 #%u): %s —— %s\n", h.session, formatText(f).c_str(), problem.c_str());
+        session_.closed = true;
+        sessionLines_.logf(log, now, "[bridge] 拒绝 Open(会话 #%u): %s —— %s\n", h.session, formatText(f).c_str(),
+                           problem.c_str());
         lk.unlock();
         sendReply(kFailOpen);
         return;
     }
 
-    const int64_t now = nowNs();
     if (haveFailedFormat_ && sameFormat(f, failedFormat_) && now - failedAt_ <= kFailedRetryNs) {
         lk.unlock();
         sendReply(kFailSame);
@@ -342,20 +386,22 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
     if (reopen) {
         sink_.reset();
         sink_ = makeSinkForDevice();
-        logf(log, "[bridge] 正在打开汇聚 %s (请求 %u Hz/%u ch/%u-bit%s)…\n", deviceString_.c_str(), f.rate,
-             unsigned(f.channels), unsigned(f.bits), f.isFloat() ? " float" : "");
+        sessionLines_.logf(log, now, "[bridge] 正在打开汇聚 %s (请求 %u Hz/%u ch/%u-bit%s)…\n", deviceString_.c_str(),
+                           f.rate, unsigned(f.channels), unsigned(f.bits), f.isFloat() ? " float" : "");
         if (sink_->open(f)) {
             haveFailedFormat_ = false;
             format_ = f;
             setDrainRateLocked();
+            setHoldLocked();
             const std::string peerText = cutUtf8(senderText(), 79);
-            logf(log, "[bridge] 会话 #%u: %s  对端=%s\n", h.session, formatText(f).c_str(), peerText.c_str());
+            sessionLines_.logf(log, now, "[bridge] 会话 #%u: %s  对端=%s\n", h.session, formatText(f).c_str(),
+                               peerText.c_str());
         } else {
             failedFormat_ = f;
             haveFailedFormat_ = true;
             failedAt_ = now;
-            logf(log, "[bridge] 汇聚开不了: %s（10 秒内不再重试; 换一台设备或改用共享通道后再试）\n",
-                 formatText(f).c_str());
+            sessionLines_.logf(log, now, "[bridge] 汇聚开不了: %s（10 秒内不再重试; 换一台设备或改用共享通道后再试）\n",
+                               formatText(f).c_str());
             sink_.reset();
             lk.unlock();
             sendReply(kFailOpen);
@@ -364,7 +410,8 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
     } else {
         format_ = f;
         setDrainRateLocked();
-        logf(log, "[bridge] 会话 #%u 复用已开的设备(格式未变, 不重开: 重开会有断音)\n", h.session);
+        setHoldLocked();
+        sessionLines_.logf(log, now, "[bridge] 会话 #%u 复用已开的设备(格式未变, 不重开: 重开会有断音)\n", h.session);
     }
     startPlaybackLocked();
     deviceDescription_ = sink_->describe();
@@ -375,8 +422,8 @@ void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
 
 void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const net::Address& from) {
     std::unique_lock<std::mutex> lk(mutex_);
-    const bool stranger = !fromSessionPeer(from);
-    if (stranger || h.session != session_ || !sink_ || closed_) {
+    const bool stranger = !session_.fromPeer(from);
+    if (stranger || h.session != session_.number || !sink_ || session_.closed) {
         // Someone else talking into this session (a sender whose address changed, say) is told to open
         // from where it is now; the session stays with the address of its Open.
         wrongSession_.fetch_add(1);
@@ -398,37 +445,31 @@ void Receiver::handleAudio(const PacketHeader& h, const uint8_t* payload, const 
     }
     const uint64_t frames = h.length / frameBytes;
     const int64_t now = nowNs();
-    if (haveSeq_) {
-        // Sequence numbers are compared modulo 2^64, so the stream goes on across the wrap.
-        const int64_t ahead = int64_t(h.seq - expectedSeq_);
-        if (ahead > 0) {
-            const uint64_t gap = uint64_t(ahead);
-            stats_.lost.fetch_add(gap);
-            if (now - lastLostLog_ > kSecondNs) {
-                lastLostLog_ = now;
-                logf(log, "[bridge] lost=%llu frames @seq=%llu\n", (unsigned long long)gap,
-                     (unsigned long long)expectedSeq_);
-            }
-        } else if (ahead < 0) {
-            if (lateSince_ == 0) lateSince_ = now;
-            if (now - lateSince_ < std::chrono::nanoseconds(kLateReanchor).count()) {
-                late_.fetch_add(1);
-                return;
-            }
-            // Nothing but late packets for a second: the expectation is wrong, not the stream.
-            logf(log, "[bridge] 连续约 1 秒只收到迟到包 ⇒ 序号重新对齐: seq=%llu (原期望 %llu)\n",
-                 (unsigned long long)h.seq, (unsigned long long)expectedSeq_);
+    const Session::Arrival arrival = session_.arrive(h.seq, frames, now);
+    switch (arrival.kind) {
+    case Session::Arrival::InOrder: break;
+    case Session::Arrival::Gap:
+        stats_.lost.fetch_add(arrival.gap);
+        if (now - lastLostLog_ > kSecondNs) {
+            lastLostLog_ = now;
+            logf(log, "[bridge] lost=%llu frames @seq=%llu\n", (unsigned long long)arrival.gap,
+                 (unsigned long long)arrival.expected);
         }
+        break;
+    case Session::Arrival::Late: late_.fetch_add(1); return;
+    case Session::Arrival::Reanchored:
+        logf(log, "[bridge] 连续约 1 秒只收到迟到包 ⇒ 序号重新对齐: seq=%llu (原期望 %llu)\n",
+             (unsigned long long)h.seq, (unsigned long long)arrival.expected);
+        break;
     }
-    lateSince_ = 0;
-    haveSeq_ = true;
-    expectedSeq_ = h.seq + frames;
     stats_.in.fetch_add(frames);
-    if (!firstPacketLogged_) {
-        firstPacketLogged_ = true;
-        logf(log, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n", session_.load(),
-             (unsigned long long)h.seq, unsigned(h.length), (unsigned long long)frames, frameBytes);
+    if (!session_.firstPacketLogged) {
+        session_.firstPacketLogged = true;
+        sessionLines_.logf(log, now, "[bridge] 会话 #%u 首包: seq=%llu %u B = %llu 帧 (frame=%u B)\n",
+                           session_.number.load(), (unsigned long long)h.seq, unsigned(h.length),
+                           (unsigned long long)frames, frameBytes);
     }
+    levelMeter_.hold(jitter_.bytes(), now);
     if (const uint64_t drops = jitter_.push(payload, h.length, boundBytes_)) stats_.drop.fetch_add(drops);
     if (drainRate_ > 0.0) stats_.levelMs.store(jitter_.levelMs(drainRate_));
     const bool enough = jitter_.bytes() >= wakeBytes_;
@@ -443,25 +484,29 @@ void Receiver::setDrainRateLocked() {
 
 void Receiver::handleClose(const PacketHeader& h) {
     std::lock_guard<std::mutex> g(mutex_);
-    if (h.session != session_) return;
+    if (h.session != session_.number) return;
     playbackStop_ = true;
-    closed_ = true;
+    session_.closed = true;
     wake_.notify_all();
 }
 
 void Receiver::handleMeta(const PacketHeader& h, const uint8_t* payload) {
-    if (std::getenv("QARN_META_TRACE")) logf(log, "[bridge] meta-packet in: %u B\n", unsigned(h.length));
+    const int64_t now = nowNs();
+    if (std::getenv("QARN_META_TRACE"))
+        metaTraceLines_.logf(log, now, "[bridge] meta-packet in: %u B\n", unsigned(h.length));
     StreamMeta m;
     if (!parseMetaPayload(std::string(reinterpret_cast<const char*>(payload), h.length), &m)) {
-        logf(log, "[bridge] meta: 解析失败(%u B)\n", unsigned(h.length));
+        metaLines_.logf(log, now, "[bridge] meta: 解析失败(%u B)\n", unsigned(h.length));
         return;
     }
     {
         std::lock_guard<std::mutex> g(mutex_);
         meta_ = m;
     }
-    logf(log, "[bridge] meta: title=%s artist=%s album=%s codec=%s dur=%.3f pos=%.3f\n", printable(m.title).c_str(),
-         printable(m.artist).c_str(), printable(m.album).c_str(), printable(m.codec).c_str(), m.duration, m.position);
+    // The stored metadata follows every packet; only the line is held back in a flood.
+    metaLines_.logf(log, now, "[bridge] meta: title=%s artist=%s album=%s codec=%s dur=%.3f pos=%.3f\n",
+                    printable(m.title).c_str(), printable(m.artist).c_str(), printable(m.album).c_str(),
+                    printable(m.codec).c_str(), m.duration, m.position);
 }
 
 void Receiver::playbackLoop() {
@@ -477,11 +522,12 @@ void Receiver::playbackLoop() {
     uint64_t minBytes = 0;
     if (writeChunkFrames != 0 && f.frameBytes != 0) {
         minBytes = writeChunkFrames > kMaxChunkBytes / f.frameBytes ? kMaxChunkBytes : writeChunkFrames * f.frameBytes;
-        logf(log, "[bridge] DSD 写粒度: 攒到 %llu 帧(%llu B)再写设备(逐包写实测会让 DoP 静音)\n",
-             (unsigned long long)writeChunkFrames, (unsigned long long)minBytes);
+        sessionLog_(formatLogLine("[bridge] DSD 写粒度: 攒到 %llu 帧(%llu B)再写设备(逐包写实测会让 DoP 静音)\n",
+                                  (unsigned long long)writeChunkFrames, (unsigned long long)minBytes));
     }
-    PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, log, firstWriteLogged_);
+    PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, sessionLog_, session_.firstWriteLogged);
     std::vector<uint8_t> chunk;
+    uint64_t chunkBytes = 1, startBytes = 0;
     {
         // A chunk is written once a whole write chunk is buffered (or a round has passed), so this thread
         // is woken once per chunk instead of once per packet: a wake-up costs more than the packet's work.
@@ -489,21 +535,44 @@ void Receiver::playbackLoop() {
         // half the bound.
         std::lock_guard<std::mutex> g(mutex_);
         if (minBytes == 0 && !f.isDsd() && f.frameBytes != 0) minBytes = uint64_t(drainRate_ * kPcmChunkMs / 1000.0);
-        wakeBytes_ = std::max<uint64_t>(1, std::min<uint64_t>(minBytes, boundBytes_ / 2));
+        chunkBytes = std::max<uint64_t>(1, std::min<uint64_t>(minBytes, boundBytes_ / 2));
+        // Before the first write the buffer fills to its target, plus what the device takes into its own
+        // buffer and half the chunk in hand (the buffer's level, averaged over time, lies half a chunk above
+        // what is left after a chunk is taken): a stream that starts without a prefill otherwise plays
+        // from hand to mouth, each chunk arriving just as the device runs dry. A stream that stops growing
+        // before that (a short one, a stalled sender) starts after a round without growth.
+        if (sink && f.frameBytes != 0)
+            startBytes = std::min<uint64_t>(uint64_t(drainRate_ * (ClockServo().targetMs + sink->bufferMs()) / 1000.0) +
+                                                chunkBytes / 2,
+                                            boundBytes_ / 2);
+        wakeBytes_ = std::max(chunkBytes, startBytes);
     }
+    bool starting = startBytes > chunkBytes;
+    uint64_t grownTo = 0;
     for (;;) {
         std::unique_lock<std::mutex> lk(mutex_);
-        wake_.wait_until(lk, Clock::now() + std::chrono::milliseconds(100),
-                         [&] { return jitter_.bytes() >= wakeBytes_ || playbackStop_; });
+        const bool ready = wake_.wait_until(lk, Clock::now() + std::chrono::milliseconds(100),
+                                            [&] { return jitter_.bytes() >= wakeBytes_ || playbackStop_; });
         if (playbackStop_ && jitter_.empty()) break;
         if (jitter_.empty()) {
-            if (haveSeq_) stats_.underrun.fetch_add(1);
+            if (session_.haveSeq && !starting) stats_.underrun.fetch_add(1);
             continue;
         }
+        if (starting) {
+            if (!ready && jitter_.bytes() > grownTo) {
+                grownTo = jitter_.bytes();
+                continue;
+            }
+            starting = false;
+            wakeBytes_ = chunkBytes;
+        }
+        const double levelMs =
+            drainRate_ > 0.0 ? levelMeter_.take(jitter_.bytes(), nowNs()) / drainRate_ * 1000.0 : stats_.levelMs.load();
+        averageLevelMs_.store(levelMs);
         jitter_.pop(chunk, minBytes);
         lk.unlock();
         if (!sink) continue;
-        path.play(chunk);
+        path.play(chunk, levelMs);
     }
 }
 

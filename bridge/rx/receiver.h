@@ -10,6 +10,7 @@
 #include "log.h"
 #include "net.h"
 #include "protocol.h"
+#include "session.h"
 #include "sink.h"
 #include "stats.h"
 
@@ -70,6 +71,9 @@ public:
     const std::string& dsdCapability() const { return dsdCapability_; }
     uint32_t dsdCapabilityRate() const { return dsdCapabilityRate_; }
     bool iecPassthrough() const { return iecPassthrough_; }
+    // The jitter buffer's level as the clock correction reads it: averaged over the time between two chunks
+    // taken (the counters' levelMs is the level after the latest push).
+    double averageLevelMs() const { return averageLevelMs_.load(); }
     uint64_t wrongSession() const { return wrongSession_.load(); }
     uint64_t late() const { return late_.load(); }
 
@@ -82,7 +86,7 @@ public:
     uint16_t boundPort() const { return boundPort_.load(); }
 
     // A run of only late packets this long re-anchors the expected sequence on the stream.
-    static constexpr auto kLateReanchor = std::chrono::seconds(1);
+    static constexpr auto kLateReanchor = Session::kLateReanchor;
 
 private:
     void receiveLoop();
@@ -91,7 +95,6 @@ private:
     void handleAudio(const PacketHeader& h, const uint8_t* payload, const net::Address& from);
     void handleClose(const PacketHeader& h);
     void handleMeta(const PacketHeader& h, const uint8_t* payload);
-    bool fromSessionPeer(const net::Address& from) const;
     void playbackLoop();
     void startPlaybackLocked();
     void joinPlayback(std::unique_lock<std::mutex>& lk);
@@ -100,8 +103,19 @@ private:
     void sendReplyTo(const std::string& text, const net::Address& to);
     // The jitter buffer's byte rate and bound for the current format and sink.
     void setDrainRateLocked();
+    // How long the receive thread holds datagrams for the current format and socket buffer.
+    void setHoldLocked();
     int64_t nowNs() const { return (now_ ? now_() : Clock::now()).time_since_epoch().count(); }
     bool canSend() const { return replies_ != nullptr || socket_.isOpen(); }
+
+    // Lines a peer can cause once per datagram, each kind under its own limit; what sessions cause on the
+    // sink and the playback thread goes through sessionLog_.
+    LogLimiter badLines_{"坏包", 5, 1};
+    LogLimiter metaLines_{"meta", 10, 1};
+    LogLimiter metaTraceLines_{"meta-packet", 10, 1};
+    LogLimiter sessionLines_{"会话", 20, 2};
+    LogFn sessionLog_ = [this](const std::string& line) { sessionLines_.write(log, nowNs(), line); };
+    void flushHeldLines();
 
     const uint32_t port_;
     const std::string deviceString_;
@@ -110,6 +124,8 @@ private:
     const bool exclusive_;
     const int backend_;
     net::UdpSocket socket_;
+    int receiveBufferBytes_ = 0;
+    std::atomic<int64_t> holdNs_{0};
     DatagramFn replies_;  // set: detached, replies go here instead of the socket
     SinkFactory sinkFactory_;
     NowFn now_;
@@ -122,22 +138,16 @@ private:
     StreamMeta meta_;
     std::condition_variable wake_;
     JitterBuffer jitter_;
+    LevelMeter levelMeter_;
+    std::atomic<double> averageLevelMs_{0.0};
     double drainRate_ = 0.0;   // source bytes per second that the sink takes
     uint64_t boundBytes_ = 0;  // the jitter buffer's bound for that rate
     uint64_t wakeBytes_ = 1;   // the playback thread is woken once this much is buffered
     bool playbackStop_ = false;
-    bool closed_ = false;
     int64_t lastLostLog_ = 0;
     std::unique_ptr<Sink> sink_;
     StreamFormat format_{};
-    std::atomic<uint32_t> session_{0};
-    net::Address sessionPeer_;  // who sent the accepted Open of the current session
-    bool havePeer_ = false;
-    uint64_t expectedSeq_ = 0;
-    bool haveSeq_ = false;
-    int64_t lateSince_ = 0;  // first of a run of late packets, 0 = none
-    bool firstPacketLogged_ = false;
-    bool firstWriteLogged_ = false;
+    Session session_;
     std::atomic<uint64_t> wrongSession_{0};
 
     mutable std::mutex senderLock_;

@@ -27,6 +27,8 @@ public:
     // Frames per second the device plays, 0 when it plays at whatever pace the stream has (null sink).
     virtual double deviceFrameRate() const { return 0.0; }
     virtual std::string describe() const { return std::string(); }
+    // Audio the device holds ahead of what it plays once its buffer is full, in ms; 0 when unknown.
+    virtual double bufferMs() const { return 0.0; }
     virtual uint64_t xruns() const { return 0; }
     virtual bool xrunKnown() const { return false; }
 };
@@ -64,6 +66,7 @@ public:
     double rateRatio() const override { return rateRatio_; }
     double deviceFrameRate() const override { return double(actRate_); }
     std::string describe() const override;
+    double bufferMs() const override { return bufferMs_; }
     uint64_t xruns() const override;
     bool xrunKnown() const override;
 
@@ -99,6 +102,7 @@ private:
     bool convert_ = false;
     bool native_ = false;
     bool passthrough_ = false;
+    double bufferMs_ = 0.0;
     std::vector<uint8_t> conversion_;
     std::vector<uint8_t> mapped_;
 };

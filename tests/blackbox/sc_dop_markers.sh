@@ -13,7 +13,9 @@ fb=$((2 * width))
 prefill=0
 [ "$case" = drop24 ] && prefill=250
 if [ "$case" = native32 ]; then
-  QARN_DUMP_SINK="$WORK/dump.raw" start_cli --sink "device:virtual:$WORK/out.raw?native=1" --seconds 5
+  # The receiver starts playing once its buffer holds its target: a device clock 1 % fast drains it below
+  # its band within the stream, so that the level control inserts.
+  QARN_DUMP_SINK="$WORK/dump.raw" start_cli --sink "device:virtual:$WORK/out.raw?native=1&ppm=10000" --seconds 5
   send sender.out --native --rate 2822400 --bits 32 --seconds 3 --save sent.raw
   wait_cli
   has sender.out "reply: ok dev=2822400Hz/32bit,src=2822400Hz,bits=32->32"

@@ -17,12 +17,13 @@ namespace {
 class RecordingSink : public Sink {
 public:
     double ratio = 1.0;
+    size_t takes = 0;  // set: a write takes at most this many bytes
     std::vector<std::vector<uint8_t>> writes;
     bool open(const StreamFormat&) override { return true; }
     void close() override {}
     size_t write(const uint8_t* d, size_t n) override {
         writes.emplace_back(d, d + n);
-        return n;
+        return takes ? std::min(n, takes) : n;
     }
     const char* name() const override { return "recording"; }
     double rateRatio() const override { return ratio; }
@@ -97,8 +98,8 @@ TEST(PlaybackPath, CorrectionResamplesPcmAndCountsSourceFrames) {
         path.play(std::vector<uint8_t>(1000, 0));
         written += fx.sink.writes.back().size();
     }
-    EXPECT_EQ(fx.stats.ppm.load(), 50.0);
-    EXPECT_NEAR(path.resampler().ratio(), 48000.0 / 44100.0 * (1 - 50e-6), 1e-12);
+    EXPECT_EQ(fx.stats.ppm.load(), 2000.0);  // a level that does not answer: the bound
+    EXPECT_NEAR(path.resampler().ratio(), 48000.0 / 44100.0 * (1 - 2000e-6), 1e-12);
     EXPECT_NEAR(double(written) / 4, 50 * 250 * path.resampler().ratio(), 4);
     EXPECT_NEAR(double(fx.stats.out.load()), 50 * 250, 30);
 }
@@ -190,7 +191,39 @@ TEST(PlaybackPath, LevelThatNeverFillsIsCorrectedAfterASecond) {
     for (int i = 0; i < 239; ++i) path.play(pattern(1200, uint8_t(i)));
     EXPECT_EQ(fx.stats.ppm.load(), 0.0);
     for (int i = 0; i < 3; ++i) path.play(pattern(1200, uint8_t(i)));
-    EXPECT_EQ(fx.stats.ppm.load(), -50.0);
+    EXPECT_EQ(fx.stats.ppm.load(), -2000.0);
+}
+
+// `out` counts the source frames the sink consumed, whatever the rate ratio and the clock correction made of
+// them: a stream taken in whole is counted whole, never more, and a sink that takes only part of the output
+// is counted for that part.
+TEST(PlaybackPath, OutCountsSourceFramesWhateverTheCorrection) {
+    struct Case {
+        double sinkRatio;
+        double levelMs;  // far from the target: the correction works at full strength
+    };
+    for (const Case c : {Case{1.0, 5.0}, Case{1.0, 150.0}, Case{48000.0 / 44100.0, 5.0}, Case{44100.0 / 48000.0, 150.0},
+                         Case{2.0, 5.0}}) {
+        Fixture fx;
+        fx.sink.ratio = c.sinkRatio;
+        const StreamFormat f = format(24, 0);
+        PlaybackPath path = fx.make(f);
+        fx.stats.levelMs.store(c.levelMs);
+        uint64_t frames = 0;
+        for (int i = 0; i < 3000; ++i) {
+            path.play(pattern(1200, uint8_t(i)));
+            frames += 200;
+        }
+        EXPECT_NE(fx.stats.ppm.load(), 0.0) << "ratio " << c.sinkRatio << " level " << c.levelMs;
+        EXPECT_EQ(fx.stats.out.load(), frames) << "ratio " << c.sinkRatio << " level " << c.levelMs;
+    }
+    Fixture fx;
+    fx.sink.takes = 600;  // about half of every resampled chunk
+    PlaybackPath path = fx.make(format(24, 0));
+    fx.stats.levelMs.store(5.0);
+    for (int i = 0; i < 3000; ++i) path.play(pattern(1200, uint8_t(i)));
+    EXPECT_LE(fx.stats.out.load(), 3000u * 100);
+    EXPECT_GE(fx.stats.out.load(), 3000u * 99);
 }
 
 // A ratio beyond the resampler's limit leaves the chunk as it is: what is written is what is counted.
@@ -245,7 +278,8 @@ TEST(PlaybackPath, ResampleTraceMarksEveryChangedRun) {
     const std::size_t at = run.find(tail);
     ASSERT_NE(at, std::string::npos) << run;
     ASSERT_EQ(std::sscanf(run.c_str() + at + tail.size(), "%llu", &input), 1) << run;
-    EXPECT_EQ(from, 5u * 200);
+    // The spike is steered from its second chunk, once the smoothed level has jumped out of the band.
+    EXPECT_EQ(from, 6u * 200);
     EXPECT_GT(to, from);
     // Before the run and after it, the output is the input itself.
     EXPECT_TRUE(std::equal(out.begin(), out.begin() + long(from * 6), sent.begin()));

@@ -414,3 +414,65 @@ TEST(ReceiverScenario, HeartbeatWaitsForTheAnswerToTheOpen) {
     s.rx.sendReply("hb");
     EXPECT_EQ(s.takeReplies(), (std::vector<std::string>{"ok dev=recording", "hb"}));
 }
+
+namespace {
+
+// Sums the counts of the held-back notes of one kind.
+uint64_t heldInNotes(const std::vector<std::string>& lines, const std::string& kind) {
+    const std::string head = "[bridge] 日志限流: 另有 ";
+    uint64_t sum = 0;
+    for (const auto& l : lines) {
+        if (l.rfind(head, 0) == 0 && l.find(kind) != std::string::npos)
+            sum += std::strtoull(l.c_str() + head.size(), nullptr, 10);
+    }
+    return sum;
+}
+
+}  // namespace
+
+// A peer that sends one datagram after another, each of which would make a log line, gets a few lines and
+// then about one a second, with the number held back told in a note: the log (a window's queue, the
+// console) cannot be flooded. What the datagrams do besides the line still happens for every one of them.
+TEST(ReceiverScenario, LinesAPeerCausesPerDatagramAreRateLimited) {
+    const StreamFormat unplayable = pcmFormat(48000, 2, 20);
+    struct Case {
+        const char* what;
+        const char* line;  // what each line of the kind contains
+        const char* kind;  // the kind named in the note
+        std::function<void(Feed&, uint32_t)> send;
+    } cases[] = {
+        {"meta", "[bridge] meta: title=", "meta",
+         [](Feed& w, uint32_t i) { w.meta(1, "title=t" + std::to_string(i) + "\nartist=" + std::string(300, 'a')); }},
+        {"meta that does not parse", "[bridge] meta: 解析失败", "meta",
+         [](Feed& w, uint32_t) { w.meta(1, "nothing useful"); }},
+        {"refused Open", "[bridge] 拒绝 Open", "会话", [&](Feed& w, uint32_t i) { w.open(1000 + i, unplayable); }},
+        {"session change", "复用已开的设备", "会话", [](Feed& w, uint32_t i) { w.open(1000 + i, k48k16); }},
+        {"bad packet after a session change", "[bridge] 丢弃坏包", "坏包",
+         [](Feed& w, uint32_t i) {
+             w.open(1000 + i, k48k16);
+             w.raw(std::vector<uint8_t>(30, 0));
+         }},
+    };
+    const uint32_t n = 3000;
+    for (const Case& c : cases) {
+        Scenario s;
+        Feed w = s.sender();
+        w.open(1, k48k16);
+        for (uint32_t i = 0; i < n; ++i) {
+            c.send(w, i);
+            s.clock.advance(1ms);  // 3000 datagrams in 3 s
+        }
+        if (std::string(c.what) == "meta") {
+            EXPECT_EQ(s.rx.metadata().title, "t" + std::to_string(n - 1));
+        }
+        const size_t shown = s.logs.count(c.line);
+        // A burst, then one or two a second.
+        EXPECT_LE(shown, 20u + 2u * 3u + 1u) << c.what;
+        EXPECT_GE(shown, 3u) << c.what;
+        // Once the flood is over, what was held back is told.
+        s.clock.advance(2s);
+        w.send(PacketType(3), 1, 0, nullptr, 0);  // a packet that makes no line of its own
+        EXPECT_EQ(shown + heldInNotes(s.logs.lines(), c.kind), size_t(n)) << c.what;
+        EXPECT_LE(s.logs.lines().size(), 80u) << c.what;
+    }
+}

@@ -163,3 +163,25 @@ TEST(UdpSocket, ReceiveManyTakesQueuedDatagramsInOrder) {
     ASSERT_EQ(n, 1);
     EXPECT_EQ(slots[0].size, 40);
 }
+
+// While a stream comes, the receive thread lets datagrams queue for a short hold before it reads them; a
+// stream whose hold would not fit into the socket's buffer gets a shorter hold, and the log says so.
+TEST(Receiver, HoldIsShortenedToWhatTheSocketBufferTakes) {
+    struct Case {
+        StreamFormat format;
+        bool shortened;
+    } cases[] = {
+        {k48k16, false}, {pcmFormat(1536000, 64, 32), true},  // 393 MB/s: no socket buffer takes 10 ms of it
+    };
+    for (const Case& c : cases) {
+        Rx r;
+        ASSERT_TRUE(r.rx.start());
+        PacketWriter w(r.port());
+        w.open(5, c.format);
+        ASSERT_TRUE(w.reply());
+        EXPECT_EQ(r.logs.count("接收缓冲"), c.shortened ? 1u : 0u) << c.format.rate;
+        // The stream goes on as ever.
+        w.audio(5, 0, frames(1200 / c.format.frameBytes, c.format));
+        EXPECT_TRUE(eventually([&] { return r.rx.stats().in.load() > 0; }));
+    }
+}
