@@ -23,6 +23,9 @@ double ClockServo::update(double levelMs, double seconds) {
             return 0.0;
         }
         acquired = true;
+        // The smoothed level still carries the fill at the start of the stream, falling toward the level
+        // as it is: taken as the estimate, its fall would be learnt as a clock difference.
+        smoothedMs = levelMs;
         predictedMs_ = smoothedMs;
         appliedPpm = 0.0;
     } else if (dt > 0.0) {

@@ -527,7 +527,7 @@ void Receiver::playbackLoop() {
     }
     PlaybackPath path(sink, f, stats_, dsdLevel_, dsdScratch_, sessionLog_, session_.firstWriteLogged);
     std::vector<uint8_t> chunk;
-    uint64_t chunkBytes = 1, startBytes = 0;
+    uint64_t chunkBytes = 1, startBytes = 0, earlyBytes = 0;
     {
         // A chunk is written once a whole write chunk is buffered (or a round has passed), so this thread
         // is woken once per chunk instead of once per packet: a wake-up costs more than the packet's work.
@@ -541,11 +541,18 @@ void Receiver::playbackLoop() {
         // what is left after a chunk is taken): a stream that starts without a prefill otherwise plays
         // from hand to mouth, each chunk arriving just as the device runs dry. A stream that stops growing
         // before that (a short one, a stalled sender) starts after a round without growth.
+        // Datagrams held in the socket are audio that arrived but is not counted yet: on average half a
+        // hold of it, so the level read later lies that much below what has arrived. The buffer grows a
+        // hold at a time, so waiting for the start level itself would start up to a hold late, and that
+        // lateness stays in the level (the steer would resample for many seconds to take it out): the
+        // start is timed instead, a hold before the level, by how fast the stream arrives.
+        const uint64_t holdBytes = uint64_t(drainRate_ * double(holdNs_.load()) / 1e9);
         if (sink && f.frameBytes != 0)
             startBytes = std::min<uint64_t>(uint64_t(drainRate_ * (ClockServo().targetMs + sink->bufferMs()) / 1000.0) +
-                                                chunkBytes / 2,
+                                                chunkBytes / 2 + holdBytes / 2,
                                             boundBytes_ / 2);
-        wakeBytes_ = std::max(chunkBytes, startBytes);
+        earlyBytes = std::min(holdBytes, startBytes);
+        wakeBytes_ = std::max(chunkBytes, startBytes - earlyBytes);
     }
     bool starting = startBytes > chunkBytes;
     uint64_t grownTo = 0;
@@ -562,6 +569,15 @@ void Receiver::playbackLoop() {
             if (!ready && jitter_.bytes() > grownTo) {
                 grownTo = jitter_.bytes();
                 continue;
+            }
+            if (ready && earlyBytes > 0 && jitter_.bytes() < startBytes && drainRate_ > 0.0) {
+                // The rest of the start level is arriving meanwhile, at the stream's pace.
+                const auto until =
+                    Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                       double(startBytes - jitter_.bytes()) / drainRate_));
+                wake_.wait_until(lk, until, [&] { return playbackStop_; });
+                if (playbackStop_ && jitter_.empty()) break;
+                if (jitter_.empty()) continue;
             }
             starting = false;
             wakeBytes_ = chunkBytes;

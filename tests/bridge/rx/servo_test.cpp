@@ -72,6 +72,22 @@ TEST(ClockServo, AcquiresInTheBandOrAfterASecond) {
     EXPECT_LT(low.update(5.0, kTick), 0.0);  // a second of audio
 }
 
+// The first reading of a stream may stand far above the target (the buffer full of the start level, the
+// device not yet fed) and the next ones on it: the smoothed level then falls into the band some readings
+// after the level itself. Clocks that agree must be left alone, not taught that fall as a clock difference
+// (PCM would be resampled for the rest of the stream).
+TEST(ClockServo, AFallIntoTheBandAtTheStartIsNoClock) {
+    for (const double first : {101.0, 80.0, 66.0}) {
+        ClockServo s;
+        s.update(first, kTick);
+        double worst = 0.0;
+        for (int i = 0; i < 2000; ++i) worst = std::max(worst, std::fabs(s.update(60.0, 0.020)));
+        EXPECT_TRUE(s.acquired) << "first reading " << first;
+        EXPECT_EQ(worst, 0.0) << "first reading " << first;
+        EXPECT_LT(std::fabs(s.holdPpm), s.minHoldPpm) << "first reading " << first;
+    }
+}
+
 namespace {
 
 // The receiver in miniature: a sender pushes 300-frame payloads at 48 kHz, the playback side takes 25 ms
