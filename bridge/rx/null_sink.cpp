@@ -11,7 +11,6 @@ bool NullSink::open(const StreamFormat& f) {
     bytesPerSecond_ = bytesPerSecond(f);
     if (f.frameBytes == 0) bytesPerSecond_ = double(f.rate);
     if (!(bytesPerSecond_ > 0.0)) return false;
-    start_ = Clock::now();
     written_ = 0;
     return true;
 }
@@ -23,9 +22,11 @@ size_t NullSink::write(const uint8_t*, size_t bytes) {
         return start_ + std::chrono::duration_cast<Clock::duration>(
                             std::chrono::duration<double>(double(written_) / bytesPerSecond_));
     };
+    // The clock starts with the first write, as a device's does: counted from the open, the time spent
+    // waiting for the start level would let that much audio through at once and empty the buffer.
     // After an idle gap the schedule lies in the past: start it again from now instead of letting the
     // whole gap's worth of audio through at once.
-    if (now - due() > std::chrono::duration<double>(kReanchorSeconds)) {
+    if (written_ == 0 || now - due() > std::chrono::duration<double>(kReanchorSeconds)) {
         start_ = now;
         written_ = 0;
     }

@@ -160,6 +160,20 @@ TEST(NullSink, PacesByTheByteRateOfTheFormat) {
     EXPECT_FALSE(NullSink().open(bad));
 }
 
+// The playback thread opens the sink and then waits for the start level: that wait must not be taken as
+// audio already played, or the start level is let through at once and the buffer runs near empty.
+TEST(NullSink, ItsClockStartsWithTheFirstWriteNotTheOpen) {
+    using Clock = std::chrono::steady_clock;
+    const StreamFormat f = format(16, 0);
+    NullSink s;
+    ASSERT_TRUE(s.open(f));
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));  // under the re-anchoring gap
+    std::vector<uint8_t> block(size_t(bytesPerSecond(f) / 50));  // 20 ms
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 4; ++i) s.write(block.data(), block.size());
+    EXPECT_GE(Clock::now() - t0, std::chrono::milliseconds(75));
+}
+
 // A stream starts with an empty buffer that fills with the sender's prefill: the low readings of that
 // moment must not resample PCM; a level that never comes up is corrected after a second of audio.
 TEST(PlaybackPath, FillingBufferAtTheStartIsNotCorrected) {
