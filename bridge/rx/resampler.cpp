@@ -77,44 +77,62 @@ size_t Resampler::process(const float* in, size_t frames, std::vector<float>& ou
         return produced + frames;
     }
     primeFromLast();
+    const unsigned n = channels_;
+    // Nothing comes out until the history holds four frames.
     size_t used = 0;
+    while (filled_ < 4) {
+        if (used == frames) return 0;
+        push(in + used++ * n);
+    }
+    // The history and the rest of the input side by side, so the four frames around an output position
+    // are read where they lie instead of being shifted through the history frame by frame.
+    const size_t total = 4 + (frames - used);
+    work_.resize(total * n);
+    std::memcpy(work_.data(), history_.data(), 4 * n * sizeof(float));
+    if (frames > used) std::memcpy(work_.data() + 4 * n, in + used * n, (frames - used) * n * sizeof(float));
+    const float* w = work_.data();
+    size_t s = 0;  // the history's first frame in w
+    double phase = phase_;
     size_t produced = 0;
     const double step = 1.0 / ratio_;
-    const unsigned n = channels_;
     // Written in place into room made ahead (about what the ratio gives, grown when short) and cut to
     // what was written at the end.
     size_t at = out.size();
     out.resize(at + (size_t(double(frames) * ratio_) + 8) * n);
-    for (;;) {
-        while (filled_ < 4) {
-            if (used == frames) {
-                out.resize(at);
-                return produced;
+    // The channel count as a constant for the usual layouts, so the per-channel loop unrolls.
+    auto run = [&](auto channels) {
+        const unsigned k = channels.value ? channels.value : n;
+        for (;;) {
+            while (phase >= 1.0) {
+                if (s + 4 == total) return;
+                ++s;
+                phase -= 1.0;
             }
-            push(in + used++ * n);
-        }
-        while (phase_ >= 1.0) {
-            if (used == frames) {
-                out.resize(at);
-                return produced;
+            const double t = phase;
+            const float* h = w + s * k;
+            if (at + k > out.size()) out.resize(2 * out.size() + k);
+            float* o = out.data() + at;
+            at += k;
+            for (unsigned c = 0; c < k; ++c) {
+                const double x0 = h[c], x1 = h[k + c], x2 = h[2 * k + c], x3 = h[3 * k + c];
+                const double v = x1 + t * (0.5 * (x2 - x0) + t * ((x0 - 2.5 * x1 + 2.0 * x2 - 0.5 * x3) +
+                                                                  t * (1.5 * (x1 - x2) + 0.5 * (x3 - x0))));
+                o[c] = float(v);
             }
-            push(in + used++ * n);
-            phase_ -= 1.0;
+            ++produced;
+            phase += step;
         }
-        const double t = phase_;
-        const float* h = history_.data();
-        if (at + n > out.size()) out.resize(2 * out.size() + n);
-        float* o = out.data() + at;
-        at += n;
-        for (unsigned c = 0; c < n; ++c) {
-            const double x0 = h[c], x1 = h[n + c], x2 = h[2 * n + c], x3 = h[3 * n + c];
-            const double v = x1 + t * (0.5 * (x2 - x0) + t * ((x0 - 2.5 * x1 + 2.0 * x2 - 0.5 * x3) +
-                                                              t * (1.5 * (x1 - x2) + 0.5 * (x3 - x0))));
-            o[c] = float(v);
-        }
-        ++produced;
-        phase_ += step;
-    }
+    };
+    if (n == 2)
+        run(std::integral_constant<unsigned, 2>());
+    else if (n == 1)
+        run(std::integral_constant<unsigned, 1>());
+    else
+        run(std::integral_constant<unsigned, 0>());
+    std::memcpy(history_.data(), w + s * n, 4 * n * sizeof(float));
+    phase_ = phase;
+    out.resize(at);
+    return produced;
 }
 
 size_t resamplePcm(Resampler& r, const uint8_t* data, size_t frames, const StreamFormat& f,

@@ -42,6 +42,7 @@ private:
     std::vector<float> history_;  // 4 frames, oldest first
     std::vector<float> last_;     // last frame passed through unchanged
     bool haveLast_ = false;
+    std::vector<float> work_;  // history and input of one call, side by side
 };
 
 // Rate ratios beyond this pass the chunk unchanged.

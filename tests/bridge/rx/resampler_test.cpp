@@ -170,3 +170,76 @@ TEST(Resampler, IdentityAfterResamplingIsBitExactAgain) {
     EXPECT_EQ(0, std::memcmp(out.data() + (first - 100) * 8, chunk.data(), chunk.size()));
     EXPECT_EQ(resamplePcm(r, chunk.data(), 100, f, out, a, b), 0u);  // written unchanged from now on
 }
+
+namespace {
+
+// The interpolator written the plain way, a frame at a time through a four-frame history: what the
+// resampler's output must equal bit for bit, however the input is cut into chunks.
+struct ReferenceInterpolator {
+    unsigned n;
+    std::vector<double> hist;  // float values, kept as read
+    int filled = 0;
+    double phase = 0.0;
+
+    explicit ReferenceInterpolator(unsigned channels) : n(channels), hist(4 * channels, 0.0) {}
+    void push(const float* f) {
+        for (unsigned i = 0; i < 3 * n; ++i) hist[i] = hist[i + n];
+        for (unsigned c = 0; c < n; ++c) hist[3 * n + c] = f[c];
+        if (filled < 4) ++filled;
+    }
+    void run(const float* in, size_t frames, double ratio, std::vector<float>& out) {
+        size_t used = 0;
+        for (;;) {
+            while (filled < 4) {
+                if (used == frames) return;
+                push(in + used++ * n);
+            }
+            while (phase >= 1.0) {
+                if (used == frames) return;
+                push(in + used++ * n);
+                phase -= 1.0;
+            }
+            const double t = phase;
+            for (unsigned c = 0; c < n; ++c) {
+                const double x0 = hist[c], x1 = hist[n + c], x2 = hist[2 * n + c], x3 = hist[3 * n + c];
+                const double v = x1 + t * (0.5 * (x2 - x0) + t * ((x0 - 2.5 * x1 + 2.0 * x2 - 0.5 * x3) +
+                                                                  t * (1.5 * (x1 - x2) + 0.5 * (x3 - x0))));
+                out.push_back(float(v));
+            }
+            phase += 1.0 / ratio;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(Resampler, ChunkedOutputEqualsTheFrameByFrameInterpolator) {
+    // Chunks of every size from none to more than a packet, at correction ratios both ways and at the
+    // large ratios of a sender's rate against a device's.
+    const double ratios[] = {1.0 - 2000e-6, 1.0 + 800e-6, 1.0 - 50e-6, 44100.0 / 48000.0, 96000.0 / 44100.0, 0.5, 3.0};
+    for (unsigned channels : {1u, 2u, 6u}) {
+        for (double ratio : ratios) {
+            Resampler r;
+            r.init(channels, ratio);
+            ReferenceInterpolator ref(channels);
+            std::vector<float> got, want;
+            uint32_t seed = 12345u + channels;
+            size_t frame = 0;
+            for (int chunk = 0; chunk < 200; ++chunk) {
+                seed = seed * 1103515245u + 12345u;
+                const size_t frames = chunk < 8 ? size_t(chunk % 4) : size_t(seed >> 16) % 700;
+                std::vector<float> in(frames * channels);
+                for (float& v : in) v = float(std::sin(0.001 * double(frame++))) * 0.9f;
+                const size_t before = got.size();
+                const size_t produced = r.process(in.data(), frames, got);
+                EXPECT_EQ(produced * channels, got.size() - before);
+                ref.run(in.data(), frames, ratio, want);
+                ASSERT_EQ(got.size(), want.size())
+                    << "channels " << channels << " ratio " << ratio << " chunk " << chunk;
+            }
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(0, std::memcmp(got.data(), want.data(), got.size() * sizeof(float)))
+                << "channels " << channels << " ratio " << ratio;
+        }
+    }
+}
