@@ -22,6 +22,7 @@
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -105,6 +106,86 @@ pid_t plainReceiver(uint16_t port) {
     }
     ::close(s);
     return pid;
+}
+
+// The least any receiver built like FarlinkCli can cost: a receive thread that sleeps out the receiver's
+// hold and then takes what queued in one batched read (checking each header, as the plain loop does), and
+// a playback thread that wakes once per chunk the receiver writes and does nothing else. No audio is
+// buffered or played. Its ratio to the plain loop is the floor for the program's own at that hold and
+// chunk on this machine: where it is above 1, so is the program's, whatever its code does.
+// Returns the child's CPU seconds up to its last datagram (its quiet tail is not audio), or -1.
+double holdSkeleton(uint16_t port, int holdMs, double chunkMs, const std::vector<std::string>& senderArgs) {
+    int result[2];
+    if (::pipe(result) != 0) return -1.0;
+    int s = ::socket(AF_INET, SOCK_DGRAM, 0);
+    int big = 4 << 20;
+    ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) std::perror("bind");
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        // Quiet until the first datagram, like the receiver before a stream.
+        pollfd p{s, POLLIN, 0};
+        while (::poll(&p, 1, -1) <= 0) {
+        }
+        std::atomic<bool> done{false};
+        std::thread playback([&] {
+            auto next = std::chrono::steady_clock::now();
+            const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double, std::milli>(chunkMs));
+            while (!done.load()) {
+                next += period;
+                std::this_thread::sleep_until(next);
+            }
+        });
+        constexpr int kBatch = 64;
+        std::vector<unsigned char> buf(size_t(kBatch) * qarn_bridge_rx::kReceiveBuffer);
+        mmsghdr msgs[kBatch];
+        iovec iov[kBatch];
+        uint64_t checked = 0;
+        int quiet = 0;
+        double cpuAtLast = 0.0;
+        while (quiet < 150 / holdMs + 1) {  // about 1.5 s of quiet ends it
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            for (int i = 0; i < kBatch; ++i) {
+                iov[i] = {buf.data() + size_t(i) * qarn_bridge_rx::kReceiveBuffer, qarn_bridge_rx::kReceiveBuffer};
+                msgs[i] = {};
+                msgs[i].msg_hdr.msg_iov = &iov[i];
+                msgs[i].msg_hdr.msg_iovlen = 1;
+            }
+            const int n = ::recvmmsg(s, msgs, kBatch, MSG_DONTWAIT, nullptr);
+            if (n <= 0) {
+                ++quiet;
+                continue;
+            }
+            quiet = 0;
+            timespec cpu{};
+            ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+            cpuAtLast = double(cpu.tv_sec) + cpu.tv_nsec / 1e9;
+            for (int i = 0; i < n; ++i) {
+                qarn_bridge_rx::PacketHeader h;
+                checked += qarn_bridge_rx::parseHeader(static_cast<unsigned char*>(iov[i].iov_base), msgs[i].msg_len,
+                                                       &h, nullptr) == qarn_bridge_rx::PacketError::Ok;
+            }
+        }
+        done = true;
+        playback.join();
+        if (checked == 0) cpuAtLast = -1.0;
+        if (::write(result[1], &cpuAtLast, sizeof cpuAtLast) != sizeof cpuAtLast) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(s);
+    ::close(result[1]);
+    pid_t sender = spawn(senderArgs, -1);
+    ::waitpid(sender, nullptr, 0);
+    double cpu = -1.0;
+    if (::read(result[0], &cpu, sizeof cpu) != sizeof cpu) cpu = -1.0;
+    ::close(result[0]);
+    ::waitpid(pid, nullptr, 0);
+    return cpu;
 }
 
 struct Format {
@@ -224,6 +305,14 @@ int main(int argc, char** argv) {
         rusage baseUse{};
         ::wait4(base, nullptr, 0, &baseUse);
 
+        // The floor at the receiver's hold (10 ms) and the chunk it writes: whole packets up to 20 ms.
+        double floorMs = 0.0;
+        if (f.packetFrames) {
+            const double packetMs = 1000.0 * f.packetFrames / f.rate;
+            const double chunkMs = std::ceil(20.0 / packetMs - 1e-9) * packetMs;
+            floorMs = holdSkeleton(7500, 10, chunkMs, sargs) * 1000.0 / seconds;
+        }
+
         // FarlinkCli, into the virtual device (which writes to /dev/null and paces like a sound card).
         int pipeFd[2];
         if (::pipe(pipeFd) != 0) return 1;
@@ -272,6 +361,9 @@ int main(int argc, char** argv) {
                         threads.ns("rx-receive") / 1e3 / packets, cpuSeconds(baseUse) * 1e6 / packets);
         }
         std::printf("\n");
+        if (f.packetFrames)
+            std::printf("figure: farlink_cli/%s floor hold_10ms_and_chunk_ms_per_audio_s=%.2f floor_ratio=%.2f\n",
+                        f.name, floorMs, baseMs > 0 ? floorMs / baseMs : 0.0);
         std::fflush(stdout);
         if (bad || lost || drop || underrun) status = 1;
     }
