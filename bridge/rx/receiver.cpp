@@ -2,6 +2,7 @@
 
 #include "clock_servo.h"
 #include "playback.h"
+#include "receive_pace.h"
 #include "thread_name.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ bool Receiver::start() {
         return false;
     }
     // As large as the system allows: it caps the request at its limit.
-    socket_.setReceiveBuffer(kReceiveBufferBytes);
+    socket_.setReceiveBuffer(receiveBufferRequest_ > 0 ? receiveBufferRequest_ : kReceiveBufferBytes);
     receiveBufferBytes_ = socket_.receiveBufferBytes();
     if (!socket_.bind(uint16_t(port_), false, &err)) {
         socket_.close();
@@ -233,20 +234,26 @@ std::string Receiver::senderText() const {
 
 void Receiver::receiveLoop() {
     nameThisThread("rx-receive");
-    // While a stream comes, the thread sleeps out a short hold and then takes everything that queued up
-    // meanwhile in batched reads: one wake-up per hold instead of one per datagram, which is what a
-    // receive loop costs. A quiet socket is waited on as before, and its first datagram handled at once.
+    // While a stream comes at its pace, the thread sleeps out a short hold and then takes everything that
+    // queued up meanwhile in batched reads: one wake-up per hold instead of one per datagram, which is
+    // what a receive loop costs. A quiet socket is waited on as before, and its first datagram handled at
+    // once; a burst is read as it comes (see ReceivePace).
     std::vector<uint8_t> buf(kReceiveBuffer * kReceiveBatch);
     net::Datagram batch[kReceiveBatch];
     for (int i = 0; i < kReceiveBatch; ++i) {
         batch[i].data = buf.data() + size_t(i) * kReceiveBuffer;
         batch[i].capacity = kReceiveBuffer;
     }
+    const auto steadyNs = [] {
+        return int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count());
+    };
+    ReceivePace pace;
+    pace.restart(steadyNs());
     bool streaming = false;
     while (!stopping_.load()) {
         const int64_t hold = holdNs_.load(std::memory_order_relaxed);
         int n;
-        if (streaming && hold > 0) {
+        if (streaming && hold > 0 && pace.atPace()) {
             std::this_thread::sleep_for(std::chrono::nanoseconds(hold));
             n = socket_.receiveMany(batch, kReceiveBatch, 0);
         } else {
@@ -254,12 +261,22 @@ void Receiver::receiveLoop() {
         }
         if (heartbeatRequested_.exchange(false) && hasSender_.load() && socket_.isOpen()) sendReply(kHeartbeat);
         streaming = n > 0;
+        uint64_t bytes = 0;
+        openRead_ = false;
         while (n > 0) {
             for (int i = 0; i < n; ++i)
-                if (batch[i].size > 0) handleDatagram(batch[i].data, size_t(batch[i].size), batch[i].from);
+                if (batch[i].size > 0) {
+                    handleDatagram(batch[i].data, size_t(batch[i].size), batch[i].from);
+                    bytes += uint64_t(batch[i].size);
+                }
             // A full batch: more may be queued behind it.
             n = n == kReceiveBatch && !stopping_.load() ? socket_.receiveMany(batch, kReceiveBatch, 0) : 0;
         }
+        // A new stream, a quiet socket or a gap in the stream: its pace is measured afresh.
+        if (!streaming || openRead_)
+            pace.restart(steadyNs());
+        else
+            pace.round(bytes, kReceiveBuffer, streamBytesPerSecond_.load(std::memory_order_relaxed), steadyNs());
         flushHeldLines();
     }
 }
@@ -268,6 +285,7 @@ void Receiver::setHoldLocked() {
     // The datagrams of a hold wait in the socket's buffer, which must take them with room to spare (the
     // system counts more than the payload for each): the hold is shortened to what it can take.
     const double rate = bytesPerSecond(format_);
+    streamBytesPerSecond_.store(rate);
     if (!(rate > 0.0) || replies_) {
         holdNs_.store(0);
         return;
@@ -330,6 +348,8 @@ std::unique_ptr<Sink> Receiver::makeSinkForDevice() const {
 }
 
 void Receiver::handleOpen(const PacketHeader& h, const uint8_t* payload) {
+    // Its answer is followed by the sender's prefill, a burst: no hold until the stream comes at its pace.
+    openRead_ = true;
     // Heartbeats wait until this Open has been answered (or turned out to need no answer).
     struct OpenAnswered {
         std::atomic<bool>& pending;

@@ -52,6 +52,9 @@ public:
     // Before startDetached() or start().
     void setSinkFactory(SinkFactory factory) { sinkFactory_ = std::move(factory); }
     void setClock(NowFn now) { now_ = std::move(now); }
+    // The socket's receive buffer to ask for (the system caps it at its limit); a test asks for a small one
+    // to stand for a system whose limit is small.
+    void setReceiveBufferRequest(int bytes) { receiveBufferRequest_ = bytes; }
     // Starts without a socket: datagrams come in through deliver(), replies go out through `replies`.
     // False when already running.
     bool startDetached(DatagramFn replies);
@@ -125,8 +128,11 @@ private:
     const int backend_;
     net::UdpSocket socket_;
     int receiveBufferBytes_ = 0;
+    int receiveBufferRequest_ = 0;  // 0: as large as the system allows
     std::atomic<int64_t> holdNs_{0};
-    DatagramFn replies_;  // set: detached, replies go here instead of the socket
+    std::atomic<double> streamBytesPerSecond_{0.0};
+    bool openRead_ = false;  // the receive thread's last round read an Open
+    DatagramFn replies_;     // set: detached, replies go here instead of the socket
     SinkFactory sinkFactory_;
     NowFn now_;
     std::atomic<bool> stopping_{false};

@@ -185,3 +185,23 @@ TEST(Receiver, HoldIsShortenedToWhatTheSocketBufferTakes) {
         EXPECT_TRUE(eventually([&] { return r.rx.stats().in.load() > 0; }));
     }
 }
+
+// A sender's prefill comes as a burst right after its Open. On a system whose socket buffers are small (a
+// default-configured one), a hold at that moment overflows the buffer: the burst is read as it comes.
+TEST(Receiver, APrefillBurstIsNotLostInASmallSocketBuffer) {
+    Rx r;
+    r.rx.setReceiveBufferRequest(16384);  // a few dozen datagrams at most
+    ASSERT_TRUE(r.rx.start());
+    PacketWriter w(r.port());
+    w.open(7, k48k16);
+    ASSERT_TRUE(w.reply());
+    // Two seconds of audio in about 50 ms: ten holds' worth of datagrams fill such a buffer many times.
+    const uint64_t perPacket = 300, packets = 320;
+    for (uint64_t i = 0; i < packets; ++i) {
+        w.audio(7, i * perPacket, frames(perPacket, k48k16, uint8_t(i)));
+        if (i % 8 == 7) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(eventually([&] { return r.rx.stats().in.load() + r.rx.stats().lost.load() >= packets * perPacket; }));
+    EXPECT_EQ(r.rx.stats().lost.load(), 0u);
+    EXPECT_EQ(r.rx.stats().in.load(), packets * perPacket);
+}
