@@ -69,11 +69,8 @@ pid_t spawn(const std::vector<std::string>& args, int outFd) {
     return pid;
 }
 
-// A child that receives datagrams and checks their headers (the checksum over the payload included, which
-// every receiver of this format must compute) and does nothing else with them, until the stream has been
-// quiet for a while: the cheapest possible receiver of the same traffic. Woken for every datagram, as a
-// receiver of a real-time stream is, so its cost per packet is mostly the wake-up and the system call.
-pid_t plainReceiver(uint16_t port) {
+// A UDP socket on the port with as large a receive buffer as the system gives, as the receiver asks for.
+int boundSocket(uint16_t port) {
     int s = ::socket(AF_INET, SOCK_DGRAM, 0);
     int big = 4 << 20;
     ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
@@ -82,6 +79,15 @@ pid_t plainReceiver(uint16_t port) {
     a.sin_port = htons(port);
     a.sin_addr.s_addr = htonl(INADDR_ANY);
     if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) std::perror("bind");
+    return s;
+}
+
+// A child that receives datagrams and checks their headers (the checksum over the payload included, which
+// every receiver of this format must compute) and does nothing else with them, until the stream has been
+// quiet for a while: the cheapest possible receiver of the same traffic. Woken for every datagram, as a
+// receiver of a real-time stream is, so its cost per packet is mostly the wake-up and the system call.
+pid_t plainReceiver(uint16_t port) {
+    const int s = boundSocket(port);
     pid_t pid = ::fork();
     if (pid == 0) {
         unsigned char buf[qarn_bridge_rx::kReceiveBuffer];
@@ -117,14 +123,7 @@ pid_t plainReceiver(uint16_t port) {
 double holdSkeleton(uint16_t port, int holdMs, double chunkMs, const std::vector<std::string>& senderArgs) {
     int result[2];
     if (::pipe(result) != 0) return -1.0;
-    int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    int big = 4 << 20;
-    ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) std::perror("bind");
+    const int s = boundSocket(port);
     pid_t pid = ::fork();
     if (pid == 0) {
         // Quiet until the first datagram, like the receiver before a stream.
