@@ -6,8 +6,9 @@
 // Prints one "figure:" line per measurement: the program's CPU time, the baseline's, their ratio, and from
 // the per-thread CPU times the receive thread's cost per packet and the playback thread's share. The
 // 48 kHz/16-bit stereo stream runs into the null sink and into the virtual device, and the difference is
-// reported as the virtual device's own share. Runs in a private network namespace, because FarlinkCli
-// announces itself by broadcast; without one it says so and measures nothing.
+// reported as the virtual device's own share. For those two, the floor of any receiver that holds datagrams
+// as FarlinkCli does (see holdSkeleton) is measured against the same baseline. Runs in a private network namespace,
+// because FarlinkCli announces itself by broadcast; without one it says so and measures nothing.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -118,7 +119,8 @@ pid_t plainReceiver(uint16_t port) {
 // hold and then takes what queued in one batched read (checking each header, as the plain loop does), and
 // a playback thread that wakes once per chunk the receiver writes and does nothing else. No audio is
 // buffered or played. Its ratio to the plain loop is the floor for the program's own at that hold and
-// chunk on this machine: where it is above 1, so is the program's, whatever its code does.
+// chunk on this machine: where it is above 1, so is the program's, whatever its code does. A chunk of 0
+// leaves the playback thread out: the receive half alone.
 // Returns the child's CPU seconds up to its last datagram (its quiet tail is not audio), or -1.
 double holdSkeleton(uint16_t port, int holdMs, double chunkMs, const std::vector<std::string>& senderArgs) {
     int result[2];
@@ -132,6 +134,7 @@ double holdSkeleton(uint16_t port, int holdMs, double chunkMs, const std::vector
         }
         std::atomic<bool> done{false};
         std::thread playback([&] {
+            if (!(chunkMs > 0.0)) return;
             auto next = std::chrono::steady_clock::now();
             const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double, std::milli>(chunkMs));
@@ -305,11 +308,12 @@ int main(int argc, char** argv) {
         ::wait4(base, nullptr, 0, &baseUse);
 
         // The floor at the receiver's hold (10 ms) and the chunk it writes: whole packets up to 20 ms.
-        double floorMs = 0.0;
+        double floorMs = 0.0, receiveFloorMs = 0.0;
         if (f.packetFrames) {
             const double packetMs = 1000.0 * f.packetFrames / f.rate;
             const double chunkMs = std::ceil(20.0 / packetMs - 1e-9) * packetMs;
             floorMs = holdSkeleton(7500, 10, chunkMs, sargs) * 1000.0 / seconds;
+            receiveFloorMs = holdSkeleton(7500, 10, 0.0, sargs) * 1000.0 / seconds;
         }
 
         // FarlinkCli, into the virtual device (which writes to /dev/null and paces like a sound card).
@@ -361,8 +365,10 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
         if (f.packetFrames)
-            std::printf("figure: farlink_cli/%s floor hold_10ms_and_chunk_ms_per_audio_s=%.2f floor_ratio=%.2f\n",
-                        f.name, floorMs, baseMs > 0 ? floorMs / baseMs : 0.0);
+            std::printf("figure: farlink_cli/%s floor hold_10ms_and_chunk_ms_per_audio_s=%.2f floor_ratio=%.2f "
+                        "receive_half_ms_per_audio_s=%.2f receive_half_ratio=%.2f\n",
+                        f.name, floorMs, baseMs > 0 ? floorMs / baseMs : 0.0, receiveFloorMs,
+                        baseMs > 0 ? receiveFloorMs / baseMs : 0.0);
         std::fflush(stdout);
         if (bad || lost || drop || underrun) status = 1;
     }
